@@ -1,0 +1,35 @@
+// One JSON object a line for every call that leaves the app (the --log file).
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace rafilon {
+
+class CallLog {
+public:
+    // Opens FILE for writing; false when it cannot be created.
+    bool open(const std::string& path);
+    bool is_open() const { return file_ != nullptr; }
+    // The main-screen frame number stamped on each entry; -1 on the launch screen.
+    void set_frame(int frame) { frame_ = frame; }
+    int frame() const { return frame_; }
+    void record(const char* call, nlohmann::json args);
+    // Entries recorded so far in memory (kept for tests; always on).
+    const std::vector<nlohmann::json>& entries() const { return entries_; }
+    void clear() { entries_.clear(); }
+
+private:
+    struct FileCloser {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    std::unique_ptr<std::FILE, FileCloser> file_;
+    int frame_ = -1;
+    std::vector<nlohmann::json> entries_;
+};
+
+}  // namespace rafilon

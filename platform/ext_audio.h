@@ -1,0 +1,80 @@
+// The background audio extension: a player of the app's own that plays a list
+// of local files by itself and is polled by the app. Every call returns at once.
+// Length, position and seek share one unit: seconds.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/call_log.h"
+
+namespace rafilon {
+
+class ExtAudio {
+public:
+    virtual ~ExtAudio() = default;
+
+    // Plays the comma-separated play list from the track whose path equals START,
+    // moving on at each end of a track by MODE (0 stop, 1 same again, 2 next).
+    void extaudio_play_local(const std::string& play_list, const std::string& start, double mode) {
+        log("extaudio_play_local", {play_list, start, mode});
+        logged_mode_ = mode;
+        play_local(play_list, start, mode);
+    }
+    // Logged only when the mode the player holds changes.
+    void extaudio_send_proprties(double mode) {
+        if (!logged_mode_ || *logged_mode_ != mode) {
+            log("extaudio_send_proprties", {mode});
+            logged_mode_ = mode;
+        }
+        send_proprties(mode);
+    }
+    void extaudio_pause() {
+        log("extaudio_pause", nlohmann::json::array());
+        pause();
+    }
+    void extaudio_resume() {
+        log("extaudio_resume", nlohmann::json::array());
+        resume();
+    }
+    void extaudio_stop() {
+        log("extaudio_stop", nlohmann::json::array());
+        stop();
+    }
+    void extaudio_seek(double position) {
+        log("extaudio_seek", {position});
+        seek(position);
+    }
+
+    // Polls: 1 or less while no length is known.
+    virtual double extaudio_get_length() = 0;
+    virtual std::optional<double> extaudio_get_currentposition() = 0;
+    virtual std::optional<double> extaudio_get_isplaying() = 0;
+    virtual double extaudio_get_current_selected_ii() = 0;
+    virtual std::optional<double> extaudio_get_isloaded() = 0;
+
+    // Advances a player that runs on the frame clock; real players ignore it.
+    virtual void advance_frame() {}
+
+    void set_log(CallLog* log) { log_ = log; }
+
+protected:
+    virtual void play_local(const std::string& play_list, const std::string& start,
+                            double mode) = 0;
+    virtual void send_proprties(double mode) = 0;
+    virtual void pause() = 0;
+    virtual void resume() = 0;
+    virtual void stop() = 0;
+    virtual void seek(double position) = 0;
+
+private:
+    void log(const char* call, nlohmann::json args) {
+        if (log_) {
+            log_->record(call, std::move(args));
+        }
+    }
+    CallLog* log_ = nullptr;
+    std::optional<double> logged_mode_;
+};
+
+}  // namespace rafilon

@@ -1,0 +1,32 @@
+// Everything the app's own code reaches of its platform.
+#pragma once
+
+#include <string>
+
+#include "platform/ad_network.h"
+#include "platform/call_log.h"
+#include "platform/engine_audio.h"
+#include "platform/ext_audio.h"
+#include "platform/graphics.h"
+#include "platform/ini_store.h"
+#include "platform/keyboard.h"
+#include "platform/os_services.h"
+#include "platform/share.h"
+#include "platform/touch.h"
+
+namespace rafilon {
+
+struct Platform {
+    Graphics& gfx;
+    const Finger& finger;
+    IniStore& ini;
+    OsServices& os;
+    ExtAudio& audio;
+    EngineAudio& streams;
+    Share& share;
+    AdNetwork& ads;
+    Keyboard& keyboard;
+    CallLog& log;
+};
+
+}  // namespace rafilon

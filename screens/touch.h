@@ -1,0 +1,15 @@
+// Touch tests on the first finger. They keep no state.
+#pragma once
+
+namespace rafilon {
+
+struct App;
+
+bool left_mouse_realased(const App& app);
+bool left_mouse_pressed(const App& app);
+bool left_mouse(const App& app);
+// Strictly inside: left < x < right and top < y < bottom, in canvas units.
+bool check_touch(const App& app, double left, double top, double right, double bottom);
+bool check_touch_gui(const App& app, double left, double top, double right, double bottom);
+
+}  // namespace rafilon

@@ -1,0 +1,7 @@
+#!/bin/sh
+# Installs what the project needs, then configures and builds it in ./build.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/tools/install-packages.sh"
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$root/build" -j"$(nproc)"

@@ -1,0 +1,10 @@
+#!/bin/sh
+# Builds the app and runs it: in a window when a display is available,
+# otherwise a headless tour that pictures every screen.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/tools/build.sh"
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    exec "$root/build/bin/rafilon" "$@"
+fi
+exec "$root/build/bin/rafilon" --tour "$root/out/tour" "$@"

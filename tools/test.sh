@@ -1,0 +1,6 @@
+#!/bin/sh
+# Builds the project and runs every test.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/tools/build.sh"
+ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"
