@@ -1,0 +1,45 @@
+// A background audio player whose answers the test sets by hand.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/ext_audio.h"
+
+namespace rafilon::testing {
+
+class ScriptedPlayer : public ExtAudio {
+  public:
+    double extaudio_get_length() override { return length; }
+    std::optional<double> extaudio_get_currentposition() override { return position; }
+    std::optional<double> extaudio_get_isplaying() override { return playing; }
+    double extaudio_get_current_selected_ii() override { return current_index; }
+    std::optional<double> extaudio_get_isloaded() override { return loaded; }
+
+    double length = 0;
+    std::optional<double> position;
+    std::optional<double> playing;
+    double current_index = 0;
+    std::optional<double> loaded;
+
+    std::string last_play_list, last_start;
+    double last_play_mode = -1;
+    double held_mode = -1;
+    double last_seek = -1;
+    int pauses = 0, resumes = 0, stops = 0;
+
+  protected:
+    void play_local(const std::string& play_list, const std::string& start, double mode) override {
+        last_play_list = play_list;
+        last_start = start;
+        last_play_mode = mode;
+        held_mode = mode;
+    }
+    void send_proprties(double mode) override { held_mode = mode; }
+    void pause() override { ++pauses; }
+    void resume() override { ++resumes; }
+    void stop() override { ++stops; }
+    void seek(double position_to) override { last_seek = position_to; }
+};
+
+}  // namespace rafilon::testing

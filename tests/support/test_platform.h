@@ -1,0 +1,64 @@
+// A whole headless platform and a state record over it, for tests: recording
+// graphics, a hand-driven finger, ini files in a fresh folder, a recording OS, a
+// scripted player, a recording share and the test ad network, all logging to `log`.
+#pragma once
+
+#include "app/app.h"
+#include "platform/headless/null_keyboard.h"
+#include "platform/headless/recording_graphics.h"
+#include "platform/headless/recording_os.h"
+#include "platform/headless/recording_share.h"
+#include "platform/headless/simulated_ad_network.h"
+#include "platform/ini_file_store.h"
+#include "tests/support/null_streams.h"
+#include "tests/support/scripted_player.h"
+#include "tests/support/temp_folder.h"
+
+namespace rafilon::testing {
+
+struct TestPlatform {
+    TestPlatform() {
+        ini.set_log(&log);
+        os.set_log(&log);
+        audio.set_log(&log);
+        share.set_log(&log);
+        ads.set_log(&log);
+    }
+
+    // Puts the finger at (x, y) for the next frame: down, held or lifted.
+    void finger_at(float x, float y, bool pressed, bool held, bool released) {
+        finger.x = finger.gui_x = x;
+        finger.y = finger.gui_y = y;
+        finger.raw_y = y;
+        finger.pressed = pressed;
+        finger.held = held;
+        finger.released = released;
+    }
+    // Calls of one name in the log, in order.
+    std::vector<nlohmann::json> calls(const std::string& name) const {
+        std::vector<nlohmann::json> found;
+        for (const auto& entry : log.entries()) {
+            if (entry["call"] == name) {
+                found.push_back(entry);
+            }
+        }
+        return found;
+    }
+
+    TempFolder data;
+    CallLog log;
+    RecordingGraphics gfx;
+    Finger finger;
+    IniFileStore ini{data.path()};
+    RecordingOs os;
+    ScriptedPlayer audio;
+    NullStreams streams;
+    RecordingShare share;
+    SimulatedAdNetwork ads;
+    NullKeyboard keyboard;
+    Platform platform{gfx, finger, ini, os, audio, streams, share, ads, keyboard, log};
+    Globals g;
+    App app{platform, g};
+};
+
+}  // namespace rafilon::testing
