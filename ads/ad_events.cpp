@@ -60,8 +60,8 @@ void Consent_social(Ads ads, OsServices& os, const AsyncEvent& event) {
         } else {
             complete();
         }
-    } else if (type == ad_event::consent_info_failed || type == ad_event::consent_form_load_failed ||
-               type == ad_event::consent_form_shown ||
+    } else if (type == ad_event::consent_info_failed ||
+               type == ad_event::consent_form_load_failed || type == ad_event::consent_form_shown ||
                type == ad_event::consent_form_show_failed) {
         complete();
     }

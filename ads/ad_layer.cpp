@@ -5,10 +5,14 @@
 namespace rafilon {
 
 namespace {
-bool initialised(const Ads& ads) { return is_set(ads.g.ADMOB_Initialized); }
+bool initialised(const Ads& ads) {
+    return is_set(ads.g.ADMOB_Initialized);
+}
 }  // namespace
 
-Ads ads_of(App& app) { return {app.g, app.p.ads}; }
+Ads ads_of(App& app) {
+    return {app.g, app.p.ads};
+}
 
 void ini_admob(Ads ads) {
     if (!initialised(ads)) {
@@ -54,9 +58,13 @@ void hide_banner(Ads ads) {
     }
 }
 
-void remove_banner(Ads ads) { hide_banner(ads); }
+void remove_banner(Ads ads) {
+    hide_banner(ads);
+}
 
-bool Banner_is_created(Ads) { return true; }
+bool Banner_is_created(Ads) {
+    return true;
+}
 
 void ini_OpenAd(Ads) {}
 void OpenAd_disable(Ads) {}

@@ -45,6 +45,8 @@ void AppStart::draw() {
                        static_cast<float>(image_angle), c_white, 1);
 }
 
-void AppStart::async_event(const AsyncEvent& event) { Consent_social({g_, p_.ads}, p_.os, event); }
+void AppStart::async_event(const AsyncEvent& event) {
+    Consent_social({g_, p_.ads}, p_.os, event);
+}
 
 }  // namespace rafilon

@@ -11,7 +11,7 @@
 namespace rafilon {
 
 class AppStart : public EngineObject {
-public:
+  public:
     AppStart(Platform& platform, Globals& globals) : p_(platform), g_(globals) {}
 
     void create() override;  // ads_define
@@ -27,7 +27,7 @@ public:
     double lod_scale_admob = 0.5, lod_alpha_admob = 0;
     Colour lod_colour_admob = c_white;
 
-private:
+  private:
     void admob_loading_init();
     Platform& p_;
     Globals& g_;

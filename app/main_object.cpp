@@ -21,7 +21,9 @@ const char* const maker_page_url = RAFILON_PAGE_URL;
 
 namespace {
 
-Text label(const char* utf8) { return convert_to_ar_eng(from_utf8(utf8)); }
+Text label(const char* utf8) {
+    return convert_to_ar_eng(from_utf8(utf8));
+}
 
 void draw_show_branch(App& app) {
     // The player is polled before anything is drawn, so a track change shows its
@@ -99,8 +101,7 @@ void MainObject::create() {
 void MainObject::step() {
     slide_updatedown(app_);
     if (app_.state == Screen::show) {
-        app_.limite_abajo =
-            (static_cast<double>(app_._duaa_array.size()) - 3) * app_._text_height;
+        app_.limite_abajo = (static_cast<double>(app_._duaa_array.size()) - 3) * app_._text_height;
     } else {
         app_.limite_abajo = static_cast<double>(app_.g.audio_reader_names.size()) / 2 * 66;
     }
@@ -118,7 +119,9 @@ void MainObject::draw() {
     }
 }
 
-void MainObject::game_end() { apply_keep_screen_rule(app_); }
+void MainObject::game_end() {
+    apply_keep_screen_rule(app_);
+}
 
 void MainObject::async_event(const AsyncEvent& event) {
     if (app_.state == Screen::show) {

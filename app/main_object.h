@@ -7,7 +7,7 @@
 namespace rafilon {
 
 class MainObject : public EngineObject {
-public:
+  public:
     explicit MainObject(App& app) : app_(app) {}
     void create() override;  // the start-up sequence
     void step() override;    // the drag scroll, then the scroll limit
@@ -15,7 +15,7 @@ public:
     void game_end() override;
     void async_event(const AsyncEvent& event) override;
 
-private:
+  private:
     App& app_;
 };
 

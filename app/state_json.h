@@ -19,7 +19,7 @@ struct adl_serializer<rafilon::Screen> {
 }  // namespace nlohmann
 
 // Defines dump_fields(json&, const Type&) writing each named field under its name.
-#define RAFILON_DUMP_FIELDS(Type, ...)                                                    \
-    void dump_fields(nlohmann::json& nlohmann_json_j, const Type& nlohmann_json_t) {      \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))          \
+#define RAFILON_DUMP_FIELDS(Type, ...)                                               \
+    void dump_fields(nlohmann::json& nlohmann_json_j, const Type& nlohmann_json_t) { \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))     \
     }

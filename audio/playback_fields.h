@@ -6,8 +6,8 @@
 namespace rafilon {
 
 struct PlaybackFields {
-    double length = 0;  // current track length as last read; 1 or less: none yet
-    double PausePlay = 0;  // 1 while the user has paused from the slide-in menu
+    double length = 0;               // current track length as last read; 1 or less: none yet
+    double PausePlay = 0;            // 1 while the user has paused from the slide-in menu
     double e_inner_selected_ii = 0;  // the player's current index as last seen
     double is_stopped_timer = 0;     // reading-screen frames without playback since e_play
 };

@@ -13,7 +13,7 @@ namespace rafilon {
 class Graphics;
 
 class AdNetwork {
-public:
+  public:
     virtual ~AdNetwork() = default;
 
     void ad_init() {
@@ -81,7 +81,7 @@ public:
     void set_event_sink(std::function<void(AsyncEvent)> sink) { sink_ = std::move(sink); }
     void set_log(CallLog* log) { log_ = log; }
 
-protected:
+  protected:
     void emit(AsyncEvent event) {
         if (sink_) {
             sink_(std::move(event));
@@ -98,7 +98,7 @@ protected:
     virtual void consent_form_load() = 0;
     virtual void consent_form_show() = 0;
 
-private:
+  private:
     void log(const char* call, nlohmann::json args) {
         if (log_) {
             log_->record(call, std::move(args));

@@ -28,7 +28,8 @@ inline constexpr const char* interstitial_dismissed = "interstitial_dismissed";
 inline constexpr const char* interstitial_fully_shown = "interstitial_fully_shown";
 inline constexpr const char* rewarded_fully_shown = "rewarded_fully_shown";
 inline constexpr const char* rewarded_reward_granted = "rewarded_reward_granted";
-inline constexpr const char* rewarded_interstitial_fully_shown = "rewarded_interstitial_fully_shown";
+inline constexpr const char* rewarded_interstitial_fully_shown =
+    "rewarded_interstitial_fully_shown";
 inline constexpr const char* rewarded_interstitial_reward_granted =
     "rewarded_interstitial_reward_granted";
 inline constexpr const char* app_open_fully_shown = "app_open_fully_shown";

@@ -11,7 +11,7 @@
 namespace rafilon {
 
 class CallLog {
-public:
+  public:
     // Opens FILE for writing; false when it cannot be created.
     bool open(const std::string& path);
     bool is_open() const { return file_ != nullptr; }
@@ -23,7 +23,7 @@ public:
     const std::vector<nlohmann::json>& entries() const { return entries_; }
     void clear() { entries_.clear(); }
 
-private:
+  private:
     struct FileCloser {
         void operator()(std::FILE* f) const { std::fclose(f); }
     };

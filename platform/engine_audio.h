@@ -7,7 +7,7 @@
 namespace rafilon {
 
 class EngineAudio {
-public:
+  public:
     virtual ~EngineAudio() = default;
     // A stream made from the file at PATH; -1 when it cannot be made.
     virtual int create_stream(const std::string& path) = 0;

@@ -7,7 +7,7 @@
 namespace rafilon {
 
 class EngineObject {
-public:
+  public:
     virtual ~EngineObject() = default;
     virtual void create() = 0;
     virtual void step() = 0;

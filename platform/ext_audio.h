@@ -11,7 +11,7 @@
 namespace rafilon {
 
 class ExtAudio {
-public:
+  public:
     virtual ~ExtAudio() = default;
 
     // Plays the comma-separated play list from the track whose path equals START,
@@ -58,7 +58,7 @@ public:
 
     void set_log(CallLog* log) { log_ = log; }
 
-protected:
+  protected:
     virtual void play_local(const std::string& play_list, const std::string& start,
                             double mode) = 0;
     virtual void send_proprties(double mode) = 0;
@@ -67,7 +67,7 @@ protected:
     virtual void stop() = 0;
     virtual void seek(double position) = 0;
 
-private:
+  private:
     void log(const char* call, nlohmann::json args) {
         if (log_) {
             log_->record(call, std::move(args));

@@ -24,10 +24,12 @@ struct SpriteInfo {
 struct CornerColours {
     Colour top_left, top_right, bottom_right, bottom_left;
 };
-constexpr CornerColours all_corners(Colour c) { return {c, c, c, c}; }
+constexpr CornerColours all_corners(Colour c) {
+    return {c, c, c, c};
+}
 
 class Graphics {
-public:
+  public:
     virtual ~Graphics() = default;
 
     virtual SpriteInfo sprite_info(const std::string& sprite) const = 0;

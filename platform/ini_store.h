@@ -9,7 +9,7 @@
 namespace rafilon {
 
 class IniStore {
-public:
+  public:
     virtual ~IniStore() = default;
     virtual void ini_open(const std::string& file) = 0;
     virtual double ini_read_real(const std::string& section, const std::string& key,
@@ -24,11 +24,11 @@ public:
     virtual void ini_close() = 0;
     void set_log(CallLog* log) { log_ = log; }
 
-protected:
+  protected:
     virtual std::string open_file() const = 0;
     virtual void write_real(const std::string& section, const std::string& key, double value) = 0;
 
-private:
+  private:
     CallLog* log_ = nullptr;
 };
 

@@ -6,7 +6,7 @@
 namespace rafilon {
 
 class Keyboard {
-public:
+  public:
     virtual ~Keyboard() = default;
     // True in the frame in which the return key was pressed.
     virtual bool Keyboard_ReturnKey_pressed() = 0;

@@ -16,7 +16,7 @@ struct Date {
 };
 
 class OsServices {
-public:
+  public:
     virtual ~OsServices() = default;
 
     // on = true lets the display dim and sleep; false keeps it awake.
@@ -44,11 +44,11 @@ public:
     void seed(std::uint32_t seed) { random_.seed(seed); }
     void set_log(CallLog* log) { log_ = log; }
 
-protected:
+  protected:
     virtual void set_power_saving(bool on) = 0;
     virtual void launch_url(const std::string& url) = 0;
 
-private:
+  private:
     CallLog* log_ = nullptr;
     std::mt19937 random_{20261223u};
 };

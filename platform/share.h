@@ -8,7 +8,7 @@
 namespace rafilon {
 
 class Share {
-public:
+  public:
     virtual ~Share() = default;
     void share_android_text(const std::string& heading, const std::string& text) {
         if (log_) {
@@ -18,10 +18,10 @@ public:
     }
     void set_log(CallLog* log) { log_ = log; }
 
-protected:
+  protected:
     virtual void share(const std::string& heading, const std::string& text) = 0;
 
-private:
+  private:
     CallLog* log_ = nullptr;
 };
 

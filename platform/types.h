@@ -18,9 +18,15 @@ using Colour = std::uint32_t;
 constexpr Colour make_colour(int red, int green, int blue) {
     return static_cast<Colour>((blue & 0xFF) << 16 | (green & 0xFF) << 8 | (red & 0xFF));
 }
-constexpr int colour_red(Colour c) { return static_cast<int>(c & 0xFF); }
-constexpr int colour_green(Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int colour_blue(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int colour_red(Colour c) {
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int colour_green(Colour c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int colour_blue(Colour c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 constexpr Colour c_white = make_colour(255, 255, 255);
 constexpr Colour c_black = make_colour(0, 0, 0);
@@ -30,7 +36,9 @@ constexpr int canvas_width = 720;
 constexpr int canvas_height = 1280;
 
 // A real counts as a set flag above 0.5.
-constexpr bool is_set(double flag) { return flag > 0.5; }
+constexpr bool is_set(double flag) {
+    return flag > 0.5;
+}
 
 std::string to_utf8(const Text& text);
 // Decodes UTF-8; invalid sequences become U+FFFD. Use only on trusted texts.

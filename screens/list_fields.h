@@ -8,10 +8,10 @@
 namespace rafilon {
 
 struct ListFields {
-    double _xcloud = 0;        // cloud layer offset (also advanced by the reading screen)
-    double _menu_dalax = 0;    // first drifting decoration
+    double _xcloud = 0;         // cloud layer offset (also advanced by the reading screen)
+    double _menu_dalax = 0;     // first drifting decoration
     double _menu_dalax2 = 600;  // second drifting decoration
-    Text name_of_app_title;    // the app title as a display string
+    Text name_of_app_title;     // the app title as a display string
     Colour name_of_app_color = make_colour(232, 196, 104);
     Colour _menu_text_col_over = make_colour(255, 226, 140);  // highlight of touched controls
 };

@@ -3,7 +3,7 @@
 #include "app/state_json.h"
 
 namespace rafilon {
-RAFILON_DUMP_FIELDS(SettingsFields, screen, go_reader_var, repeat_var, naqsh, candle,
-                    _size_of_text, _keep_screen_title, _go_reader_title, _repeat_reader_title,
-                    _naqsh_title, _candle_title, _textsize_title, _textsize_type_arr)
+RAFILON_DUMP_FIELDS(SettingsFields, screen, go_reader_var, repeat_var, naqsh, candle, _size_of_text,
+                    _keep_screen_title, _go_reader_title, _repeat_reader_title, _naqsh_title,
+                    _candle_title, _textsize_title, _textsize_type_arr)
 }  // namespace rafilon

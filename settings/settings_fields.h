@@ -17,8 +17,8 @@ struct SettingsFields {
     double candle = 1;         // show the candle
     double _size_of_text = 1;  // 0 small, 1 medium, 2 large
 
-    Text _keep_screen_title, _go_reader_title, _repeat_reader_title, _naqsh_title,
-        _candle_title, _textsize_title;
+    Text _keep_screen_title, _go_reader_title, _repeat_reader_title, _naqsh_title, _candle_title,
+        _textsize_title;
     std::array<Text, 3> _textsize_type_arr;
 };
 void dump_fields(nlohmann::json& out, const SettingsFields& fields);

@@ -1,2 +1,4 @@
 // rafilon-text: the Arabic text engine on the command line.
-int main() { return 1; }
+int main() {
+    return 1;
+}

@@ -1,4 +1,6 @@
 // rafilon: the app, windowed or headless.
 #include "platform/sdl/run.h"
 
-int main(int argc, char** argv) { return rafilon::run(argc, argv); }
+int main(int argc, char** argv) {
+    return rafilon::run(argc, argv);
+}
