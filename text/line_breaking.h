@@ -5,6 +5,11 @@
 
 namespace rafilon {
 
+// The text with a newline inserted before each space at which a line breaks.
+Text break_arabic_text(const Text& text, double budget);
+// The pieces of TEXT between its newlines, empty pieces kept.
+TextArray split_lines(const Text& text);
+// The display strings of the lines of TEXT broken by BUDGET, first line first.
 TextArray get_arabic_text_lines(const Text& text, double budget);
 
 }  // namespace rafilon

@@ -1,4 +1,289 @@
 // rafilon-text: the Arabic text engine on the command line.
-int main() {
-    return 1;
+//
+//   rafilon-text convert [--variant V] [--in utf8|hex] [--out hex|utf8]
+//   rafilon-text lines --budget N [--in utf8|hex] [--out hex|utf8]
+//
+// Exit codes: 0 success, 2 bad usage or bad input (message on stderr, nothing on
+// stdout), 1 anything else.
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "platform/types.h"
+#include "text/display_string.h"
+#include "text/line_breaking.h"
+
+namespace rafilon {
+namespace {
+
+constexpr int exit_ok = 0;
+constexpr int exit_bad_input = 2;
+constexpr int exit_other = 1;
+
+constexpr const char* usage =
+    "usage: rafilon-text convert [--variant ar_eng|ar|ar_without_haraka|ar_eng_without_haraka]"
+    " [--in utf8|hex] [--out hex|utf8]\n"
+    "       rafilon-text lines --budget N [--in utf8|hex] [--out hex|utf8]\n";
+
+struct Failure {
+    std::string message;
+};
+
+struct Options {
+    std::string command;
+    std::string variant = "ar_eng";
+    std::string in = "utf8";
+    std::string out = "hex";
+    std::optional<std::string> budget;
+};
+
+// Strict UTF-8: overlong forms, surrogates, code points beyond U+10FFFF, stray
+// continuation bytes and cut-off sequences are all refused.
+std::optional<Failure> decode_utf8(const std::string& bytes, Text& text) {
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        int extra = 0;
+        char32_t c = 0;
+        char32_t lowest = 0;
+        if (lead < 0x80) {
+            c = lead;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            extra = 1, c = lead & 0x1Fu, lowest = 0x80;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            extra = 2, c = lead & 0x0Fu, lowest = 0x800;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            extra = 3, c = lead & 0x07u, lowest = 0x10000;
+        } else {
+            return Failure{"invalid UTF-8 at byte offset " + std::to_string(i)};
+        }
+        for (int k = 1; k <= extra; ++k) {
+            if (i + k >= bytes.size()) {
+                return Failure{"invalid UTF-8 at byte offset " + std::to_string(i) +
+                               ": sequence cut off"};
+            }
+            const auto cont = static_cast<unsigned char>(bytes[i + k]);
+            if ((cont & 0xC0) != 0x80) {
+                return Failure{"invalid UTF-8 at byte offset " + std::to_string(i)};
+            }
+            c = c << 6 | (cont & 0x3Fu);
+        }
+        if (c < lowest) {
+            return Failure{"invalid UTF-8 at byte offset " + std::to_string(i) + ": overlong form"};
+        }
+        if (c >= 0xD800 && c <= 0xDFFF) {
+            return Failure{"invalid UTF-8 at byte offset " + std::to_string(i) + ": surrogate"};
+        }
+        if (c > 0x10FFFF) {
+            return Failure{"invalid UTF-8 at byte offset " + std::to_string(i) +
+                           ": beyond U+10FFFF"};
+        }
+        text += c;
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return std::nullopt;
+}
+
+std::optional<char32_t> parse_hex_code_point(const std::string& token) {
+    std::size_t at = 0;
+    if (token.size() > 2 && token[0] == '0' && (token[1] == 'x' || token[1] == 'X')) {
+        at = 2;
+    }
+    if (at == token.size()) {
+        return std::nullopt;
+    }
+    unsigned long value = 0;
+    for (; at < token.size(); ++at) {
+        const char d = token[at];
+        int digit = -1;
+        if (d >= '0' && d <= '9') {
+            digit = d - '0';
+        } else if (d >= 'a' && d <= 'f') {
+            digit = d - 'a' + 10;
+        } else if (d >= 'A' && d <= 'F') {
+            digit = d - 'A' + 10;
+        }
+        if (digit < 0) {
+            return std::nullopt;
+        }
+        value = value * 16 + static_cast<unsigned long>(digit);
+        if (value > 0x10FFFF) {
+            return std::nullopt;
+        }
+    }
+    return static_cast<char32_t>(value);
+}
+
+std::optional<Failure> decode_hex(const std::string& input, Text& text) {
+    std::size_t i = 0;
+    while (true) {
+        while (i < input.size() && std::isspace(static_cast<unsigned char>(input[i]))) {
+            ++i;
+        }
+        if (i == input.size()) {
+            return std::nullopt;
+        }
+        const std::size_t start = i;
+        while (i < input.size() && !std::isspace(static_cast<unsigned char>(input[i]))) {
+            ++i;
+        }
+        const std::string token = input.substr(start, i - start);
+        const auto c = parse_hex_code_point(token);
+        if (!c) {
+            return Failure{"bad hex token \"" + token + "\" at byte offset " +
+                           std::to_string(start) + ": not a code point"};
+        }
+        text += *c;
+    }
+}
+
+// A whole number of at least 1, in decimal digits only. Budgets past any text's
+// length all break alike, so large ones are held at 1e15.
+std::optional<double> parse_budget(const std::string& value) {
+    if (value.empty()) {
+        return std::nullopt;
+    }
+    double budget = 0;
+    for (char d : value) {
+        if (d < '0' || d > '9') {
+            return std::nullopt;
+        }
+        budget = std::min(budget * 10 + (d - '0'), 1e15);
+    }
+    if (budget < 1) {
+        return std::nullopt;
+    }
+    return budget;
+}
+
+std::optional<Failure> parse_options(int argc, char** argv, Options& options) {
+    if (argc < 2) {
+        return Failure{"missing command"};
+    }
+    options.command = argv[1];
+    if (options.command != "convert" && options.command != "lines") {
+        return Failure{"unknown command \"" + options.command + "\""};
+    }
+    for (int a = 2; a < argc; ++a) {
+        std::string flag = argv[a];
+        std::optional<std::string> value;
+        if (const auto eq = flag.find('='); flag.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = flag.substr(eq + 1);
+            flag.resize(eq);
+        } else if (a + 1 < argc) {
+            value = argv[++a];
+        }
+        if (flag != "--variant" && flag != "--in" && flag != "--out" && flag != "--budget") {
+            return Failure{"unknown option \"" + flag + "\""};
+        }
+        if (!value) {
+            return Failure{"option " + flag + " needs a value"};
+        }
+        if (flag == "--variant") {
+            options.variant = *value;
+        } else if (flag == "--in") {
+            options.in = *value;
+        } else if (flag == "--out") {
+            options.out = *value;
+        } else {
+            options.budget = *value;
+        }
+    }
+    if (options.variant != "ar_eng" && options.variant != "ar" &&
+        options.variant != "ar_without_haraka" && options.variant != "ar_eng_without_haraka") {
+        return Failure{"unknown variant \"" + options.variant + "\""};
+    }
+    if (options.in != "utf8" && options.in != "hex") {
+        return Failure{"--in must be utf8 or hex, not \"" + options.in + "\""};
+    }
+    if (options.out != "hex" && options.out != "utf8") {
+        return Failure{"--out must be hex or utf8, not \"" + options.out + "\""};
+    }
+    if (options.command == "lines") {
+        if (!options.budget) {
+            return Failure{"lines needs --budget N"};
+        }
+        if (!parse_budget(*options.budget)) {
+            return Failure{"the budget must be a whole number of at least 1, not \"" +
+                           *options.budget + "\""};
+        }
+        if (options.variant != "ar_eng") {
+            return Failure{"--variant applies to convert only"};
+        }
+    } else if (options.budget) {
+        return Failure{"--budget applies to lines only"};
+    }
+    return std::nullopt;
+}
+
+Text convert_by_variant(const std::string& variant, const Text& text) {
+    if (variant == "ar") {
+        return convert_to_ar(text);
+    }
+    if (variant == "ar_without_haraka") {
+        return convert_to_ar_without_haraka(text);
+    }
+    if (variant == "ar_eng_without_haraka") {
+        return convert_to_ar_eng_without_haraka(text);
+    }
+    return convert_to_ar_eng(text);
+}
+
+std::string format_line(const Text& display, const std::string& out) {
+    if (out == "utf8") {
+        return to_utf8(display) + '\n';
+    }
+    std::string line;
+    char digits[16];
+    for (std::size_t i = 0; i < display.size(); ++i) {
+        std::snprintf(digits, sizeof digits, "%s%04X", i == 0 ? "" : " ",
+                      static_cast<unsigned>(display[i]));
+        line += digits;
+    }
+    return line + '\n';
+}
+
+int run(int argc, char** argv) {
+    Options options;
+    if (const auto failure = parse_options(argc, argv, options)) {
+        std::cerr << "rafilon-text: " << failure->message << '\n' << usage;
+        return exit_bad_input;
+    }
+    const std::string input{std::istreambuf_iterator<char>(std::cin),
+                            std::istreambuf_iterator<char>()};
+    if (std::cin.bad()) {
+        std::cerr << "rafilon-text: could not read standard input\n";
+        return exit_other;
+    }
+    Text text;
+    const auto failure = options.in == "hex" ? decode_hex(input, text) : decode_utf8(input, text);
+    if (failure) {
+        std::cerr << "rafilon-text: " << failure->message << '\n';
+        return exit_bad_input;
+    }
+    std::string output;
+    if (options.command == "convert") {
+        output = format_line(convert_by_variant(options.variant, text), options.out);
+    } else {
+        for (const Text& line : get_arabic_text_lines(text, *parse_budget(*options.budget))) {
+            output += format_line(line, options.out);
+        }
+    }
+    std::cout << output << std::flush;
+    if (!std::cout) {
+        std::cerr << "rafilon-text: could not write standard output\n";
+        return exit_other;
+    }
+    return exit_ok;
+}
+
+}  // namespace
+}  // namespace rafilon
+
+int main(int argc, char** argv) {
+    return rafilon::run(argc, argv);
 }

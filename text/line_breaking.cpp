@@ -1,0 +1,55 @@
+#include "text/line_breaking.h"
+
+#include "text/display_string.h"
+
+namespace rafilon {
+
+// Walks the positions of the growing text, counting from 1: a space at a
+// position beyond the running threshold gets a newline inserted before it and
+// the threshold rises by the budget; the same space is then tested again. The
+// last character is never tested. Built by appending, so it stays linear.
+Text break_arabic_text(const Text& text, double budget) {
+    // Below 1 the threshold would fall behind the positions for good and the
+    // newlines would never stop.
+    if (!(budget >= 1)) {
+        budget = 1;
+    }
+    Text broken;
+    broken.reserve(text.size() + text.size() / 8 + 1);
+    double _cumlative_wrap_length = budget;
+    std::size_t i = 0;
+    while (i + 1 < text.size()) {
+        const double position = static_cast<double>(broken.size() + 1);
+        if (position > _cumlative_wrap_length && text[i] == U' ') {
+            broken += U'\n';
+            _cumlative_wrap_length += budget;
+        } else {
+            broken += text[i++];
+        }
+    }
+    broken.append(text, i, Text::npos);
+    return broken;
+}
+
+TextArray split_lines(const Text& text) {
+    TextArray lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == U'\n') {
+            lines.emplace_back(text, start, i - start);
+            start = i + 1;
+        }
+    }
+    lines.emplace_back(text, start, Text::npos);
+    return lines;
+}
+
+TextArray get_arabic_text_lines(const Text& text, double budget) {
+    TextArray lines = split_lines(break_arabic_text(text, budget));
+    for (Text& line : lines) {
+        line = convert_to_ar_eng(line);
+    }
+    return lines;
+}
+
+}  // namespace rafilon
