@@ -1,0 +1,205 @@
+#include "screens/tasbeeh_screen.h"
+
+#include <algorithm>
+#include <string>
+
+#include "ads/ad_layer.h"
+#include "app/app.h"
+#include "screens/screens.h"
+#include "screens/touch.h"
+#include "text/display_string.h"
+
+namespace rafilon {
+
+namespace {
+
+constexpr double tap_x = 440, tap_y = 1197;
+constexpr double bead_top = 390;
+constexpr double bead_pitch = 20;
+constexpr double right_tail_x = 620, middle_tail_x = 470, left_tail_x = 320;
+constexpr double static_row_y = 300;
+constexpr double stage_button_x = 110, stage_button_top = 250, stage_button_pitch = 120;
+
+bool touched(const App& app, double x, double y, double width, double height) {
+    return check_touch(app, x - width / 2, y - height / 2, x + width / 2, y + height / 2);
+}
+
+// One count, or the end of the cycle once all 100 are in.
+void count_one(App& app) {
+    if (app._total_count_of_currrent_tasbeeh < app._const_tasbeeh_length) {
+        app._total_count_of_currrent_tasbeeh += 1;
+    } else {
+        app._tasbeeh_is_finish = true;
+    }
+}
+
+void tasbeeh_start_button(App& app, double x, double y, double width, double height,
+                          bool release_taken) {
+    const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
+    if (!touched(app, x, y, width, height)) {
+        app.gfx.draw_sprite("tasbeeh_start_button_spr", 0, fx, fy);
+        return;
+    }
+    app.gfx.draw_sprite("tasbeeh_start_button_spr", 0, fx, fy, 0.97f, 0.97f, 0, c_white, 0.99f);
+    if (left_mouse_realased(app) && !release_taken) {
+        if (app._total_count_of_currrent_tasbeeh < app._const_tasbeeh_length) {
+            app.gfx.draw_sprite("tasbeeh_start_button_spr", 0, fx, fy);
+        }
+        count_one(app);
+    }
+}
+
+// True when its release started a new cycle.
+bool replay_tasbeeh_button(App& app, double x, double y, double width, double height) {
+    const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
+    if (!touched(app, x, y, width, height)) {
+        app.gfx.draw_sprite("next_tasbeeh_spr", 0, fx, fy);
+        return false;
+    }
+    app.gfx.draw_sprite("next_tasbeeh_spr", 0, fx, fy, 0.97f, 0.97f, 0, c_white, 0.99f);
+    if (!left_mouse_realased(app)) {
+        return false;
+    }
+    app._total_count_of_tasbeehat += 1;
+    reset_tasbeeh(app);
+    return true;
+}
+
+void auto_tasbeeh_button(App& app, double x, double y, double width, double height) {
+    const bool on = app._auto_tsbeeh;
+    const float scale = touched(app, x, y, width, height) ? 0.97f : 1.0f;
+    app.gfx.draw_sprite("tasbeeh_auto_spr", on ? 1 : 0, static_cast<float>(x),
+                        static_cast<float>(y), scale, scale, 0, c_white, on ? 1.0f : 0.8f);
+    if (scale < 1 && left_mouse_realased(app)) {
+        app._auto_tsbeeh = !app._auto_tsbeeh;
+    }
+}
+
+void draw_sebha_tail(App& app, double x, double top, int first_bead, int end_bead) {
+    const int frames = std::max(1, app.gfx.sprite_info("_spr_tasbeeh_ball").frames);
+    for (int k = first_bead; k < end_bead; ++k) {
+        if (k < app._total_count_of_currrent_tasbeeh) {
+            app.gfx.draw_sprite("_spr_tasbeeh_ball", k % frames, static_cast<float>(x),
+                                static_cast<float>(top + bead_pitch * (k - first_bead)), 0.15f,
+                                0.15f);
+        }
+    }
+}
+
+void draw_side_button_tasbeeh(App& app, double x, double y, int stage, double count) {
+    if (app._tasbeeh_is_finish && app._xx_end_tasbeeh > -500) {
+        app._xx_end_tasbeeh -= 2;
+    }
+    const float alpha = stage == app._current_stage ? 1.0f : 0.7f;
+    const auto fx = static_cast<float>(x + app._xx_end_tasbeeh), fy = static_cast<float>(y);
+    app.gfx.draw_sprite("_spr_side_button", 0, fx, fy, 1, 1, 0, c_white, alpha);
+    app.gfx.set_text_align(HAlign::centre, VAlign::middle);
+    app.gfx.draw_text(fx, fy - 18, app._tasbeeh_title[stage], 1.2f, 1.2f, 0, all_corners(c_black),
+                      alpha);
+    app.gfx.draw_text(fx, fy + 28, from_utf8(std::to_string(static_cast<long>(count))), 1, 1, 0,
+                      all_corners(c_black), alpha);
+    app.gfx.set_text_align(HAlign::right, VAlign::top);
+}
+
+}  // namespace
+
+void tasbeeh_create(App& app) {
+    app._tasbeeh_title = {convert_to_ar_eng(U"الله اكبر"), convert_to_ar_eng(U"الحمدلله"),
+                          convert_to_ar_eng(U"سبحان الله")};
+    app._tasbeeh_count = {34, 33, 33};
+    app._const_tasbeeh_length = 100;
+    app._total_count_of_tasbeehat = 0;
+    app._auto_tsbeeh = false;
+    app._auto_tsbeeh_timer = 0;
+    app._auto_tsbeeh_timer_interval = 50;
+    reset_tasbeeh(app);
+}
+
+void reset_tasbeeh(App& app) {
+    app._total_count_of_currrent_tasbeeh = 0;
+    app._current_stage = 0;
+    app._tasbeeh_is_finish = false;
+    app._xx_end_tasbeeh = 0;
+    app._yy_slide_tasbeeh = 0;
+}
+
+double tasbeeh_get_stage(double count) {
+    if (count <= 34) {
+        return 0;
+    }
+    return count < 68 ? 1 : 2;
+}
+
+double tasbeeh_get_counter(const App& app, double stage) {
+    const double c = app._total_count_of_currrent_tasbeeh;
+    if (stage == 0) {
+        return std::min(c, 34.0);
+    }
+    return std::clamp(c - (stage == 1 ? 34 : 67), 0.0, 33.0);
+}
+
+void tasbeeh_draw(App& app) {
+    Graphics& gfx = app.gfx;
+    gfx.set_text_align(HAlign::right, VAlign::top);
+    app._current_stage = tasbeeh_get_stage(app._total_count_of_currrent_tasbeeh);
+    if (app._tasbeeh_is_finish) {
+        app._yy_slide_tasbeeh += 5;
+    }
+    gfx.draw_sprite_tiled("tasbeeh_bac_2", 0, 0, static_cast<float>(app._yy_slide_tasbeeh));
+    gfx.draw_sprite("tasbeeh_bac", 0, 0, 0);
+    gfx.draw_sprite("tasbeeh_bac_1", 0, 0, 0);
+    gfx.draw_sprite("some_fo_tasbeeh_spr", 0, 0, 0);
+    gfx.draw_text(690, 40,
+                  from_utf8(std::to_string(static_cast<long>(app._total_count_of_tasbeehat))), 1.5f,
+                  1.5f, 0, all_corners(c_black), 1);
+    for (int frame = 0; frame < 3; ++frame) {
+        gfx.draw_sprite("tasbeeh_static_button_spr", frame,
+                        static_cast<float>(left_tail_x + 150 * frame), static_row_y);
+    }
+    const int count = static_cast<int>(app._total_count_of_currrent_tasbeeh);
+    draw_sebha_tail(app, right_tail_x, bead_top, 0, 34);
+    draw_sebha_tail(app, middle_tail_x, bead_top, 34, 67);
+    draw_sebha_tail(app, left_tail_x, bead_top, 67, count);
+    auto_tasbeeh_button(app, 622, 170, 162, 55);
+    bool next_released = false;
+    if (app._tasbeeh_is_finish) {
+        next_released = replay_tasbeeh_button(app, tap_x, tap_y, 407, 140);
+    }
+    if (!app._auto_tsbeeh && !app._tasbeeh_is_finish) {
+        tasbeeh_start_button(app, tap_x, tap_y, 551, 140, next_released);
+    }
+    if (app._auto_tsbeeh) {
+        app._auto_tsbeeh_timer += 1;
+        if (app._auto_tsbeeh_timer > app._auto_tsbeeh_timer_interval) {
+            count_one(app);
+            app._auto_tsbeeh_timer = 0;
+        }
+    }
+    for (int stage = 0; stage < 3; ++stage) {
+        draw_side_button_tasbeeh(app, stage_button_x, stage_button_top + stage_button_pitch * stage,
+                                 stage, tasbeeh_get_counter(app, stage));
+    }
+}
+
+void back_from_tasbeeh(App& app, double x, double y) {
+    const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
+    app.gfx.draw_circle(fx, fy, 50, make_colour(20, 32, 28), 0.9f, false);
+    app.gfx.draw_circle(fx, fy, 50, make_colour(20, 32, 28), 1, true);
+    app.gfx.draw_triangle(fx - 22, fy, fx + 8, fy - 20, fx + 8, fy + 20, c_white, 1, false);
+    app.gfx.draw_rectangle(fx + 2, fy - 6, fx + 24, fy + 6, all_corners(c_white), 1, false);
+    if (check_touch(app, x - 50, y - 50, x + 50, y + 50)) {
+        app.gfx.draw_circle(fx, fy, 50, app.labe_main_color, 0.3f, false);
+        if (left_mouse_realased(app)) {
+            remove_banner(ads_of(app));
+            app.state = Screen::list;
+        }
+    }
+}
+
+void draw_tasbeeh_screen(App& app) {
+    app.p.ads.ad_banner_move(false);
+    tasbeeh_draw(app);
+    back_from_tasbeeh(app, 65, 170);
+}
+
+}  // namespace rafilon
