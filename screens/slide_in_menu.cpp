@@ -1,0 +1,163 @@
+#include "screens/slide_in_menu.h"
+
+#include <algorithm>
+#include <array>
+
+#include "ads/ad_layer.h"
+#include "app/app.h"
+#include "audio/playback.h"
+#include "screens/drag_scroll.h"
+#include "screens/touch.h"
+#include "settings/stored_settings.h"
+
+namespace rafilon {
+
+namespace {
+
+constexpr double closed_slide = 1000;
+constexpr double slide_step = 60;
+constexpr double panel_width = 457, panel_height = 550;
+constexpr double bar_length = 300, seek_zone_length = 500;
+constexpr double bar_top = 60, bar_bottom = 70;
+constexpr Colour panel_top_colour = make_colour(52, 52, 56);
+constexpr Colour bar_colour = make_colour(96, 96, 100);
+constexpr Colour fill_colour = make_colour(232, 196, 104);
+
+void close_slide_menu(App& app) {
+    app.slidemenu = 0;
+    app.xx_slide = closed_slide;
+}
+
+void share_item(App& app) {
+    share_text_scr(app, U"مشاركة عبر ", app.str);
+}
+
+void pause_item(App& app) {
+    app.PausePlay = is_set(app.PausePlay) ? 0 : 1;
+    if (is_set(app.PausePlay)) {
+        show_admob(ads_of(app));
+        e_pause(app);
+    } else {
+        e_resume(app);
+    }
+}
+
+void back_to_list_item(App& app) {
+    slide_ini(app);
+    app.tmp_selected_reader_i = read_reader_choice(app);
+    e_stop(app);
+    app.length = 0;
+    show_admob(ads_of(app));
+    remove_banner(ads_of(app));
+    OpenAd_disable(ads_of(app));
+    app.state = Screen::list;
+}
+
+struct MenuItem {
+    double height;
+    int icon_frame;
+    std::size_t label_entry;  // entry of `item`
+    void (*action)(App&);
+};
+constexpr std::array<MenuItem, 3> menu_items = {{
+    {150, 0, 1, share_item},
+    {250, 4, 5, pause_item},
+    {350, 2, 4, back_to_list_item},
+}};
+
+void draw_panel(App& app) {
+    const auto left = static_cast<float>(-app.xx_slide - 40);
+    app.gfx.draw_rectangle(left, 0, left + static_cast<float>(panel_width),
+                           static_cast<float>(panel_height),
+                           {panel_top_colour, panel_top_colour, c_black, c_black}, 0.95f, false);
+}
+
+// The bar shows how far the track has played; a release in the zone, which
+// starts at the bar's left end and runs 500 long, seeks in proportion.
+void draw_seek_bar(App& app, bool release_taken) {
+    const double position = e_get_positions(app).value_or(0);
+    const double fraction = app.length > 0 ? std::clamp(position / app.length, 0.0, 1.0) : 0;
+    const double left = 50 - app.xx_slide;
+    const auto fleft = static_cast<float>(left);
+    app.gfx.draw_rectangle(fleft, static_cast<float>(bar_top),
+                           fleft + static_cast<float>(bar_length), static_cast<float>(bar_bottom),
+                           all_corners(bar_colour), 1, false);
+    if (fraction > 0) {
+        app.gfx.draw_rectangle(fleft, static_cast<float>(bar_top),
+                               fleft + static_cast<float>(fraction * bar_length),
+                               static_cast<float>(bar_bottom), all_corners(fill_colour), 1, false);
+    }
+    if (!release_taken && check_touch(app, left, bar_top, left + seek_zone_length, bar_bottom) &&
+        left_mouse_realased(app)) {
+        // Past the bar's end the zone would ask for more than the track holds: seek to its end.
+        const double wanted = (app.p.finger.x - left) / bar_length * app.length;
+        e_set_positions(app, std::min(wanted, app.length));
+    }
+}
+
+void draw_menu_item(App& app, const MenuItem& menu_item, bool release_taken) {
+    const double top = menu_item.height - 25, bottom = menu_item.height + 50;
+    const double right = app.xx_slide + 430;
+    const auto y = static_cast<float>(menu_item.height);
+    app.gfx.draw_sprite("SlideIconSPr", menu_item.icon_frame, 380, y + 14);
+    app.gfx.draw_text(330, y - 10, app.item[menu_item.label_entry], 1, 1, 0, all_corners(c_white),
+                      1);
+    if (!check_touch(app, 0, top, right, bottom)) {
+        return;
+    }
+    app.gfx.draw_rectangle(0, static_cast<float>(top), static_cast<float>(right),
+                           static_cast<float>(bottom), all_corners(c_white), 0.3f, false);
+    if (!release_taken && left_mouse_realased(app)) {
+        menu_item.action(app);
+        close_slide_menu(app);
+    }
+}
+
+}  // namespace
+
+void share_text_scr(App& app, const Text& title, const Text& text) {
+    app.p.share.share_android_text(to_utf8(title), to_utf8(text));
+}
+
+Text surah_heading(const App& app) {
+    const auto& titles = app.g.audio_reader_names;
+    const double index = app.selected_sura_ii;
+    Text heading;
+    if (index >= 0 && index < static_cast<double>(titles.size())) {
+        heading = titles[static_cast<std::size_t>(index)];
+    }
+    return heading + U" - " + app.name_of_app_title;
+}
+
+void draw_slide_in_app(App& app) {
+    // The release that opens the menu belongs to the button alone.
+    bool release_taken = false;
+    if (!is_set(app.slidemenu)) {
+        app.gfx.draw_sprite("menu_spr", 0, 20, 20);
+        if (check_touch(app, 20, 20, 140, 140) && left_mouse_realased(app)) {
+            app.slidemenu = 1;
+            release_taken = true;
+        }
+    }
+    if (!is_set(app.slidemenu)) {
+        return;
+    }
+    app.gfx.set_text_align(HAlign::right, VAlign::top);
+    // A release outside the panel (its edges included) only closes the menu.
+    if (left_mouse_realased(app) && !check_touch(app, 0, 0, panel_width, panel_height)) {
+        close_slide_menu(app);
+        return;
+    }
+    if (app.xx_slide > 0) {
+        app.xx_slide -= slide_step;
+    }
+    draw_panel(app);
+    draw_seek_bar(app, release_taken);
+    for (const MenuItem& menu_item : menu_items) {
+        draw_menu_item(app, menu_item, release_taken);
+    }
+    app.gfx.draw_text(static_cast<float>(app.xx_slide + 430), 15, surah_heading(app), 0.75f, 0.75f,
+                      0, all_corners(c_white), 1);
+}
+
+}  // namespace rafilon
