@@ -1,0 +1,47 @@
+#include "screens/shared_controls.h"
+
+#include "ads/ad_layer.h"
+#include "app/app.h"
+#include "screens/touch.h"
+
+namespace rafilon {
+
+namespace {
+
+constexpr float back_x = 60, back_y = 60, back_radius = 50;
+constexpr Colour back_disc = make_colour(10, 26, 47);
+constexpr Colour back_rim = make_colour(212, 175, 55);
+
+void draw_back_disc(Graphics& gfx) {
+    gfx.draw_circle(back_x, back_y, back_radius, back_disc, 0.9f, false);
+    gfx.draw_circle(back_x, back_y, back_radius, back_rim, 1, true);
+    // A left-pointing arrow: head and shaft.
+    gfx.draw_triangle(back_x - 26, back_y, back_x - 4, back_y - 20, back_x - 4, back_y + 20,
+                      c_white, 1, false);
+    gfx.draw_rectangle(back_x - 6, back_y - 6, back_x + 24, back_y + 6, all_corners(c_white), 1,
+                       false);
+}
+
+}  // namespace
+
+void draw_app_background(App& app) {
+    app.gfx.draw_sprite("menuBackSPR", 0, 0, 0, 1.25f, 1.25f);
+    app._menu_rot += 0.125;
+    // The star turns clockwise: drawing angles run counter-clockwise.
+    app.gfx.draw_sprite("Sprite20_1", 0, canvas_width / 2.0f, canvas_height / 2.0f, 5, 5,
+                        -static_cast<float>(app._menu_rot), c_white, 0.3f);
+}
+
+void back_from_about_setting(App& app) {
+    draw_back_disc(app.gfx);
+    if (check_touch(app, back_x - back_radius, back_y - back_radius, back_x + back_radius,
+                    back_y + back_radius)) {
+        app.gfx.draw_circle(back_x, back_y, back_radius, app.labe_main_color, 0.3f, false);
+        if (left_mouse_realased(app)) {
+            remove_banner(ads_of(app));
+            app.state = Screen::list;
+        }
+    }
+}
+
+}  // namespace rafilon

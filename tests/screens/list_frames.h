@@ -1,0 +1,60 @@
+// Frames of the main screen driven the way the engine drives them, with a track
+// catalogue of eleven surahs filled in by hand.
+#pragma once
+
+#include <string>
+
+#include "app/main_object.h"
+#include "tests/support/test_platform.h"
+
+namespace rafilon::testing {
+
+// The centre of surah button I once the list rests at offset 16.
+constexpr float button_x(int i) {
+    return 190.0f + 350.0f * static_cast<float>(i % 2);
+}
+constexpr float button_y(int i) {
+    return 316.0f + 120.0f * static_cast<float>(i / 2);
+}
+
+struct ListFrames {
+    ListFrames() {
+        main.create();
+        t.app._quran_emma_sura_filename.clear();
+        t.g.audio_filename_arr.clear();
+        t.g.audio_reader_names.clear();
+        for (int i = 0; i < 11; ++i) {
+            const std::string path = "reader/0" + std::to_string(67 + i) + ".ogg";
+            t.app._quran_emma_sura_filename.push_back(path);
+            t.g.audio_filename_arr.push_back(path);
+            t.g.audio_reader_names.push_back(U"title " + Text(1, static_cast<char32_t>(U'a' + i)));
+        }
+    }
+
+    void frame(float x, float y, bool pressed, bool held, bool released) {
+        t.finger_at(x, y, pressed, held, released);
+        main.step();
+        t.gfx.clear();
+        main.draw();
+    }
+    // Frames with no finger down, resting away from every control.
+    void idle(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            frame(5, 1275, false, false, false);
+        }
+    }
+    // Long enough for the list to glide into place (offset 16 to well below 1e-9).
+    void settle() { idle(200); }
+    void press(float x, float y) { frame(x, y, true, true, false); }
+    void move(float x, float y) { frame(x, y, false, true, false); }
+    void release(float x, float y) { frame(x, y, false, false, true); }
+    void tap(float x, float y) {
+        press(x, y);
+        release(x, y);
+    }
+
+    TestPlatform t;
+    MainObject main{t.app};
+};
+
+}  // namespace rafilon::testing

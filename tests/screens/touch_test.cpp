@@ -1,0 +1,109 @@
+#include "screens/touch.h"
+
+#include <gtest/gtest.h>
+
+#include "ads/ad_layer.h"
+#include "screens/shared_controls.h"
+#include "tests/screens/list_frames.h"
+
+namespace rafilon {
+namespace {
+
+using testing::ListFrames;
+using testing::TestPlatform;
+
+TEST(Touch, CheckTouchHoldsStrictlyInside) {
+    TestPlatform t;
+    struct Case {
+        float x, y;
+        bool inside;
+    };
+    for (const Case& c : {Case{200, 300, true}, Case{100.5f, 200.5f, true},
+                          Case{299.5f, 399.5f, true}, Case{100, 300, false}, Case{300, 300, false},
+                          Case{200, 200, false}, Case{200, 400, false}, Case{100, 200, false},
+                          Case{99, 300, false}, Case{200, 401, false}}) {
+        t.finger_at(c.x, c.y, false, false, true);
+        EXPECT_EQ(check_touch(t.app, 100, 200, 300, 400), c.inside) << c.x << "," << c.y;
+    }
+}
+
+TEST(Touch, ReversedRectangleNeverHoldsTheFinger) {
+    TestPlatform t;
+    for (float x : {0.0f, 100.0f, 150.0f, 200.0f, 250.0f}) {
+        t.finger_at(x, 300, false, true, false);
+        EXPECT_FALSE(check_touch(t.app, 200, 200, 100, 400)) << x;
+        EXPECT_FALSE(check_touch(t.app, 100, 400, 200, 200)) << x;
+    }
+}
+
+TEST(Touch, GuiTestReadsTheOverlayPosition) {
+    TestPlatform t;
+    t.finger_at(50, 50, false, true, false);
+    t.finger.gui_x = 150;
+    t.finger.gui_y = 250;
+    EXPECT_TRUE(check_touch_gui(t.app, 100, 200, 200, 300));
+    EXPECT_FALSE(check_touch(t.app, 100, 200, 200, 300));
+    t.finger.gui_x = 100;
+    EXPECT_FALSE(check_touch_gui(t.app, 100, 200, 200, 300));
+}
+
+// The back button from the about screen: one frame with the finger lifted at (x, y).
+struct BackCase {
+    float x, y;
+    bool acts;
+};
+
+TEST(BackButton, ActsOnAReleaseAnywhereStrictlyInsideItsSquare) {
+    for (const BackCase& c :
+         {BackCase{60, 60, true}, BackCase{11, 11, true}, BackCase{109, 11, true},
+          BackCase{109, 109, true}, BackCase{10, 60, false}, BackCase{110, 60, false},
+          BackCase{60, 10, false}, BackCase{60, 110, false}}) {
+        ListFrames f;
+        f.t.app.state = Screen::about;
+        f.release(c.x, c.y);
+        EXPECT_EQ(f.t.app.state, c.acts ? Screen::list : Screen::about) << c.x << "," << c.y;
+    }
+}
+
+TEST(BackButton, HighlightsWhileTouchedAndHidesTheBanner) {
+    TestPlatform t;
+    t.g.ADMOB_Initialized = 1;
+    Banner_create(ads_of(t.app));
+    show_banner(ads_of(t.app));
+    t.app.state = Screen::setting;
+
+    t.finger_at(60, 60, true, true, false);
+    back_from_about_setting(t.app);
+    bool highlighted = false;
+    for (const auto& c : t.gfx.commands()) {
+        highlighted |= c.kind == DrawCommand::Kind::circle && c.tint == t.app.labe_main_color &&
+                       c.alpha == 0.3f;
+    }
+    EXPECT_TRUE(highlighted);
+    EXPECT_EQ(t.app.state, Screen::setting);
+    EXPECT_TRUE(t.ads.banner_visible());
+
+    t.finger_at(60, 60, false, false, true);
+    back_from_about_setting(t.app);
+    EXPECT_EQ(t.app.state, Screen::list);
+    EXPECT_FALSE(t.ads.banner_visible());
+}
+
+TEST(BackButton, ActsWhereTheFingerIsLiftedNotWhereItWentDown) {
+    ListFrames down_outside;
+    down_outside.t.app.state = Screen::about;
+    down_outside.press(400, 700);
+    down_outside.move(200, 300);
+    down_outside.release(60, 60);
+    EXPECT_EQ(down_outside.t.app.state, Screen::list);
+
+    ListFrames down_inside;
+    down_inside.t.app.state = Screen::about;
+    down_inside.press(60, 60);
+    down_inside.move(200, 300);
+    down_inside.release(400, 700);
+    EXPECT_EQ(down_inside.t.app.state, Screen::about);
+}
+
+}  // namespace
+}  // namespace rafilon
