@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include "catalogue/reciters.h"
+#include "tests/screens/reading_fixture.h"
+
+namespace rafilon {
+namespace {
+
+using testing::ReadingScreen;
+
+// The frame's drawing as a row of names: sprites, "+" and "=" for additive and
+// normal blending, "line" for a run of surah lines and "header" for the header.
+std::string trace(const ReadingScreen& r) {
+    std::string out;
+    auto add = [&out](const std::string& word) {
+        const std::string tail = out.size() >= word.size() + 1
+                                     ? out.substr(out.size() - word.size() - 1)
+                                     : std::string();
+        if (word == "line" && tail == " line") {
+            return;
+        }
+        out += " " + word;
+    };
+    for (const DrawCommand& c : r.t.gfx.commands()) {
+        switch (c.kind) {
+            case DrawCommand::Kind::sprite:
+            case DrawCommand::Kind::sprite_tiled:
+                add(c.sprite);
+                break;
+            case DrawCommand::Kind::blend:
+                add(c.blend == Blend::additive ? "+" : "=");
+                break;
+            case DrawCommand::Kind::text:
+                add(c.xscale == 1.3f ? "header" : c.alpha == 0.8f ? "line" : "text");
+                break;
+            default:
+                break;
+        }
+    }
+    return out;
+}
+
+TEST(ReadingScreen, DrawsItsLayersInOrderAndKeepsTheBannerAtTheBottom) {
+    ReadingScreen r;
+    r.t.app.naqsh = 1;
+    r.t.app.candle = 1;
+    r.t.ads.ad_banner_move(false);
+    r.frames(20);  // the glow is up and the text has glided into the band
+    EXPECT_EQ(trace(r),
+              " = PageBackSPR PageBackSPR_1 _cloud_spr + _mask_spr = _page_spr sprite0 line "
+              "candleFrames + candleFire = header menu_spr");
+    const auto moves = r.t.calls("ad_banner_move");
+    ASSERT_EQ(moves.size(), 2u);  // to the top by hand, then to the bottom once
+    EXPECT_EQ(moves[1]["args"][0], true);
+    EXPECT_EQ(r.sprites("PageBackSPR_1")[0].y, r.t.gfx.sprite_info("PageBackSPR").height);
+
+    r.t.app.naqsh = 0;
+    r.t.app.candle = 0;
+    r.frame();
+    EXPECT_TRUE(r.sprites("sprite0").empty());
+    EXPECT_TRUE(r.sprites("candleFrames").empty());
+}
+
+TEST(ReadingScreen, BandDrawsOnlyLinesStrictlyInsideAtTheRealPitch) {
+    struct Case {
+        double size, offset, first_y;
+        std::size_t count;
+    };
+    // Offsets that put the first line on the top edge, at rest (16), just below
+    // the top edge, and a later line exactly on the bottom edge.
+    for (const Case& c :
+         {Case{0, 0, 365, 9}, Case{0, 16, 341, 9}, Case{0, 1, 326, 10}, Case{0, 15, 340, 9},
+          Case{1, 0, 375, 7}, Case{1, 16, 341, 8}, Case{1, 1, 326, 8}, Case{1, 25, 350, 7},
+          Case{2, 0, 390, 5}, Case{2, 16, 341, 6}, Case{2, 1, 326, 6}, Case{2, 50, 375, 5}}) {
+        ReadingScreen r;
+        App& app = r.t.app;
+        app._size_of_text = c.size;
+        app.str = update_sura_string(app, 0);
+        ASSERT_GT(app._duaa_array.size(), 12u);
+        app._y_slide = c.offset;
+        r.draw_only();
+        const auto lines = r.surah_lines();
+        ASSERT_EQ(lines.size(), c.count) << c.size << " " << c.offset;
+        const double pitch = app._text_height;
+        const std::size_t first = c.offset == 0 ? 1 : 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].y, static_cast<float>(c.first_y + static_cast<double>(i) * pitch));
+            EXPECT_EQ(lines[i].text, app._duaa_array[first + i]);
+            EXPECT_EQ(lines[i].xscale, static_cast<float>(app._duaa_sc));
+            EXPECT_EQ(lines[i].yscale, static_cast<float>(app._duaa_sc));
+            EXPECT_EQ(lines[i].colours.top_left, app._textcol1);
+            EXPECT_EQ(lines[i].colours.top_right, app._textcol1);
+            EXPECT_EQ(lines[i].colours.bottom_right, app._textcol2);
+            EXPECT_EQ(lines[i].colours.bottom_left, app._textcol2);
+        }
+    }
+}
+
+TEST(ReadingScreen, AtTheEndOfTheScrollTheLastThreeLinesFillTheFirstThreePlaces) {
+    for (double size : {0, 1, 2}) {
+        ReadingScreen r;
+        App& app = r.t.app;
+        app._size_of_text = size;
+        app.str = update_sura_string(app, 10);
+        r.frame();  // the step sets the scroll limit of the reading screen
+        app.ytem = -app.limite_abajo;
+        r.frame();
+        const auto lines = r.surah_lines();
+        const std::size_t n = app._duaa_array.size();
+        ASSERT_EQ(lines.size(), 3u) << size;
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(lines[i].text, app._duaa_array[n - 3 + i]);
+            EXPECT_EQ(lines[i].y,
+                      static_cast<float>(341 + static_cast<double>(i) * app._text_height));
+        }
+    }
+}
+
+TEST(ReadingScreen, GlowPulsesAdditivelyAndIsUnseenHalfOfItsCycle) {
+    ReadingScreen r;
+    App& app = r.t.app;
+    std::vector<int> rises;
+    int unseen = 0;
+    for (int frame = 0; frame < 1100; ++frame) {
+        const double before = app.bac_alphh_mask_sc, active_before = app.mask_active;
+        r.frame();
+        const auto masks = r.sprites("_mask_spr");
+        if (app.mask_active != active_before) {
+            EXPECT_EQ(app.bac_alphh_mask_sc, before) << "the value holds on the turn";
+            if (app.mask_active == 1) {
+                rises.push_back(frame);
+            }
+        }
+        if (app.bac_alphh_mask_sc > 0) {
+            ASSERT_EQ(masks.size(), 1u);
+            EXPECT_EQ(masks[0].frame, 1);
+            EXPECT_EQ(masks[0].xscale, 4);
+            EXPECT_EQ(masks[0].alpha, static_cast<float>(app.bac_alphh_mask_sc));
+        } else {
+            EXPECT_TRUE(masks.empty());
+            if (rises.size() == 1) {
+                ++unseen;
+            }
+        }
+    }
+    ASSERT_GE(rises.size(), 3u);
+    EXPECT_NEAR(rises[0], 50, 1);
+    EXPECT_NEAR(rises[1] - rises[0], 352, 5);
+    EXPECT_NEAR(unseen, 176, 6);
+}
+
+TEST(ReadingScreen, CandleFlickersEveryFrameAndShowsItsFlameAdditively) {
+    ReadingScreen r;
+    App& app = r.t.app;
+    app.candle = 0;
+    const double start = app.candlesc;
+    r.frame();
+    EXPECT_NE(app.candlesc, start) << "the flicker runs with the candle hidden";
+    EXPECT_TRUE(r.sprites("candleFrames").empty());
+
+    app.candle = 1;
+    for (int i = 0; i < 200; ++i) {
+        r.frame();
+        EXPECT_LE(app.candle_spedo_timer, 60);
+        const auto& commands = r.t.gfx.commands();
+        const auto fire = r.sprites("candleFire");
+        ASSERT_EQ(fire.size(), 1u);
+        EXPECT_FLOAT_EQ(fire[0].xscale, 1);
+        EXPECT_FLOAT_EQ(fire[0].yscale, static_cast<float>(0.7 + app.candlesc / 5));
+        EXPECT_FLOAT_EQ(fire[0].angle, static_cast<float>(-app.candle_dir * app.candlesc * 5));
+        for (std::size_t k = 0; k < commands.size(); ++k) {
+            if (commands[k].sprite == "candleFire") {
+                EXPECT_EQ(commands[k - 1].blend, Blend::additive);
+                EXPECT_EQ(commands[k + 1].blend, Blend::alpha);
+            }
+        }
+    }
+    EXPECT_GT(app.candlesc, -0.11);
+    EXPECT_LT(app.candlesc, 1.11);
+}
+
+TEST(ReadingScreen, HeaderNamesTheSurahOnScreenWhileTheMenuIsClosed) {
+    ReadingScreen r(4);
+    App& app = r.t.app;
+    r.frame();
+    auto header = [&r] {
+        std::vector<DrawCommand> found;
+        for (const DrawCommand& c : r.t.gfx.commands()) {
+            if (c.kind == DrawCommand::Kind::text && c.xscale == 1.3f) {
+                found.push_back(c);
+            }
+        }
+        return found;
+    };
+    ASSERT_EQ(header().size(), 1u);
+    EXPECT_EQ(header()[0].text, r.t.g.audio_reader_names[4] + U" - " + app.name_of_app_title);
+    EXPECT_EQ(header()[0].colours.top_left, app._textcol2);
+    EXPECT_GT(header()[0].x, canvas_width / 2);
+
+    // An index outside the catalogue shows no title and reads nothing beyond it.
+    app.selected_sura_ii = 11;
+    r.t.audio.current_index = 11;
+    app.e_inner_selected_ii = 11;
+    r.draw_only();
+    ASSERT_EQ(header().size(), 1u);
+    EXPECT_EQ(header()[0].text, U" - " + app.name_of_app_title);
+
+    app.selected_sura_ii = 4;
+    r.open_menu();
+    EXPECT_TRUE(header().empty());
+}
+
+}  // namespace
+}  // namespace rafilon
