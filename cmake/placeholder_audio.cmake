@@ -1,0 +1,14 @@
+# Generates the placeholder recitations under share/rafilon/audio: KEY/067.ogg …
+# KEY/077.ogg for every reciter folder key. The generator runs on every build and
+# rewrites only missing or outdated files, so a rebuild costs a few file reads.
+
+pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
+add_executable(make_placeholder_audio ${CMAKE_SOURCE_DIR}/tools/make_placeholder_audio.cpp)
+target_link_libraries(make_placeholder_audio PRIVATE rafilon_core PkgConfig::VORBISENC)
+
+add_custom_target(rafilon_placeholder_audio ALL
+  COMMAND make_placeholder_audio ${RAFILON_SHARE_DIR}/audio
+  COMMENT "Checking the placeholder recitations")
+add_dependencies(rafilon rafilon_placeholder_audio)
+# The tests play the placeholders; their target is defined later, under tests/.
+cmake_language(DEFER CALL add_dependencies rafilon_tests rafilon_placeholder_audio)

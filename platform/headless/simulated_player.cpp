@@ -1,0 +1,89 @@
+#include "platform/headless/simulated_player.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
+#include "platform/audio_files.h"
+#include "platform/play_list.h"
+
+namespace rafilon {
+
+SimulatedPlayer::SimulatedPlayer(std::string audio_folder, std::optional<double> track_seconds)
+    : folder_(std::move(audio_folder)), track_seconds_(track_seconds) {}
+
+double SimulatedPlayer::track_length(const std::string& track) const {
+    const std::optional<std::filesystem::path> file = resolve_track_path(folder_, track);
+    if (!file) {
+        return 0;
+    }
+    if (track_seconds_) {
+        std::error_code error;
+        return std::filesystem::is_regular_file(*file, error) ? *track_seconds_ : 0;
+    }
+    return ogg_vorbis_seconds(*file).value_or(0);
+}
+
+void SimulatedPlayer::start_track(size_t index) {
+    index_ = index;
+    length_ = track_length(tracks_[index]);
+    position_ = 0;
+    paused_ = false;
+    active_ = length_ > 0;
+}
+
+void SimulatedPlayer::end_of_track() {
+    const std::optional<size_t> next = track_after_end(index_, tracks_.size(), mode_);
+    if (next) {
+        start_track(*next);
+    } else {
+        active_ = false;
+        position_ = length_;
+    }
+}
+
+void SimulatedPlayer::advance_frame() {
+    if (!playing()) {
+        return;
+    }
+    position_ += frame_seconds;
+    // The tolerance absorbs the rounding of adding 1/60 again and again.
+    if (position_ >= length_ - 1e-9) {
+        end_of_track();
+    }
+}
+
+void SimulatedPlayer::play_local(const std::string& play_list, const std::string& start,
+                                 double mode) {
+    mode_ = mode;
+    tracks_ = split_play_list(play_list);
+    const std::optional<size_t> first = start_index(tracks_, start);
+    if (first) {
+        start_track(*first);
+    } else {
+        index_ = 0;
+        length_ = position_ = 0;
+        active_ = paused_ = false;
+    }
+}
+
+void SimulatedPlayer::pause() {
+    paused_ = active_;
+}
+
+void SimulatedPlayer::resume() {
+    paused_ = false;
+}
+
+void SimulatedPlayer::stop() {
+    active_ = paused_ = false;
+    length_ = position_ = 0;
+}
+
+void SimulatedPlayer::seek(double position) {
+    if (active_) {
+        position_ = std::clamp(position, 0.0, length_);
+    }
+}
+
+}  // namespace rafilon

@@ -1,0 +1,39 @@
+#include "platform/play_list.h"
+
+#include <algorithm>
+
+namespace rafilon {
+
+std::vector<std::string> split_play_list(const std::string& play_list) {
+    std::vector<std::string> tracks;
+    if (play_list.empty()) {
+        return tracks;
+    }
+    size_t from = 0;
+    for (size_t comma; (comma = play_list.find(',', from)) != std::string::npos; from = comma + 1) {
+        tracks.push_back(play_list.substr(from, comma - from));
+    }
+    tracks.push_back(play_list.substr(from));
+    return tracks;
+}
+
+std::optional<size_t> start_index(const std::vector<std::string>& tracks,
+                                  const std::string& start) {
+    const auto found = std::find(tracks.begin(), tracks.end(), start);
+    if (found == tracks.end()) {
+        return std::nullopt;
+    }
+    return static_cast<size_t>(found - tracks.begin());
+}
+
+std::optional<size_t> track_after_end(size_t current, size_t count, double mode) {
+    if (mode > 0.5 && mode < 1.5) {
+        return current;
+    }
+    if (mode >= 1.5 && current + 1 < count) {
+        return current + 1;
+    }
+    return std::nullopt;
+}
+
+}  // namespace rafilon

@@ -1,0 +1,248 @@
+#include "platform/sdl/mixer_player.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <utility>
+
+#include "platform/audio_files.h"
+#include "platform/play_list.h"
+
+namespace rafilon {
+
+namespace {
+
+constexpr auto refresh_interval = std::chrono::milliseconds(10);
+
+}  // namespace
+
+MixerPlayer::MixerPlayer(std::string audio_folder) : folder_(std::move(audio_folder)) {
+    sdl_audio_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!sdl_audio_) {
+        std::fprintf(stderr, "rafilon: no audio output: %s\n", SDL_GetError());
+        audio_failed_ = true;
+    }
+    thread_ = std::thread([this] { run(); });
+}
+
+MixerPlayer::~MixerPlayer() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        quit_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+    if (sdl_audio_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+// The calls of the app: queued for the player thread. Calls whose effect the
+// app may poll in the same frame also set the snapshot at once.
+void MixerPlayer::send(Command command, const Snapshot* at_once) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        commands_.push_back(std::move(command));
+        if (at_once) {
+            published_ = *at_once;
+        }
+    }
+    wake_.notify_one();
+}
+
+void MixerPlayer::play_local(const std::string& play_list, const std::string& start, double mode) {
+    mode_ = mode;
+    Command command{Action::play, split_play_list(play_list), std::nullopt, 0};
+    command.start = start_index(command.tracks, start);
+    Snapshot starting;
+    starting.index = command.start.value_or(0);
+    send(std::move(command), &starting);
+}
+
+void MixerPlayer::pause() {
+    Snapshot paused = snapshot();
+    paused.playing = false;
+    send(Command{Action::pause, {}, std::nullopt, 0}, &paused);
+}
+
+void MixerPlayer::resume() {
+    send(Command{Action::resume, {}, std::nullopt, 0}, nullptr);
+}
+
+void MixerPlayer::stop() {
+    Snapshot stopped;
+    stopped.index = snapshot().index;
+    send(Command{Action::stop, {}, std::nullopt, 0}, &stopped);
+}
+
+void MixerPlayer::seek(double position) {
+    send(Command{Action::seek, {}, std::nullopt, position}, nullptr);
+}
+
+MixerPlayer::Snapshot MixerPlayer::snapshot() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return published_;
+}
+
+double MixerPlayer::extaudio_get_length() {
+    return snapshot().length;
+}
+
+std::optional<double> MixerPlayer::extaudio_get_currentposition() {
+    return snapshot().position;
+}
+
+std::optional<double> MixerPlayer::extaudio_get_isplaying() {
+    return snapshot().playing ? 1 : 0;
+}
+
+double MixerPlayer::extaudio_get_current_selected_ii() {
+    return static_cast<double>(snapshot().index);
+}
+
+std::optional<double> MixerPlayer::extaudio_get_isloaded() {
+    return snapshot().loaded ? 1 : 0;
+}
+
+// The player thread: takes the queued calls one by one, notices the end of a
+// track, and refreshes the snapshot.
+void MixerPlayer::run() {
+    for (;;) {
+        std::optional<Command> command;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait_for(lock, refresh_interval, [this] { return quit_ || !commands_.empty(); });
+            if (quit_) {
+                break;
+            }
+            if (!commands_.empty()) {
+                command = std::move(commands_.front());
+                commands_.pop_front();
+            }
+        }
+        if (command) {
+            handle(*command);
+        } else if (active_ && !paused_ && !Mix_PlayingMusic()) {
+            end_of_track();
+        }
+        publish();
+    }
+    free_music();
+    if (audio_open_) {
+        Mix_CloseAudio();
+    }
+}
+
+void MixerPlayer::handle(const Command& command) {
+    switch (command.action) {
+        case Action::play:
+            free_music();
+            tracks_ = command.tracks;
+            index_ = command.start.value_or(0);
+            length_ = ended_position_ = 0;
+            if (command.start) {
+                start_track(*command.start);
+            }
+            break;
+        case Action::pause:
+            if (active_ && !paused_) {
+                Mix_PauseMusic();
+                paused_ = true;
+            }
+            break;
+        case Action::resume:
+            if (active_ && paused_) {
+                Mix_ResumeMusic();
+                paused_ = false;
+            }
+            break;
+        case Action::stop:
+            free_music();
+            length_ = ended_position_ = 0;
+            break;
+        case Action::seek:
+            // Beyond the end the track simply ends there, and the mode applies.
+            if (active_) {
+                Mix_SetMusicPosition(std::clamp(command.position, 0.0, length_));
+            }
+            break;
+    }
+}
+
+bool MixerPlayer::open_audio() {
+    if (!audio_open_ && !audio_failed_) {
+        audio_open_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+        if (!audio_open_) {
+            std::fprintf(stderr, "rafilon: no audio output: %s\n", Mix_GetError());
+            audio_failed_ = true;
+        }
+    }
+    return audio_open_;
+}
+
+void MixerPlayer::start_track(size_t index) {
+    free_music();
+    index_ = index;
+    length_ = ended_position_ = 0;
+    const std::optional<std::filesystem::path> file = resolve_track_path(folder_, tracks_[index]);
+    if (!file || !open_audio()) {
+        return;
+    }
+    music_ = Mix_LoadMUS(file->c_str());
+    if (!music_) {
+        std::fprintf(stderr, "rafilon: cannot play %s: %s\n", file->c_str(), Mix_GetError());
+        return;
+    }
+    length_ = std::max(0.0, Mix_MusicDuration(music_));
+    if (Mix_PlayMusic(music_, 1) != 0) {
+        std::fprintf(stderr, "rafilon: cannot play %s: %s\n", file->c_str(), Mix_GetError());
+        free_music();
+        length_ = 0;
+        return;
+    }
+    active_ = true;
+}
+
+void MixerPlayer::free_music() {
+    if (music_) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(music_);
+        music_ = nullptr;
+    }
+    active_ = paused_ = false;
+}
+
+void MixerPlayer::end_of_track() {
+    const std::optional<size_t> next = track_after_end(index_, tracks_.size(), mode_);
+    if (next) {
+        start_track(*next);
+    } else {
+        const double length = length_;
+        free_music();
+        length_ = ended_position_ = length;
+    }
+}
+
+// Copies the player's state for the app, unless calls are still queued: their
+// snapshot, set when they were made, stands until they have been handled.
+void MixerPlayer::publish() {
+    Snapshot now;
+    now.length = length_;
+    now.position = ended_position_;
+    if (active_) {
+        const double position = Mix_GetMusicPosition(music_);
+        now.position = position >= 0 ? std::min(position, length_) : 0;
+    }
+    now.playing = active_ && !paused_;
+    now.index = index_;
+    now.loaded = music_ != nullptr;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (commands_.empty()) {
+        published_ = now;
+    }
+}
+
+}  // namespace rafilon

@@ -1,0 +1,106 @@
+// The background audio extension: a player of the app's own over SDL2_mixer.
+// It plays the play list by itself on its own thread, moving on at each end of a
+// track by the mode in force (0 stop, 1 the same track again, 2 the next one; at
+// the end of the list it stops). Every call returns at once: the calls are
+// queued for the player thread, which opens the audio device, loads and decodes.
+// The polled values are a snapshot that the player thread refreshes about every
+// 10 ms under a mutex held only to copy it. Length and position are in seconds.
+//
+// Track paths ("KEY/067.ogg") are resolved under the audio folder; a path that
+// would leave it, or a file that cannot be loaded, plays nothing: the player
+// stops on that track. SDL_mixer has one music channel: MixerStreams plays on
+// the same one, so only one of the two is used at a time, as the back-end flag
+// chooses.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/ext_audio.h"
+
+typedef struct _Mix_Music Mix_Music;
+
+namespace rafilon {
+
+class MixerPlayer : public ExtAudio {
+  public:
+    explicit MixerPlayer(std::string audio_folder);
+    ~MixerPlayer() override;
+    MixerPlayer(const MixerPlayer&) = delete;
+    MixerPlayer& operator=(const MixerPlayer&) = delete;
+
+    double extaudio_get_length() override;
+    std::optional<double> extaudio_get_currentposition() override;
+    std::optional<double> extaudio_get_isplaying() override;
+    double extaudio_get_current_selected_ii() override;
+    std::optional<double> extaudio_get_isloaded() override;
+
+  protected:
+    void play_local(const std::string& play_list, const std::string& start, double mode) override;
+    void send_proprties(double mode) override { mode_ = mode; }
+    void pause() override;
+    void resume() override;
+    void stop() override;
+    void seek(double position) override;
+
+  private:
+    enum class Action { play, pause, resume, stop, seek };
+    struct Command {
+        Action action;
+        std::vector<std::string> tracks;  // play
+        std::optional<size_t> start;      // play
+        double position = 0;              // seek
+    };
+    // What the app polls.
+    struct Snapshot {
+        double length = 0;
+        double position = 0;
+        bool playing = false;
+        size_t index = 0;
+        bool loaded = false;
+    };
+
+    void send(Command command, const Snapshot* at_once);
+    Snapshot snapshot();
+
+    // Player thread only.
+    void run();
+    void handle(const Command& command);
+    bool open_audio();
+    void start_track(size_t index);
+    void free_music();
+    void end_of_track();
+    void publish();
+
+    const std::string folder_;
+    std::atomic<double> mode_{2};
+
+    std::mutex mutex_;  // guards commands_, quit_ and published_
+    std::condition_variable wake_;
+    std::deque<Command> commands_;
+    bool quit_ = false;
+    Snapshot published_;
+
+    bool sdl_audio_ = false;  // the SDL audio subsystem is initialised
+
+    // Owned by the player thread.
+    bool audio_open_ = false;
+    bool audio_failed_ = false;
+    std::vector<std::string> tracks_;
+    size_t index_ = 0;
+    Mix_Music* music_ = nullptr;
+    double length_ = 0;
+    double ended_position_ = 0;
+    bool active_ = false;  // a track is playing or paused
+    bool paused_ = false;
+
+    std::thread thread_;  // last: starts once everything above is set
+};
+
+}  // namespace rafilon

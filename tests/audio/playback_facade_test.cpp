@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include "catalogue/reciters.h"
+#include "catalogue/surah_texts.h"
+#include "tests/audio/playback_frames.h"
+
+namespace rafilon {
+namespace {
+
+using testing::PlaybackFixture;
+
+TEST(PlayList, JoinsTheCataloguePathsWithCommasOnly) {
+    PlaybackFixture t;
+    const std::string text = e_export_array_to_android(t.g.audio_filename_arr);
+    EXPECT_EQ(text,
+              "reader/067.ogg,reader/068.ogg,reader/069.ogg,reader/070.ogg,reader/071.ogg,"
+              "reader/072.ogg,reader/073.ogg,reader/074.ogg,reader/075.ogg,reader/076.ogg,"
+              "reader/077.ogg");
+    EXPECT_EQ(e_export_array_to_android({}), "");
+    EXPECT_EQ(e_export_array_to_android({"a b/\"0\"[1].ogg", " c]"}), "ab/01.ogg,c");
+}
+
+TEST(PlayList, StartingHandsTheWholeListAndTheTappedTrack) {
+    PlaybackFixture t;
+    t.open(4);
+    const auto plays = t.calls("extaudio_play_local");
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0]["args"][0], e_export_array_to_android(t.g.audio_filename_arr));
+    EXPECT_EQ(plays[0]["args"][1], "reader/071.ogg");
+    EXPECT_EQ(plays[0]["args"][2], 2);
+}
+
+TEST(EndOfTrackMode, FollowsRepeatThenGoNext) {
+    struct Case {
+        double repeat_var, go_reader_var, mode;
+    };
+    for (const Case& c : {Case{1, 1, 1}, Case{1, 0, 1}, Case{0, 1, 2}, Case{0, 0, 0}}) {
+        PlaybackFixture t;
+        t.app.repeat_var = c.repeat_var;
+        t.app.go_reader_var = c.go_reader_var;
+        t.frame();
+        EXPECT_EQ(t.g.sound_playback_proprties, c.mode)
+            << "repeat " << c.repeat_var << ", go next " << c.go_reader_var;
+    }
+}
+
+TEST(EndOfTrackMode, ReachesThePlayerOneFrameLateAndIsLoggedOnChange) {
+    PlaybackFixture t;
+    t.app.go_reader_var = 0;
+    t.open(0);
+    t.frame();
+    EXPECT_EQ(t.audio.held_mode, 2);  // the first frame sends the mode left before it
+    t.frame();
+    EXPECT_EQ(t.audio.held_mode, 0);
+    t.frames(5);
+    const auto sent = t.calls("extaudio_send_proprties");
+    ASSERT_EQ(sent.size(), 1u);  // 2 was held already; only the change to 0 is logged
+    EXPECT_EQ(sent[0]["args"][0], 0);
+}
+
+TEST(EndOfTrackMode, PlayHandsOverTheModeLeftByTheLastReadingFrame) {
+    PlaybackFixture t;
+    t.open(0);
+    EXPECT_EQ(t.audio.last_play_mode, 2);  // before any reading frame
+
+    t.app.repeat_var = 1;
+    t.frame();
+    t.app.state = Screen::list;
+    t.app.repeat_var = 0;  // changed on a later screen: not worked out yet
+    t.app.go_reader_var = 0;
+    t.open(1);
+    EXPECT_EQ(t.audio.last_play_mode, 1);
+}
+
+TEST(EndOfPlayback, TheHundredAndFirstFrameWithoutPlaybackReturnsToTheList) {
+    PlaybackFixture t;
+    t.open(0);
+    t.audio.length = 0;  // a track that never gets a length
+    t.frames(100);
+    EXPECT_EQ(t.app.state, Screen::show);
+    EXPECT_EQ(t.audio.stops, 0);
+    t.frame();
+    EXPECT_EQ(t.app.state, Screen::list);
+    EXPECT_EQ(t.audio.stops, 1);
+    EXPECT_EQ(t.calls("extaudio_stop").size(), 1u);
+}
+
+TEST(EndOfPlayback, PausedFramesDoNotCount) {
+    PlaybackFixture t;
+    t.open(0);
+    t.audio.length = 30;
+    t.audio.playing = 0;
+    t.app.PausePlay = 1;
+    t.frames(5000);
+    EXPECT_EQ(t.app.is_stopped_timer, 0);
+    EXPECT_EQ(t.app.state, Screen::show);
+    t.app.PausePlay = 0;
+    t.frames(100);
+    EXPECT_EQ(t.app.state, Screen::show);
+    t.frame();
+    EXPECT_EQ(t.app.state, Screen::list);
+}
+
+TEST(EndOfPlayback, FramesWithoutPlaybackAddUpAcrossTracks) {
+    PlaybackFixture t;
+    t.open(0);
+    t.audio.length = 20;
+    t.audio.playing = std::nullopt;  // no value reads as not playing
+    t.frames(59);
+    t.audio.current_index = 1;  // the player moves on: the frame of the change has no
+    t.audio.playing = 1;        // length yet, so it is the 60th without playback
+    t.frames(300);
+    t.audio.playing = 0;
+    t.frames(40);
+    EXPECT_EQ(t.app.state, Screen::show);
+    t.frame();
+    EXPECT_EQ(t.app.state, Screen::list);
+
+    t.open(1);  // only a new start resets the count
+    EXPECT_EQ(t.app.is_stopped_timer, 0);
+}
+
+TEST(EndOfPlayback, NoLengthMeansNoPositionAndNotPlaying) {
+    PlaybackFixture t;
+    t.audio.length = 1;
+    t.audio.position = 12;
+    t.audio.playing = 1;
+    t.frame();
+    EXPECT_FALSE(e_get_positions(t.app).has_value());
+    EXPECT_FALSE(e_is_playing(t.app).has_value());
+    EXPECT_EQ(t.app.is_stopped_timer, 1);
+
+    t.audio.length = 30;
+    t.audio.position = std::nullopt;
+    t.frame();
+    EXPECT_EQ(e_get_positions(t.app), 0);
+    EXPECT_EQ(e_is_playing(t.app), 1);
+    EXPECT_EQ(t.app.is_stopped_timer, 1);
+}
+
+// The fields a prepared surah leaves, from a record of its own.
+struct Prepared {
+    Text str;
+    TextArray lines;
+    double scale, height;
+};
+Prepared prepared(double index, double size_of_text) {
+    testing::TestPlatform other;
+    other.app._size_of_text = size_of_text;
+    Prepared p{update_sura_string(other.app, index), {}, 0, 0};
+    p.lines = other.app._duaa_array;
+    p.scale = other.app._duaa_sc;
+    p.height = other.app._text_height;
+    return p;
+}
+
+TEST(TrackChange, FollowsThePlayerAndPreparesTheNewSurah) {
+    PlaybackFixture t;
+    t.open(2);
+    t.audio.current_index = 2;
+    t.audio.length = 40;
+    t.frame();
+    t.app._size_of_text = 0;
+    t.app.str = U"before";
+    t.audio.current_index = 3;
+    e_length(t.app);
+    e_audio_changed_in_background(t.app);
+
+    EXPECT_EQ(t.app.selected_sura_ii, 3);
+    EXPECT_EQ(t.app.e_inner_selected_ii, 3);
+    EXPECT_EQ(t.app.length, 0);
+    const Prepared expected = prepared(3, 0);
+    ASSERT_FALSE(expected.str.empty());
+    EXPECT_EQ(t.app.str, expected.str);
+    EXPECT_EQ(t.app.str, quran_get_sura_strings(3));
+    EXPECT_EQ(t.app._duaa_array, expected.lines);
+    EXPECT_EQ(t.app._duaa_sc, expected.scale);
+    EXPECT_EQ(t.app._text_height, expected.height);
+}
+
+TEST(TrackChange, TheFirstFrameAfterStartingPreparesTheSurahAgain) {
+    PlaybackFixture t;
+    t.open(5);
+    t.audio.current_index = 5;
+    t.app.str = U"before";
+    EXPECT_TRUE(e_selected_ii_is_changed(t.app));
+    t.frame();
+    EXPECT_EQ(t.app.selected_sura_ii, 5);
+    EXPECT_EQ(t.app.str, quran_get_sura_strings(5));
+
+    PlaybackFixture u;
+    u.open(0);
+    u.audio.current_index = 0;
+    u.app.str = U"before";
+    EXPECT_FALSE(e_selected_ii_is_changed(u.app));
+    u.frame();
+    EXPECT_EQ(u.app.str, U"before");
+}
+
+TEST(TrackChange, AnIndexOutsideTheCatalogueIsIgnored) {
+    for (double reported : {11.0, -1.0, 2.5, 1e9}) {
+        PlaybackFixture t;
+        t.open(2);
+        t.audio.current_index = 2;
+        t.frame();
+        t.app.str = U"before";
+        t.audio.current_index = reported;
+        EXPECT_FALSE(e_selected_ii_is_changed(t.app)) << reported;
+        t.frame();
+        EXPECT_EQ(t.app.selected_sura_ii, 2) << reported;
+        EXPECT_EQ(t.app.e_inner_selected_ii, 2) << reported;
+        EXPECT_EQ(t.app.str, U"before") << reported;
+    }
+    PlaybackFixture shorter;  // a list of three tracks: index 5 names none of them
+    shorter.g.audio_filename_arr.resize(3);
+    shorter.open(0);
+    shorter.audio.current_index = 5;
+    shorter.frame();
+    EXPECT_EQ(shorter.app.e_inner_selected_ii, 0);
+}
+
+TEST(Facade, MenuCallsReachThePlayerAndTheLog) {
+    PlaybackFixture t;
+    t.open(0);
+    e_pause(t.app);
+    e_resume(t.app);
+    e_set_positions(t.app, 42.5);
+    e_stop(t.app);
+    EXPECT_EQ(t.audio.pauses, 1);
+    EXPECT_EQ(t.audio.resumes, 1);
+    EXPECT_EQ(t.audio.last_seek, 42.5);
+    EXPECT_EQ(t.audio.stops, 1);
+    ASSERT_EQ(t.calls("extaudio_seek").size(), 1u);
+    EXPECT_EQ(t.calls("extaudio_seek")[0]["args"][0], 42.5);
+    for (const char* call : {"extaudio_pause", "extaudio_resume", "extaudio_stop"}) {
+        EXPECT_EQ(t.calls(call).size(), 1u) << call;
+    }
+    t.audio.loaded = std::nullopt;
+    EXPECT_EQ(e_is_loaded(t.app), 0);
+}
+
+TEST(Facade, CurrentReaderIsTheCataloguePathOfTheSurahOnScreen) {
+    PlaybackFixture t;
+    t.app.selected_sura_ii = 10;
+    EXPECT_EQ(e_get_current_reader(t.app), "reader/077.ogg");
+    t.app.selected_sura_ii = -1;
+    EXPECT_EQ(e_get_current_reader(t.app), "");
+}
+
+TEST(Facade, RealTimerShowsMinutesAndSeconds) {
+    EXPECT_EQ(get_realtimer(0), "0:00");
+    EXPECT_EQ(get_realtimer(59), "0:00");
+    EXPECT_EQ(get_realtimer(60 * 65 + 30), "1:05");
+    EXPECT_EQ(get_realtimer(60 * 600), "10:00");
+    EXPECT_EQ(get_realtimer(-5), "0:00");
+}
+
+}  // namespace
+}  // namespace rafilon
