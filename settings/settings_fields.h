@@ -9,13 +9,17 @@
 
 namespace rafilon {
 
+// The settings start at their first-launch values (the table in
+// settings/stored_settings.h) and are loaded by setting_ini_scr.
 struct SettingsFields {
-    double screen = 1;         // keep the display awake
-    double go_reader_var = 1;  // go on to the next surah at the end
-    double repeat_var = 0;     // play the surah again at the end
-    double naqsh = 1;          // show the turning ornament
-    double candle = 1;         // show the candle
-    double _size_of_text = 1;  // 0 small, 1 medium, 2 large
+    SettingsFields();
+
+    double screen;         // keep the display awake
+    double go_reader_var;  // go on to the next surah at the end
+    double repeat_var;     // play the surah again at the end
+    double naqsh;          // show the turning ornament
+    double candle;         // show the candle
+    double _size_of_text;  // 0 small, 1 medium, 2 large
 
     Text _keep_screen_title, _go_reader_title, _repeat_reader_title, _naqsh_title, _candle_title,
         _textsize_title;
