@@ -13,8 +13,8 @@ struct InfoFields {
     Text settingTitle, select_reader_Title;
     Text _about_title, _about_title_site, _title_about, _title_current_year;
     double nuvira_alpha = 0;  // fade-in shared by the about and settings screens
-    Colour color_black = make_colour(14, 30, 26);
-    Colour labe_main_color = make_colour(214, 178, 94);
+    Colour color_black = make_colour(6, 20, 18);
+    Colour labe_main_color = make_colour(212, 175, 55);
     std::string _fb_url_nuvira_apps_site;
     std::string _fb_url_nuvira_site;
 };

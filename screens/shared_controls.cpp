@@ -8,18 +8,16 @@ namespace rafilon {
 
 namespace {
 
-constexpr float back_x = 60, back_y = 60, back_radius = 50;
+constexpr float back_radius = 50;
 constexpr Colour back_disc = make_colour(10, 26, 47);
 constexpr Colour back_rim = make_colour(212, 175, 55);
 
-void draw_back_disc(Graphics& gfx) {
-    gfx.draw_circle(back_x, back_y, back_radius, back_disc, 0.9f, false);
-    gfx.draw_circle(back_x, back_y, back_radius, back_rim, 1, true);
+void draw_back_disc(Graphics& gfx, float x, float y) {
+    gfx.draw_circle(x, y, back_radius, back_disc, 0.9f, false);
+    gfx.draw_circle(x, y, back_radius, back_rim, 1, true);
     // A left-pointing arrow: head and shaft.
-    gfx.draw_triangle(back_x - 26, back_y, back_x - 4, back_y - 20, back_x - 4, back_y + 20,
-                      c_white, 1, false);
-    gfx.draw_rectangle(back_x - 6, back_y - 6, back_x + 24, back_y + 6, all_corners(c_white), 1,
-                       false);
+    gfx.draw_triangle(x - 26, y, x - 4, y - 20, x - 4, y + 20, c_white, 1, false);
+    gfx.draw_rectangle(x - 6, y - 6, x + 24, y + 6, all_corners(c_white), 1, false);
 }
 
 }  // namespace
@@ -32,16 +30,19 @@ void draw_app_background(App& app) {
                         -static_cast<float>(app._menu_rot), c_white, 0.3f);
 }
 
-void back_from_about_setting(App& app) {
-    draw_back_disc(app.gfx);
-    if (check_touch(app, back_x - back_radius, back_y - back_radius, back_x + back_radius,
-                    back_y + back_radius)) {
-        app.gfx.draw_circle(back_x, back_y, back_radius, app.labe_main_color, 0.3f, false);
+void draw_back_button(App& app, float x, float y) {
+    draw_back_disc(app.gfx, x, y);
+    if (check_touch(app, x - back_radius, y - back_radius, x + back_radius, y + back_radius)) {
+        app.gfx.draw_circle(x, y, back_radius, app.labe_main_color, 0.3f, false);
         if (left_mouse_realased(app)) {
             remove_banner(ads_of(app));
             app.state = Screen::list;
         }
     }
+}
+
+void back_from_about_setting(App& app) {
+    draw_back_button(app, 60, 60);
 }
 
 }  // namespace rafilon

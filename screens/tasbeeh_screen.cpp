@@ -6,6 +6,7 @@
 #include "ads/ad_layer.h"
 #include "app/app.h"
 #include "screens/screens.h"
+#include "screens/shared_controls.h"
 #include "screens/touch.h"
 #include "text/display_string.h"
 
@@ -152,9 +153,10 @@ void tasbeeh_draw(App& app) {
     gfx.draw_text(690, 40,
                   from_utf8(std::to_string(static_cast<long>(app._total_count_of_tasbeehat))), 1.5f,
                   1.5f, 0, all_corners(c_black), 1);
+    // One header per column, stage 0 on the right, 170 apart.
     for (int frame = 0; frame < 3; ++frame) {
         gfx.draw_sprite("tasbeeh_static_button_spr", frame,
-                        static_cast<float>(left_tail_x + 150 * frame), static_row_y);
+                        static_cast<float>(middle_tail_x + 170 * (1 - frame)), static_row_y);
     }
     const int count = static_cast<int>(app._total_count_of_currrent_tasbeeh);
     draw_sebha_tail(app, right_tail_x, bead_top, 0, 34);
@@ -182,18 +184,7 @@ void tasbeeh_draw(App& app) {
 }
 
 void back_from_tasbeeh(App& app, double x, double y) {
-    const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
-    app.gfx.draw_circle(fx, fy, 50, make_colour(20, 32, 28), 0.9f, false);
-    app.gfx.draw_circle(fx, fy, 50, make_colour(20, 32, 28), 1, true);
-    app.gfx.draw_triangle(fx - 22, fy, fx + 8, fy - 20, fx + 8, fy + 20, c_white, 1, false);
-    app.gfx.draw_rectangle(fx + 2, fy - 6, fx + 24, fy + 6, all_corners(c_white), 1, false);
-    if (check_touch(app, x - 50, y - 50, x + 50, y + 50)) {
-        app.gfx.draw_circle(fx, fy, 50, app.labe_main_color, 0.3f, false);
-        if (left_mouse_realased(app)) {
-            remove_banner(ads_of(app));
-            app.state = Screen::list;
-        }
-    }
+    draw_back_button(app, static_cast<float>(x), static_cast<float>(y));
 }
 
 void draw_tasbeeh_screen(App& app) {
