@@ -21,6 +21,8 @@ class EngineAudio {
     virtual void pause(int instance) = 0;
     virtual void resume(int instance) = 0;
     virtual void stop_all() = 0;
+    // Advances streams that run on the frame clock; real streams ignore it.
+    virtual void advance_frame() {}
 };
 
 }  // namespace rafilon

@@ -1,12 +1,53 @@
 #include "platform/sdl/run.h"
 
-#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/headless/tour.h"
+#include "platform/sdl/app_folders.h"
+#include "platform/sdl/check_audio.h"
+#include "platform/sdl/run_options.h"
+#include "platform/sdl/window_run.h"
 
 namespace rafilon {
 
-int run(int, char**) {
-    std::puts("rafilon: not built yet");
-    return 0;
+int run(int argc, char** argv) {
+    const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
+    std::string error;
+    std::optional<RunOptions> options = parse_run_options(args, error);
+    if (!options) {
+        std::cerr << "rafilon: " << error << '\n';
+        return exit_code::bad_usage;
+    }
+    if (options->mode == RunOptions::Mode::help) {
+        std::cout << usage_text;
+        return exit_code::ok;
+    }
+    HeadlessOptions& folders = options->headless;
+    folders.share_dir = find_share_dir();
+    if (folders.audio_dir.empty()) {
+        folders.audio_dir = folders.share_dir + "/audio";
+    }
+    const bool needs_data_dir =
+        options->mode == RunOptions::Mode::window || options->mode == RunOptions::Mode::headless;
+    if (needs_data_dir && folders.data_dir.empty()) {
+        folders.data_dir = default_data_dir();
+        if (folders.data_dir.empty()) {
+            std::cerr << "rafilon: no per-user data folder on this system; give --data-dir DIR\n";
+            return exit_code::failed;
+        }
+    }
+    switch (options->mode) {
+        case RunOptions::Mode::headless:
+            return run_headless(folders, std::cerr);
+        case RunOptions::Mode::tour:
+            return run_tour(options->tour_dir, folders, std::cout, std::cerr);
+        case RunOptions::Mode::check_audio:
+            return check_audio(folders.audio_dir, std::cout);
+        default:
+            return run_window(options->window, folders, std::cerr);
+    }
 }
 
 }  // namespace rafilon

@@ -1,0 +1,73 @@
+#include "platform/engine.h"
+
+#include <utility>
+
+namespace rafilon {
+
+Engine::Engine(Platform& platform, Finger& finger, EngineObject& launch, EngineObject& main)
+    : p_(platform), finger_(finger), launch_(launch), main_(main), current_(&launch) {
+    p_.ads.set_event_sink([this](AsyncEvent event) { queue_.push_back(std::move(event)); });
+}
+
+Engine::~Engine() {
+    p_.ads.set_event_sink({});
+}
+
+void Engine::stamp_log() {
+    // Calls between frames carry the number of the frame that comes next.
+    p_.log.set_frame(on_main_screen() ? main_frames_ : -1);
+}
+
+void Engine::start() {
+    stamp_log();
+    launch_.create();
+}
+
+// Only the events queued before this pause between frames are delivered now;
+// those that their handling raises wait for the next pause.
+void Engine::deliver_events() {
+    for (std::size_t waiting = queue_.size(); waiting > 0 && !queue_.empty(); --waiting) {
+        const AsyncEvent event = std::move(queue_.front());
+        queue_.pop_front();
+        current_->async_event(event);
+    }
+}
+
+// A full-screen ad or form that takes the touch hides it from the app; the
+// finger keeps its place.
+void Engine::take_input(const Finger& input) {
+    finger_ = input;
+    if ((input.held || input.released) && p_.ads.take_touch(input.x, input.y, input.released)) {
+        finger_.pressed = finger_.held = finger_.released = false;
+    }
+}
+
+void Engine::run_frame(const Finger& input) {
+    stamp_log();
+    deliver_events();
+    take_input(input);
+    current_->step();
+    p_.ads.advance_frame();
+    p_.audio.advance_frame();
+    p_.streams.advance_frame();
+    current_->draw();
+    p_.ads.draw(p_.gfx);
+
+    if (on_main_screen()) {
+        ++main_frames_;
+        return;
+    }
+    ++launch_frames_;
+    if (launch_.done()) {
+        current_ = &main_;
+        stamp_log();
+        main_.create();
+    }
+}
+
+void Engine::end() {
+    stamp_log();
+    current_->game_end();
+}
+
+}  // namespace rafilon

@@ -1,0 +1,56 @@
+// The engine's frame loop over its two objects: the launch screen's object runs
+// until it is done, then the main screen's. Each object gets its create call
+// once, a step call then a draw call every frame, and the game-end call at the
+// end. Asynchronous events from the ad network wait in a queue and are handed,
+// one at a time, to the current object between frames. The engine never waits
+// for real time: a windowed run paces its calls to 60 frames a second.
+#pragma once
+
+#include <deque>
+
+#include "platform/async_event.h"
+#include "platform/engine_object.h"
+#include "platform/platform.h"
+#include "platform/touch.h"
+
+namespace rafilon {
+
+class Engine {
+  public:
+    // FINGER is the finger PLATFORM shows the app; the engine fills it each frame.
+    Engine(Platform& platform, Finger& finger, EngineObject& launch, EngineObject& main);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The launch screen's create call.
+    void start();
+    // One frame: the events queued so far, then the touch INPUT, the step call,
+    // the simulated extensions' frame, the draw call and the ads drawn over it.
+    // After the frame in which the launch screen is done, the main screen is created.
+    void run_frame(const Finger& input);
+    // The game-end call of the object that is up.
+    void end();
+
+    bool on_main_screen() const { return current_ == &main_; }
+    // Frames run so far on the launch screen and on the main screen.
+    int launch_frames() const { return launch_frames_; }
+    int main_frames() const { return main_frames_; }
+    std::size_t queued_events() const { return queue_.size(); }
+
+  private:
+    void deliver_events();
+    void take_input(const Finger& input);
+    void stamp_log();
+
+    Platform& p_;
+    Finger& finger_;
+    EngineObject& launch_;
+    EngineObject& main_;
+    EngineObject* current_;
+    std::deque<AsyncEvent> queue_;
+    int launch_frames_ = 0;
+    int main_frames_ = 0;
+};
+
+}  // namespace rafilon

@@ -1,0 +1,184 @@
+#include "platform/headless/headless_run.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/finger_events.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/sdl/canvas.h"
+
+namespace rafilon {
+
+namespace {
+
+// Frame number → the paths to write after that frame's draw call.
+std::multimap<int, std::string> by_frame(const std::vector<FrameFile>& files) {
+    std::multimap<int, std::string> out;
+    for (const FrameFile& file : files) {
+        out.emplace(file.frame, file.path);
+    }
+    return out;
+}
+
+// The drawing state (blending, text alignment, shadow) as the app last set it,
+// so that a frame replayed on its own starts from the state it was drawn in.
+class DrawingState {
+  public:
+    void follow(const std::vector<DrawCommand>& commands) {
+        for (const DrawCommand& command : commands) {
+            switch (command.kind) {
+                case DrawCommand::Kind::blend:
+                    blend_ = command;
+                    break;
+                case DrawCommand::Kind::text_align:
+                    align_ = command;
+                    break;
+                case DrawCommand::Kind::text_shadow:
+                    shadow_ = command;
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+    std::vector<DrawCommand> commands() const {
+        std::vector<DrawCommand> out;
+        for (const std::optional<DrawCommand>* set : {&blend_, &align_, &shadow_}) {
+            if (*set) {
+                out.push_back(**set);
+            }
+        }
+        return out;
+    }
+
+  private:
+    std::optional<DrawCommand> blend_, align_, shadow_;
+};
+
+class HeadlessRun {
+  public:
+    HeadlessRun(const HeadlessOptions& options, Canvas& canvas, std::ostream& err)
+        : options_(options),
+          canvas_(canvas),
+          err_(err),
+          platform_(options, canvas),
+          app_(platform_.platform, platform_.finger),
+          screenshots_(by_frame(options.screenshots)),
+          dumps_(by_frame(options.state_dumps)) {}
+
+    int run();
+
+  private:
+    // A frame with the touch events of script frame SCRIPT_FRAME (none on the launch screen).
+    void run_frame(long long script_frame);
+    bool write_files(int frame);
+    bool write_screenshot(const std::string& path);
+    bool write_state_dump(int frame, const std::string& path);
+
+    const HeadlessOptions& options_;
+    Canvas& canvas_;
+    std::ostream& err_;
+    HeadlessPlatform platform_;
+    EngineApp app_;
+    FingerTracker touch_;
+    DrawingState drawing_state_;
+    std::multimap<int, std::string> screenshots_, dumps_;
+};
+
+void HeadlessRun::run_frame(long long script_frame) {
+    // Each frame keeps only its own draw commands.
+    drawing_state_.follow(platform_.gfx.commands());
+    platform_.gfx.clear();
+    static const std::vector<FingerEvent> no_events;
+    app_.engine.run_frame(
+        touch_.next_frame(script_frame < 0 ? no_events : options_.script.events_at(script_frame)));
+}
+
+int HeadlessRun::run() {
+    if (!options_.log_path.empty() && !platform_.log.open(options_.log_path)) {
+        err_ << "rafilon: cannot write the call log '" << options_.log_path << "'\n";
+        return exit_code::goal_not_reached;
+    }
+    Engine& engine = app_.engine;
+    engine.start();
+    while (!engine.on_main_screen()) {
+        if (engine.launch_frames() == launch_frame_limit) {
+            err_ << "rafilon: the launch screen's gate did not open after " << launch_frame_limit
+                 << " frames (the ad network never reported that it is initialised)\n";
+            return exit_code::goal_not_reached;
+        }
+        run_frame(-1);
+    }
+    if (options_.open_screen) {
+        app_.app.state = *options_.open_screen;
+    }
+    for (int frame = 0; frame < options_.frames; ++frame) {
+        run_frame(frame);
+        if (!write_files(frame)) {
+            return exit_code::goal_not_reached;
+        }
+    }
+    engine.end();
+    return exit_code::ok;
+}
+
+bool HeadlessRun::write_files(int frame) {
+    for (auto [at, end] = screenshots_.equal_range(frame); at != end; ++at) {
+        if (!write_screenshot(at->second)) {
+            return false;
+        }
+    }
+    for (auto [at, end] = dumps_.equal_range(frame); at != end; ++at) {
+        if (!write_state_dump(frame, at->second)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool HeadlessRun::write_screenshot(const std::string& path) {
+    canvas_.begin_frame();
+    replay(drawing_state_.commands(), canvas_.graphics());
+    replay(platform_.gfx.commands(), canvas_.graphics());
+    if (!canvas_.save_png(path)) {
+        err_ << "rafilon: cannot write the screenshot '" << path << "'\n";
+        return false;
+    }
+    return true;
+}
+
+bool HeadlessRun::write_state_dump(int frame, const std::string& path) {
+    nlohmann::json state = dump_state(app_.app);
+    state["frame"] = frame;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << state.dump(2) << '\n';
+    out.close();
+    if (!out) {
+        err_ << "rafilon: cannot write the state dump '" << path << "'\n";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int run_headless(const HeadlessOptions& options, std::ostream& err) {
+    std::error_code failed;
+    std::filesystem::create_directories(options.data_dir, failed);
+    if (failed || !std::filesystem::is_directory(options.data_dir)) {
+        err << "rafilon: cannot create the data folder '" << options.data_dir << "'\n";
+        return exit_code::failed;
+    }
+    std::string error;
+    const std::unique_ptr<Canvas> canvas = Canvas::create_offscreen(options.share_dir, error);
+    if (!canvas) {
+        err << "rafilon: " << error << '\n';
+        return exit_code::failed;
+    }
+    return std::make_unique<HeadlessRun>(options, *canvas, err)->run();
+}
+
+}  // namespace rafilon

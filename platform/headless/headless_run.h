@@ -1,0 +1,57 @@
+// A run of the app without a window and without waiting for real time: the
+// launch screen until its gate opens, then exactly `frames` frames of the main
+// screen, then the game-end call. Nothing reaches the real system.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/screen_state.h"
+#include "platform/headless/simulated_ad_network.h"
+#include "platform/headless/touch_script.h"
+#include "platform/os_services.h"
+
+namespace rafilon {
+
+// A file written after the draw call of a main-screen frame.
+struct FrameFile {
+    int frame = 0;
+    std::string path;
+};
+
+struct HeadlessOptions {
+    int frames = 0;
+    TouchScript script;
+    std::vector<FrameFile> screenshots;
+    std::vector<FrameFile> state_dumps;
+    std::string log_path;  // empty: no call log file
+    std::optional<std::uint32_t> seed;
+    std::optional<Date> date;
+    bool online = true;
+    AdScenario ads = AdScenario::test;
+    bool real_audio = false;
+    std::optional<double> track_seconds;
+    std::optional<Screen> open_screen;
+    std::string data_dir;   // created if missing
+    std::string audio_dir;  // one sub-folder per reciter folder key
+    std::string share_dir;  // the app's art and fonts
+};
+
+// Launch-screen frames after which a gate that has not opened ends the run.
+constexpr int launch_frame_limit = 3000;
+
+// Exit codes of the command line.
+namespace exit_code {
+constexpr int ok = 0;
+constexpr int failed = 1;
+constexpr int bad_usage = 2;
+constexpr int goal_not_reached = 3;
+}  // namespace exit_code
+
+// Runs the app as OPTIONS say; messages go to ERR. Returns the exit code.
+int run_headless(const HeadlessOptions& options, std::ostream& err);
+
+}  // namespace rafilon

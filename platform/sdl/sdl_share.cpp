@@ -1,0 +1,39 @@
+#include "platform/sdl/sdl_share.h"
+
+#include <SDL.h>
+
+#include "text/display_string.h"
+
+namespace rafilon {
+
+namespace {
+constexpr Colour notice_fill = make_colour(30, 30, 30);
+constexpr Colour notice_text = make_colour(250, 250, 250);
+constexpr float notice_top = 1010, notice_bottom = 1150;
+}  // namespace
+
+void SdlShare::share(const std::string& heading, const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+    heading_ = convert_to_ar_eng(from_utf8(heading));
+    notice_left_ = notice_frames;
+}
+
+void SdlShare::draw_notice(Graphics& gfx) {
+    if (notice_left_ == 0) {
+        return;
+    }
+    --notice_left_;
+    // Fades out over the last half second.
+    const float alpha = notice_left_ < 30 ? static_cast<float>(notice_left_) / 30 : 1;
+    gfx.set_blend(Blend::alpha);
+    gfx.draw_roundrect(90, notice_top, canvas_width - 90, notice_bottom, 30,
+                       all_corners(notice_fill), 0.85f * alpha, false);
+    gfx.set_text_align(HAlign::centre, VAlign::middle);
+    gfx.draw_text(canvas_width / 2.0f, notice_top + 45, heading_, 0.8f, 0.8f, 0,
+                  all_corners(notice_text), alpha);
+    gfx.draw_text(canvas_width / 2.0f, notice_top + 100, U"\u2014 copied to the clipboard", 0.6f,
+                  0.6f, 0, all_corners(notice_text), alpha);
+    gfx.set_text_align(HAlign::centre, VAlign::top);
+}
+
+}  // namespace rafilon

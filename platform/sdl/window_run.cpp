@@ -1,0 +1,105 @@
+#include "platform/sdl/window_run.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "platform/headless/headless_platform.h"
+#include "platform/headless/simulated_ad_network.h"
+#include "platform/sdl/canvas.h"
+#include "platform/sdl/mixer_player.h"
+#include "platform/sdl/mixer_streams.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_keyboard.h"
+#include "platform/sdl/sdl_os.h"
+#include "platform/sdl/sdl_share.h"
+
+namespace rafilon {
+
+namespace {
+
+// Holds the loop to 60 frames a second by the performance counter. After a
+// long stall (a dragged window, a sleeping machine) it starts counting afresh
+// rather than racing to catch up.
+class FramePacer {
+  public:
+    FramePacer() : ticks_per_frame_(SDL_GetPerformanceFrequency() / 60), next_(now()) {}
+
+    void wait_for_next_frame() {
+        next_ += ticks_per_frame_;
+        const Uint64 at = now();
+        if (at > next_ + ticks_per_frame_ * 15) {
+            next_ = at;
+            return;
+        }
+        while (now() < next_) {
+            const Uint64 left_ms = (next_ - now()) * 1000 / SDL_GetPerformanceFrequency();
+            if (left_ms > 1) {
+                SDL_Delay(static_cast<Uint32>(left_ms - 1));
+            }
+        }
+    }
+
+  private:
+    static Uint64 now() { return SDL_GetPerformanceCounter(); }
+    Uint64 ticks_per_frame_;
+    Uint64 next_;
+};
+
+}  // namespace
+
+int run_window(const WindowOptions& window, const HeadlessOptions& folders, std::ostream& err) {
+    std::error_code failed;
+    std::filesystem::create_directories(folders.data_dir, failed);
+    if (failed || !std::filesystem::is_directory(folders.data_dir)) {
+        err << "rafilon: cannot create the data folder '" << folders.data_dir << "'\n";
+        return exit_code::failed;
+    }
+    std::string error;
+    const std::unique_ptr<Canvas> canvas = Canvas::create_window(
+        window.width, window.height, window.fullscreen, folders.share_dir, error);
+    if (!canvas) {
+        err << "rafilon: " << error << '\n';
+        return exit_code::failed;
+    }
+
+    CallLog log;
+    Finger finger;
+    IniFileStore ini(folders.data_dir);
+    SdlOs os;
+    MixerPlayer audio(folders.audio_dir);
+    MixerStreams streams(folders.audio_dir);
+    SdlShare share;
+    SimulatedAdNetwork ads(AdScenario::test);
+    SdlKeyboard keyboard;
+    Platform platform{canvas->graphics(), finger, ini, os, audio, streams, share, ads,
+                      keyboard,           log};
+    const auto app = std::make_unique<EngineApp>(platform, finger);
+    SdlInput input(*canvas);
+    FingerTracker touch;
+    FramePacer pacer;
+
+    app->engine.start();
+    for (bool open = true; open;) {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_QUIT) {
+                open = false;
+            }
+            input.handle(event);
+            keyboard.handle(event);
+        }
+        if (!open) {
+            break;
+        }
+        keyboard.next_frame();
+        canvas->begin_frame();
+        app->engine.run_frame(touch.next_frame(input.take_events()));
+        share.draw_notice(canvas->graphics());
+        canvas->present();
+        pacer.wait_for_next_frame();
+    }
+    app->engine.end();
+    return exit_code::ok;
+}
+
+}  // namespace rafilon
