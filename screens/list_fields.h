@@ -13,7 +13,7 @@ struct ListFields {
     double _menu_dalax2 = 600;  // second drifting decoration
     Text name_of_app_title;     // the app title as a display string
     Colour name_of_app_color = make_colour(232, 196, 104);
-    Colour _menu_text_col_over = make_colour(255, 226, 140);  // highlight of touched controls
+    Colour _menu_text_col_over = make_colour(236, 184, 64);  // highlight of touched controls
 };
 void dump_fields(nlohmann::json& out, const ListFields& fields);
 
