@@ -1,0 +1,116 @@
+#include "screens/setting_screen.h"
+
+#include "ads/ad_layer.h"
+#include "app/app.h"
+#include "screens/info_screens.h"
+#include "screens/screens.h"
+#include "screens/shared_controls.h"
+#include "screens/touch.h"
+#include "settings/stored_settings.h"
+
+namespace rafilon {
+
+namespace {
+
+// A toggle: its setting, its label, and the setting it switches off when it turns on.
+struct Toggle {
+    SettingField field;
+    Text SettingsFields::*label;
+    SettingField excludes;  // nullptr when it excludes nothing
+};
+
+constexpr Toggle keep_screen{&SettingsFields::screen, &SettingsFields::_keep_screen_title, nullptr};
+constexpr Toggle candle{&SettingsFields::candle, &SettingsFields::_candle_title, nullptr};
+constexpr Toggle ornament{&SettingsFields::naqsh, &SettingsFields::_naqsh_title, nullptr};
+constexpr Toggle go_next{&SettingsFields::go_reader_var, &SettingsFields::_go_reader_title,
+                         &SettingsFields::repeat_var};
+constexpr Toggle repeat{&SettingsFields::repeat_var, &SettingsFields::_repeat_reader_title,
+                        &SettingsFields::go_reader_var};
+
+bool released_inside(const App& app, double x, double y, double width, double height) {
+    return check_touch(app, x - width / 2, y - height / 2, x + width / 2, y + height / 2) &&
+           left_mouse_realased(app);
+}
+
+// Draws the toggle, then acts on a release: its new state shows from the next frame.
+void setting_toggle(App& app, double x, double y, const Toggle& toggle) {
+    double& value = app.*toggle.field;
+    const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
+    app.gfx.draw_sprite("onoffSPR", is_set(value) ? 1 : 0, fx, fy);
+    app.gfx.draw_text(fx, fy - 50, app.*toggle.label, 1, 1, 0, all_corners(c_white),
+                      static_cast<float>(app.nuvira_alpha));
+    if (!released_inside(app, x, y, 125, 50)) {
+        return;
+    }
+    value = is_set(value) ? 0 : 1;
+    if (toggle.excludes == nullptr) {
+        write_settings(app, {toggle.field});
+        return;
+    }
+    if (is_set(value)) {
+        app.*toggle.excludes = 0;
+    }
+    write_settings(app, {toggle.field, toggle.excludes});
+}
+
+}  // namespace
+
+void setting_text_size(App& app, double x, double y) {
+    for (int i = 0; i < 3; ++i) {
+        const double option_x = x - 130 + 150 * i;
+        if (released_inside(app, option_x, y, 150, 50)) {
+            app._size_of_text = i;
+            write_settings(app, {&SettingsFields::_size_of_text});
+        }
+        const bool chosen = app._size_of_text == i;
+        const auto fx = static_cast<float>(option_x), fy = static_cast<float>(y);
+        app.gfx.draw_sprite("onoffSPR", chosen ? 3 : 2, fx, fy);
+        app.gfx.draw_text(fx, fy, app._textsize_type_arr[static_cast<std::size_t>(i)], 1, 1, 0,
+                          all_corners(chosen ? c_white : c_black), 1);
+    }
+    app.gfx.draw_text(static_cast<float>(x), static_cast<float>(y - 66), app._textsize_title, 1, 1,
+                      0, all_corners(c_white), 1);
+}
+
+void setting_button_screen_keep(App& app, double x, double y) {
+    const double before = app.screen;
+    setting_toggle(app, x, y, keep_screen);
+    if (app.screen != before) {
+        apply_keep_screen_rule(app);
+    }
+}
+
+void setting_button_candle(App& app, double x, double y) {
+    setting_toggle(app, x, y, candle);
+}
+void setting_button_naqash(App& app, double x, double y) {
+    setting_toggle(app, x, y, ornament);
+}
+void setting_button_go_next_reader(App& app, double x, double y) {
+    setting_toggle(app, x, y, go_next);
+}
+void setting_button_repeat(App& app, double x, double y) {
+    setting_toggle(app, x, y, repeat);
+}
+
+void draw_setting_screen(App& app) {
+    app.gfx.set_text_align(HAlign::centre, VAlign::middle);
+    if (Banner_is_created(ads_of(app))) {
+        hide_banner(ads_of(app));
+    }
+    draw_app_background(app);
+    fade_in_info_screen(app);
+    const float centre = canvas_width / 2.0f;
+    app.gfx.draw_text(centre, 150, app.settingTitle, 1, 1, 0, all_corners(c_white),
+                      static_cast<float>(app.nuvira_alpha));
+    app.gfx.draw_roundrect(60, 250, canvas_width - 60, 1160, 32, all_corners(c_black), 0.5f, false);
+    setting_text_size(app, centre, 350);
+    setting_button_screen_keep(app, centre, 500);
+    setting_button_candle(app, centre, 650);
+    setting_button_naqash(app, centre, 800);
+    setting_button_go_next_reader(app, centre, 950);
+    setting_button_repeat(app, centre, 1100);
+    back_from_about_setting(app);
+}
+
+}  // namespace rafilon
