@@ -1,0 +1,358 @@
+#include "platform/sdl/sdl_graphics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/sdl_colour.h"
+
+namespace rafilon {
+
+namespace {
+
+constexpr float pi = 3.14159265358979f;
+
+SDL_Vertex vertex(float x, float y, SDL_Color colour, float u = 0, float v = 0) {
+    return SDL_Vertex{SDL_FPoint{x, y}, colour, SDL_FPoint{u, v}};
+}
+
+int arc_segments(float radius) {
+    return radius <= 0 ? 0 : std::clamp(static_cast<int>(radius / 2), 4, 24);
+}
+
+// The outline of a box with rounded corners, clockwise from the top edge's right
+// end, SEGMENTS steps per corner (0 for square corners).
+std::vector<SDL_FPoint> roundrect_points(float x1, float y1, float x2, float y2, float radius,
+                                         int segments) {
+    radius = std::clamp(radius, 0.0f, std::min(x2 - x1, y2 - y1) / 2);
+    const SDL_FPoint centres[4] = {{x2 - radius, y1 + radius},
+                                   {x2 - radius, y2 - radius},
+                                   {x1 + radius, y2 - radius},
+                                   {x1 + radius, y1 + radius}};
+    std::vector<SDL_FPoint> points;
+    points.reserve(static_cast<std::size_t>(4 * (segments + 1)));
+    for (int corner = 0; corner < 4; ++corner) {
+        // Corners at -90, 0, 90, 180 degrees (y downwards): top right first.
+        const float start = -pi / 2 + static_cast<float>(corner) * pi / 2;
+        for (int i = 0; i <= segments; ++i) {
+            const float a = start + (segments > 0 ? (pi / 2) * static_cast<float>(i) /
+                                                        static_cast<float>(segments)
+                                                  : 0.0f);
+            points.push_back({centres[corner].x + radius * std::cos(a),
+                              centres[corner].y + radius * std::sin(a)});
+        }
+    }
+    return points;
+}
+
+int circle_segments(float radius) {
+    return std::clamp(static_cast<int>(radius), 16, 96);
+}
+
+std::vector<SDL_FPoint> circle_points(float x, float y, float radius, int segments) {
+    std::vector<SDL_FPoint> points;
+    points.reserve(static_cast<std::size_t>(segments));
+    for (int i = 0; i < segments; ++i) {
+        const float a = 2 * pi * static_cast<float>(i) / static_cast<float>(segments);
+        points.push_back({x + radius * std::cos(a), y + radius * std::sin(a)});
+    }
+    return points;
+}
+
+// A fan from the centre, which carries the box's colour there, so four different
+// corner colours blend smoothly instead of along one diagonal.
+void add_fan(const std::vector<SDL_FPoint>& points, const BoxGradient& gradient,
+             std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
+    SDL_FPoint centre{0, 0};
+    for (const SDL_FPoint& p : points) {
+        centre.x += p.x;
+        centre.y += p.y;
+    }
+    centre.x /= static_cast<float>(points.size());
+    centre.y /= static_cast<float>(points.size());
+    const int first = static_cast<int>(vertices.size());
+    vertices.push_back(vertex(centre.x, centre.y, gradient.at(centre.x, centre.y)));
+    const int count = static_cast<int>(points.size());
+    for (int i = 0; i < count; ++i) {
+        const SDL_FPoint& p = points[static_cast<std::size_t>(i)];
+        vertices.push_back(vertex(p.x, p.y, gradient.at(p.x, p.y)));
+        indices.insert(indices.end(), {first, first + 1 + i, first + 1 + (i + 1) % count});
+    }
+}
+
+// The band between an outer outline and an inner one with as many points.
+void add_band(const std::vector<SDL_FPoint>& outer, const std::vector<SDL_FPoint>& inner,
+              const BoxGradient& gradient, std::vector<SDL_Vertex>& vertices,
+              std::vector<int>& indices) {
+    const int first = static_cast<int>(vertices.size());
+    const int count = static_cast<int>(outer.size());
+    for (std::size_t i = 0; i < outer.size(); ++i) {
+        vertices.push_back(vertex(outer[i].x, outer[i].y, gradient.at(outer[i].x, outer[i].y)));
+        vertices.push_back(vertex(inner[i].x, inner[i].y, gradient.at(inner[i].x, inner[i].y)));
+    }
+    for (int i = 0; i < count; ++i) {
+        const int o = first + 2 * i, n = first + 2 * ((i + 1) % count);
+        indices.insert(indices.end(), {o, n, n + 1, o, n + 1, o + 1});
+    }
+}
+
+}  // namespace
+
+SDL_Color BoxGradient::at(float x, float y) const {
+    const float u = x2 > x1 ? std::clamp((x - x1) / (x2 - x1), 0.0f, 1.0f) : 0.0f;
+    const float v = y2 > y1 ? std::clamp((y - y1) / (y2 - y1), 0.0f, 1.0f) : 0.0f;
+    auto channel = [&](int (*part)(Colour)) {
+        const float top = static_cast<float>(part(colours.top_left)) * (1 - u) +
+                          static_cast<float>(part(colours.top_right)) * u;
+        const float bottom = static_cast<float>(part(colours.bottom_left)) * (1 - u) +
+                             static_cast<float>(part(colours.bottom_right)) * u;
+        return static_cast<int>(std::lround(top * (1 - v) + bottom * v));
+    };
+    return to_sdl_colour(
+        make_colour(channel(colour_red), channel(colour_green), channel(colour_blue)), alpha);
+}
+
+SdlGraphics::SdlGraphics(SDL_Renderer* renderer, const SpriteStore& sprites, AtlasFont& font)
+    : renderer_(renderer), sprites_(sprites), font_(font) {}
+
+void SdlGraphics::reset_state() {
+    blend_ = SDL_BLENDMODE_BLEND;
+    halign_ = HAlign::left;
+    valign_ = VAlign::top;
+}
+
+SpriteInfo SdlGraphics::sprite_info(const std::string& sprite) const {
+    const Sprite* found = sprites_.find(sprite);
+    return found ? found->info : SpriteInfo{};
+}
+
+// Frame numbers wrap around the sprite's frames, as animations count on.
+SDL_Texture* SdlGraphics::frame_texture(const std::string& sprite, int frame,
+                                        const Sprite*& found) const {
+    found = sprites_.find(sprite);
+    if (!found || found->frames.empty()) {
+        return nullptr;
+    }
+    const int count = static_cast<int>(found->frames.size());
+    return found->frames[static_cast<std::size_t>((frame % count + count) % count)].get();
+}
+
+void SdlGraphics::copy_frame(SDL_Texture* texture, const SpriteInfo& info, float x, float y,
+                             float xscale, float yscale, float angle, Colour tint, float alpha) {
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const float sx = std::fabs(xscale), sy = std::fabs(yscale);
+    if (sx * static_cast<float>(width) <= 0 || sy * static_cast<float>(height) <= 0 || alpha <= 0) {
+        return;
+    }
+    // A negative scale mirrors the frame about its origin.
+    const SDL_FPoint origin{
+        (xscale >= 0 ? info.origin_x : static_cast<float>(width) - info.origin_x) * sx,
+        (yscale >= 0 ? info.origin_y : static_cast<float>(height) - info.origin_y) * sy};
+    const SDL_FRect target{x - origin.x, y - origin.y, static_cast<float>(width) * sx,
+                           static_cast<float>(height) * sy};
+    const int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+    const SDL_Color colour = to_sdl_colour(tint, alpha);
+    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(texture, colour.a);
+    SDL_SetTextureBlendMode(texture, blend_);
+    // SDL turns clockwise for a positive angle; ours turn counter-clockwise.
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &target, -static_cast<double>(angle), &origin,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlGraphics::draw_sprite(const std::string& sprite, int frame, float x, float y, float xscale,
+                              float yscale, float angle, Colour tint, float alpha) {
+    const Sprite* found = nullptr;
+    if (SDL_Texture* texture = frame_texture(sprite, frame, found)) {
+        copy_frame(texture, found->info, x, y, xscale, yscale, angle, tint, alpha);
+    }
+}
+
+void SdlGraphics::draw_sprite_tiled(const std::string& sprite, int frame, float x, float y,
+                                    float xscale, float yscale, Colour tint, float alpha) {
+    const Sprite* found = nullptr;
+    SDL_Texture* texture = frame_texture(sprite, frame, found);
+    if (!texture) {
+        return;
+    }
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const float step_x = static_cast<float>(width) * std::fabs(xscale);
+    const float step_y = static_cast<float>(height) * std::fabs(yscale);
+    if (step_x < 1 || step_y < 1) {
+        return;  // nothing to see, and no endless tiling
+    }
+    // Step back from the placed copy to the first one that reaches the canvas's top left.
+    const float first_x = x - std::ceil(x / step_x) * step_x;
+    const float first_y = y - std::ceil(y / step_y) * step_y;
+    const float origin_x = found->info.origin_x * std::fabs(xscale);
+    const float origin_y = found->info.origin_y * std::fabs(yscale);
+    for (float ty = first_y; ty - origin_y < canvas_height; ty += step_y) {
+        for (float tx = first_x; tx - origin_x < canvas_width; tx += step_x) {
+            copy_frame(texture, found->info, tx, ty, xscale, yscale, 0, tint, alpha);
+        }
+    }
+}
+
+void SdlGraphics::draw_geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+                                const std::vector<int>& indices) {
+    if (vertices.empty()) {
+        return;
+    }
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, blend_);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, blend_);
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+}
+
+// The polygon OUTER filled, or with INNER given, the band between the two.
+void SdlGraphics::fill(const std::vector<SDL_FPoint>& outer, const std::vector<SDL_FPoint>& inner,
+                       const BoxGradient& gradient) {
+    if (outer.size() < 3) {
+        return;
+    }
+    vertices_.clear();
+    indices_.clear();
+    if (inner.size() == outer.size()) {
+        add_band(outer, inner, gradient, vertices_, indices_);
+    } else {
+        add_fan(outer, gradient, vertices_, indices_);
+    }
+    draw_geometry(nullptr, vertices_, indices_);
+}
+
+// A box as a grid of quads, close to a true bilinear blend of four corner colours.
+// A box of one colour is a plain fill: the software renderer turns such quads
+// into fills that ignore additive blending.
+void SdlGraphics::fill_grid(const BoxGradient& gradient) {
+    const CornerColours& corners = gradient.colours;
+    if (corners.top_left == corners.top_right && corners.top_left == corners.bottom_right &&
+        corners.top_left == corners.bottom_left) {
+        const SDL_Color colour = to_sdl_colour(corners.top_left, gradient.alpha);
+        const SDL_FRect box{gradient.x1, gradient.y1, gradient.x2 - gradient.x1,
+                            gradient.y2 - gradient.y1};
+        SDL_SetRenderDrawBlendMode(renderer_, blend_);
+        SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+        SDL_RenderFillRectF(renderer_, &box);
+        return;
+    }
+    constexpr int cells = 4;
+    vertices_.clear();
+    indices_.clear();
+    for (int row = 0; row <= cells; ++row) {
+        for (int column = 0; column <= cells; ++column) {
+            const float x =
+                gradient.x1 + (gradient.x2 - gradient.x1) * static_cast<float>(column) / cells;
+            const float y =
+                gradient.y1 + (gradient.y2 - gradient.y1) * static_cast<float>(row) / cells;
+            vertices_.push_back(vertex(x, y, gradient.at(x, y)));
+        }
+    }
+    for (int row = 0; row < cells; ++row) {
+        for (int column = 0; column < cells; ++column) {
+            const int a = row * (cells + 1) + column, b = a + 1, c = a + cells + 2,
+                      d = a + cells + 1;
+            indices_.insert(indices_.end(), {a, b, c, a, c, d});
+        }
+    }
+    draw_geometry(nullptr, vertices_, indices_);
+}
+
+void SdlGraphics::draw_rectangle(float x1, float y1, float x2, float y2, CornerColours colours,
+                                 float alpha, bool outline) {
+    draw_roundrect(x1, y1, x2, y2, 0, colours, alpha, outline);
+}
+
+void SdlGraphics::draw_roundrect(float x1, float y1, float x2, float y2, float radius,
+                                 CornerColours colours, float alpha, bool outline) {
+    if (x2 < x1) {
+        std::swap(x1, x2);
+        std::swap(colours.top_left, colours.top_right);
+        std::swap(colours.bottom_left, colours.bottom_right);
+    }
+    if (y2 < y1) {
+        std::swap(y1, y2);
+        std::swap(colours.top_left, colours.bottom_left);
+        std::swap(colours.top_right, colours.bottom_right);
+    }
+    const BoxGradient gradient{x1, y1, x2, y2, colours, alpha};
+    radius = std::clamp(radius, 0.0f, std::min(x2 - x1, y2 - y1) / 2);
+    const int segments = arc_segments(radius);
+    const std::vector<SDL_FPoint> outer = roundrect_points(x1, y1, x2, y2, radius, segments);
+    if (!outline || x2 - x1 <= 2 || y2 - y1 <= 2) {
+        if (segments == 0) {
+            fill_grid(gradient);
+        } else {
+            fill(outer, {}, gradient);
+        }
+        return;
+    }
+    fill(outer,
+         roundrect_points(x1 + 1, y1 + 1, x2 - 1, y2 - 1, std::max(0.0f, radius - 1), segments),
+         gradient);
+}
+
+void SdlGraphics::draw_circle(float x, float y, float radius, Colour colour, float alpha,
+                              bool outline) {
+    if (radius <= 0) {
+        return;
+    }
+    const CornerColours colours = all_corners(colour);
+    const int segments = circle_segments(radius);
+    const std::vector<SDL_FPoint> outer = circle_points(x, y, radius, segments);
+    if (!outline || radius <= 1) {
+        fill(outer, {},
+             BoxGradient{x - radius, y - radius, x + radius, y + radius, colours, alpha});
+        return;
+    }
+    fill(outer, circle_points(x, y, radius - 1, segments),
+         BoxGradient{x - radius, y - radius, x + radius, y + radius, colours, alpha});
+}
+
+void SdlGraphics::draw_triangle(float x1, float y1, float x2, float y2, float x3, float y3,
+                                Colour colour, float alpha, bool outline) {
+    const std::vector<SDL_FPoint> outer{{x1, y1}, {x2, y2}, {x3, y3}};
+    const CornerColours colours = all_corners(colour);
+    const BoxGradient gradient{0, 0, 0, 0, colours, alpha};
+    // The inner outline shrinks the triangle about its incentre so that every
+    // edge moves in by one unit.
+    const float a = std::hypot(x2 - x3, y2 - y3), b = std::hypot(x1 - x3, y1 - y3),
+                c = std::hypot(x1 - x2, y1 - y2);
+    const float perimeter = a + b + c;
+    const float area = std::fabs((x2 - x1) * (y3 - y1) - (x3 - x1) * (y2 - y1)) / 2;
+    const float inradius = perimeter > 0 ? 2 * area / perimeter : 0;
+    if (!outline || inradius <= 1) {
+        fill(outer, {}, gradient);
+        return;
+    }
+    const SDL_FPoint incentre{(a * x1 + b * x2 + c * x3) / perimeter,
+                              (a * y1 + b * y2 + c * y3) / perimeter};
+    const float shrink = (inradius - 1) / inradius;
+    std::vector<SDL_FPoint> inner;
+    for (const SDL_FPoint& p : outer) {
+        inner.push_back(
+            {incentre.x + (p.x - incentre.x) * shrink, incentre.y + (p.y - incentre.y) * shrink});
+    }
+    fill(outer, inner, gradient);
+}
+
+void SdlGraphics::set_blend(Blend blend) {
+    blend_ = blend == Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+void SdlGraphics::set_text_align(HAlign halign, VAlign valign) {
+    halign_ = halign;
+    valign_ = valign;
+}
+
+void SdlGraphics::set_text_shadow(float softness, float dx, float dy, float opacity) {
+    shadow_softness_ = softness;
+    shadow_dx_ = dx;
+    shadow_dy_ = dy;
+    shadow_opacity_ = opacity;
+}
+
+}  // namespace rafilon

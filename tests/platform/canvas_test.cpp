@@ -1,0 +1,135 @@
+// The offscreen canvas: start-up errors, PNG output, and replayed recordings.
+#include "platform/sdl/canvas.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/headless/recording_graphics.h"
+#include "tests/platform/offscreen_canvas.h"
+
+namespace rafilon {
+namespace {
+
+using testing::ShareFolder;
+
+TEST(CanvasStart, MissingOrBadFilesGiveAMessageNamingTheFile) {
+    struct Case {
+        const char* what;
+        void (*spoil)(const ShareFolder&);
+        const char* named;
+    };
+    const Case cases[] = {
+        {"no Amiri",
+         [](const ShareFolder& s) {
+             std::filesystem::remove(s.folder.file("fonts/Amiri-Regular.ttf"));
+         },
+         "fonts/Amiri-Regular.ttf"},
+        {"no DejaVu",
+         [](const ShareFolder& s) {
+             std::filesystem::remove(s.folder.file("fonts/DejaVuSans.ttf"));
+         },
+         "fonts/DejaVuSans.ttf"},
+        {"corrupt font",
+         [](const ShareFolder& s) {
+             std::ofstream(s.folder.file("fonts/Amiri-Regular.ttf")) << "x";
+         },
+         "fonts/Amiri-Regular.ttf"},
+        {"no manifest",
+         [](const ShareFolder& s) { std::filesystem::remove(s.folder.file("art/sprites.json")); },
+         "art/sprites.json"},
+        {"broken manifest",
+         [](const ShareFolder& s) {
+             std::ofstream(s.folder.file("art/sprites.json")) << "{\"sprites\": [";
+         },
+         "art/sprites.json"},
+        {"entry without files",
+         [](const ShareFolder& s) {
+             std::ofstream(s.folder.file("art/sprites.json"))
+                 << R"({"sprites": {"bar": {"origin": [0, 0]}}})";
+         },
+         "\"bar\""},
+        {"no art file",
+         [](const ShareFolder& s) { std::filesystem::remove(s.folder.file("art/bar_1.svg")); },
+         "art/bar_1.svg"},
+        {"corrupt art file",
+         [](const ShareFolder& s) {
+             std::ofstream(s.folder.file("art/bar_0.svg")) << "not a picture";
+         },
+         "art/bar_0.svg"},
+    };
+    for (const Case& c : cases) {
+        ShareFolder share;
+        c.spoil(share);
+        std::string error;
+        EXPECT_EQ(Canvas::create_offscreen(share.folder.path(), error), nullptr) << c.what;
+        EXPECT_NE(error.find(c.named), std::string::npos) << c.what << ": " << error;
+    }
+}
+
+TEST(CanvasPng, OffscreenCanvasWritesA720By1280Png) {
+    testing::OffscreenCanvas t;
+    ASSERT_TRUE(t.canvas) << t.error;
+    t.g().draw_rectangle(0, 0, 10, 10, all_corners(make_colour(255, 0, 0)), 1, false);
+    const std::string path = t.share.folder.file("shot.png");
+    ASSERT_TRUE(t.canvas->save_png(path));
+    SDL_Surface* png = IMG_Load(path.c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 720);
+    EXPECT_EQ(png->h, 1280);
+    const SDL_Color corner = testing::pixel(png, 5, 5), far = testing::pixel(png, 700, 1200);
+    EXPECT_EQ(corner.r, 255);
+    EXPECT_EQ(corner.b, 0);
+    EXPECT_EQ(far.r, 0);
+    SDL_FreeSurface(png);
+    EXPECT_FALSE(t.canvas->save_png(t.share.folder.file("no/such/folder/shot.png")));
+}
+
+// A frame using every kind of command.
+void draw_sample_frame(Graphics& g) {
+    g.draw_sprite_tiled("bar", 0, 7, 3, 1.5f, 1, make_colour(80, 80, 160), 1);
+    g.draw_rectangle(
+        20, 20, 700, 300,
+        {make_colour(255, 0, 0), make_colour(0, 255, 0), make_colour(0, 0, 255), c_white}, 0.7f,
+        false);
+    g.draw_roundrect(40, 320, 680, 420, 25, all_corners(c_white), 1, true);
+    g.draw_circle(200, 600, 80, make_colour(0, 200, 255), 0.5f, false);
+    g.draw_triangle(400, 700, 500, 500, 600, 700, make_colour(255, 128, 0), 1, true);
+    g.set_blend(Blend::additive);
+    g.draw_sprite("bar", 1, 360, 640, 3, 2, 33, make_colour(255, 200, 100), 0.8f);
+    g.set_blend(Blend::alpha);
+    g.set_text_align(HAlign::centre, VAlign::middle);
+    g.draw_text(360, 900, Text{0x06E6, 0xFEE9, 0xFEDF, 0xFEE0, 0xFE8D, 0x06E6}, 1.4f, 1.4f, 0,
+                {c_white, c_white, make_colour(255, 120, 60), make_colour(255, 120, 60)}, 0.9f);
+    g.draw_text(360, 1100, Text{0xFEFB, 127, U' ', 0x0640, 0xFEE9} + U"\nab", 1, 1.2f, 15,
+                all_corners(c_white), 1);
+}
+
+TEST(CanvasReplay, RecordedCommandsReplayToTheSamePixelsAsDrawingDirectly) {
+    testing::OffscreenCanvas direct, replayed;
+    ASSERT_TRUE(direct.canvas && replayed.canvas) << direct.error;
+    RecordingGraphics recording(replayed.canvas->sprite_infos(), replayed.canvas->text_measure(),
+                                replayed.canvas->line_height());
+    EXPECT_EQ(recording.sprite_info("bar").width, 40);
+    const Text sample{0xFEE9, 0xFEDF, U'\n', 0xFE8D};
+    EXPECT_EQ(recording.text_width(sample), direct.g().text_width(sample));
+    EXPECT_EQ(recording.text_height(sample), direct.g().text_height(sample));
+
+    for (Graphics* g : {&direct.g(), static_cast<Graphics*>(&recording)}) {
+        g->set_text_shadow(5, 0, 1, 1);
+    }
+    draw_sample_frame(direct.g());
+    draw_sample_frame(recording);
+    replayed.canvas->begin_frame();
+    replay(recording.commands(), replayed.canvas->graphics());
+
+    const auto a = direct.canvas->snapshot(), b = replayed.canvas->snapshot();
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->h * a->pitch)), 0);
+}
+
+}  // namespace
+}  // namespace rafilon

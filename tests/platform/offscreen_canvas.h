@@ -1,0 +1,65 @@
+// An offscreen canvas over a share folder of the installed fonts and a tiny
+// sprite of our own, and a way to read its pixels.
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/sdl/canvas.h"
+#include "tests/support/temp_folder.h"
+
+namespace rafilon::testing {
+
+// "bar": 40 x 20, white left half, blue right half, origin at its left middle;
+// two frames, the second all red.
+inline void write_test_art(const std::string& art_dir) {
+    std::filesystem::create_directories(art_dir);
+    std::ofstream(art_dir + "/bar_0.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
+        << R"(<rect x="0" y="0" width="20" height="20" fill="#ffffff"/>)"
+        << R"(<rect x="20" y="0" width="20" height="20" fill="#0000ff"/></svg>)";
+    std::ofstream(art_dir + "/bar_1.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
+        << R"(<rect x="0" y="0" width="40" height="20" fill="#ff0000"/></svg>)";
+    std::ofstream(art_dir + "/sprites.json")
+        << R"({"sprites": {"bar": {"files": ["bar_0.svg", "bar_1.svg"], "origin": [0, 10]}}})";
+}
+
+inline void copy_fonts(const std::string& fonts_dir) {
+    std::filesystem::create_directories(fonts_dir);
+    const std::string built = std::string(RAFILON_BUILD_DIR) + "/share/rafilon/fonts";
+    for (const char* name : {"Amiri-Regular.ttf", "DejaVuSans.ttf"}) {
+        std::filesystem::copy_file(built + "/" + name, fonts_dir + "/" + std::string(name),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+}
+
+struct ShareFolder {
+    ShareFolder() {
+        write_test_art(folder.file("art"));
+        copy_fonts(folder.file("fonts"));
+    }
+    TempFolder folder;
+};
+
+struct OffscreenCanvas {
+    OffscreenCanvas() : canvas(Canvas::create_offscreen(share.folder.path(), error)) {}
+    Graphics& g() { return canvas->graphics(); }
+    ShareFolder share;
+    std::string error;
+    std::unique_ptr<Canvas> canvas;
+};
+
+inline SDL_Color pixel(SDL_Surface* surface, int x, int y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                      y * surface->pitch);
+    SDL_Color c;
+    SDL_GetRGBA(row[x], surface->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+}
+
+}  // namespace rafilon::testing
