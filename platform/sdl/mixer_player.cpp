@@ -16,6 +16,8 @@ namespace rafilon {
 namespace {
 
 constexpr auto refresh_interval = std::chrono::milliseconds(10);
+// Seconds before the end where a seek beyond the end lands.
+constexpr double last_moment = 0.05;
 
 }  // namespace
 
@@ -164,9 +166,10 @@ void MixerPlayer::handle(const Command& command) {
             length_ = ended_position_ = 0;
             break;
         case Action::seek:
-            // Beyond the end the track simply ends there, and the mode applies.
+            // A seek to or beyond the end lands just before it (the decoder cannot
+            // seek to the very end): the track ends there and the mode applies.
             if (active_) {
-                Mix_SetMusicPosition(std::clamp(command.position, 0.0, length_));
+                Mix_SetMusicPosition(std::clamp(command.position, 0.0, length_ - last_moment));
             }
             break;
     }

@@ -1,0 +1,32 @@
+// The placeholder recitations the build generates, as the players' fixtures.
+#pragma once
+
+#include <string>
+
+#include "catalogue/reciters.h"
+#include "tests/audio/playback_frames.h"
+
+namespace rafilon::testing {
+
+inline std::string placeholder_audio_dir() {
+    return std::string(RAFILON_BUILD_DIR) + "/share/rafilon/audio";
+}
+
+// The first reciter's eleven tracks as a play list, and one of them.
+inline std::string placeholder_track(int index) {
+    return track_of(reciter_entries[0].folder_key, index);
+}
+inline std::string placeholder_play_list() {
+    std::vector<std::string> tracks;
+    for (int i = 0; i < 11; ++i) {
+        tracks.push_back(placeholder_track(i));
+    }
+    return e_export_array_to_android(tracks);
+}
+
+// Placeholder tracks last 24 s for surah index 0, one second more per index.
+inline double placeholder_seconds(int index) {
+    return 24 + index;
+}
+
+}  // namespace rafilon::testing
