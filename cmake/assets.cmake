@@ -17,3 +17,4 @@ find_file(RAFILON_FONT_DEJAVU DejaVuSans.ttf
   PATHS /usr/share/fonts/truetype/dejavu /usr/share/fonts
   REQUIRED)
 file(COPY ${RAFILON_FONT_AMIRI} ${RAFILON_FONT_DEJAVU} DESTINATION ${RAFILON_SHARE_DIR}/fonts)
+add_dependencies(rafilon rafilon_art)
