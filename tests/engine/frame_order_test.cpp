@@ -1,0 +1,157 @@
+// The engine's frame order, seen through objects that write down every call.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/engine.h"
+#include "tests/engine/engine_fixture.h"
+
+namespace rafilon {
+namespace {
+
+using Trace = std::vector<std::string>;
+
+class TracedObject : public EngineObject {
+  public:
+    TracedObject(std::string name, Trace& trace) : name_(std::move(name)), trace_(trace) {}
+
+    void create() override {
+        trace_.push_back(name_ + ".create");
+        if (on_create) {
+            on_create();
+        }
+    }
+    void step() override {
+        trace_.push_back(name_ + ".step");
+        ++steps;
+        if (on_step) {
+            on_step();
+        }
+    }
+    void draw() override {
+        trace_.push_back(name_ + ".draw");
+        if (on_draw) {
+            on_draw();
+        }
+    }
+    void game_end() override { trace_.push_back(name_ + ".game_end"); }
+    void async_event(const AsyncEvent& event) override {
+        trace_.push_back(name_ + ".event " + event.type.value_or("(none)"));
+        if (on_event) {
+            on_event(event);
+        }
+    }
+    bool done() const override { return done_after >= 0 && steps >= done_after; }
+
+    int done_after = -1;
+    int steps = 0;
+    std::function<void()> on_create, on_step, on_draw;
+    std::function<void(const AsyncEvent&)> on_event;
+
+  private:
+    std::string name_;
+    Trace& trace_;
+};
+
+struct FrameOrder : ::testing::Test {
+    testing::EnginePlatform t;
+    Trace trace;
+    TracedObject launch{"launch", trace};
+    TracedObject main{"main", trace};
+    Engine engine{t.platform, t.finger, launch, main};
+    FingerTracker touch;
+
+    void frames(int count, const std::vector<FingerEvent>& events = {}) {
+        for (int i = 0; i < count; ++i) {
+            engine.run_frame(touch.next_frame(i == 0 ? events : std::vector<FingerEvent>{}));
+        }
+    }
+};
+
+TEST_F(FrameOrder, EachObjectIsCreatedOnceAndEveryFrameStepsBeforeItDraws) {
+    launch.done_after = 2;
+    engine.start();
+    frames(5);
+    engine.end();
+    const Trace expected = {"launch.create", "launch.step", "launch.draw", "launch.step",
+                            "launch.draw",   "main.create", "main.step",   "main.draw",
+                            "main.step",     "main.draw",   "main.step",   "main.draw",
+                            "main.game_end"};
+    EXPECT_EQ(trace, expected);
+    EXPECT_EQ(engine.launch_frames(), 2);
+    EXPECT_EQ(engine.main_frames(), 3);
+}
+
+TEST_F(FrameOrder, EventsWaitForThePauseBetweenFramesAndGoToTheObjectThatIsUp) {
+    launch.done_after = 1;
+    launch.on_step = [&] { t.ads.send("from_launch_step"); };
+    launch.on_draw = [&] { t.ads.send("from_launch_draw"); };
+    // An event raised while an event is handled waits for the next pause.
+    main.on_event = [&](const AsyncEvent& event) {
+        if (event.type == "from_launch_step") {
+            t.ads.send("raised_by_handler");
+        }
+    };
+    engine.start();
+    frames(3);
+    const Trace expected = {"launch.create",
+                            "launch.step",
+                            "launch.draw",
+                            "main.create",
+                            "main.event from_launch_step",
+                            "main.event from_launch_draw",
+                            "main.step",
+                            "main.draw",
+                            "main.event raised_by_handler",
+                            "main.step",
+                            "main.draw"};
+    EXPECT_EQ(trace, expected);
+    EXPECT_EQ(engine.queued_events(), 0u);
+}
+
+TEST_F(FrameOrder, EventsRaisedAtCreationArriveBeforeTheFirstStep) {
+    // The simulated network reports its initialisation at once.
+    launch.on_create = [&] { t.ads.ad_init(); };
+    engine.start();
+    frames(1);
+    ASSERT_GE(trace.size(), 3u);
+    EXPECT_EQ(trace[1], std::string("launch.event ") + ad_event::initialized);
+    EXPECT_EQ(trace[2], "launch.step");
+}
+
+TEST_F(FrameOrder, TheCallLogCarriesMinusOneOnTheLaunchScreenThenTheMainFrame) {
+    std::vector<int> stamps;
+    launch.done_after = 2;
+    launch.on_step = [&] { stamps.push_back(t.log.frame()); };
+    main.on_step = [&] { stamps.push_back(t.log.frame()); };
+    engine.start();
+    frames(2);
+    EXPECT_EQ(t.log.frame(), 0);  // the main screen's create call belongs to its frame 0
+    frames(3);
+    engine.end();
+    EXPECT_EQ(stamps, (std::vector<int>{-1, -1, 0, 1, 2}));
+    EXPECT_EQ(t.log.frame(), 3);
+}
+
+TEST(ConsentFormTouch, TheFormTakesTheTouchWhileItIsUpAndGivesItBackOnceAnswered) {
+    testing::EnginePlatform t(AdScenario::consent);
+    Trace trace;
+    TracedObject launch{"launch", trace}, main{"main", trace};
+    Engine engine{t.platform, t.finger, launch, main};
+    std::vector<bool> held;
+    launch.on_step = [&] { held.push_back(t.finger.held); };
+    FingerTracker touch;
+    engine.start();
+    t.ads.ad_consent_form_show();
+    engine.run_frame(touch.next_frame({testing::touch_at(FingerEvent::Kind::down, 360, 300)}));
+    EXPECT_EQ(t.finger.x, 360);  // hidden from the app, but the place is kept
+    for (int i = 0; i < SimulatedAdNetwork::form_answer_frames; ++i) {
+        engine.run_frame(touch.next_frame({}));
+    }
+    ASSERT_EQ(held.size(), 31u);
+    EXPECT_FALSE(held.front());
+    EXPECT_TRUE(held.back());  // the form answered by itself: the finger is the app's again
+}
+
+}  // namespace
+}  // namespace rafilon
