@@ -114,12 +114,6 @@ SDL_Color BoxGradient::at(float x, float y) const {
 SdlGraphics::SdlGraphics(SDL_Renderer* renderer, const SpriteStore& sprites, AtlasFont& font)
     : renderer_(renderer), sprites_(sprites), font_(font) {}
 
-void SdlGraphics::reset_state() {
-    blend_ = SDL_BLENDMODE_BLEND;
-    halign_ = HAlign::left;
-    valign_ = VAlign::top;
-}
-
 SpriteInfo SdlGraphics::sprite_info(const std::string& sprite) const {
     const Sprite* found = sprites_.find(sprite);
     return found ? found->info : SpriteInfo{};

@@ -48,9 +48,6 @@ class SdlGraphics : public Graphics {
     float text_width(const Text& text) const override;
     float text_height(const Text& text) const override;
 
-    // Back to the state of a new frame: alpha blending, left and top alignment.
-    void reset_state();
-
   private:
     SDL_Texture* frame_texture(const std::string& sprite, int frame, const Sprite*& found) const;
     void copy_frame(SDL_Texture* texture, const SpriteInfo& info, float x, float y, float xscale,
