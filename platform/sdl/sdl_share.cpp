@@ -29,10 +29,10 @@ void SdlShare::draw_notice(Graphics& gfx) {
     gfx.draw_roundrect(90, notice_top, canvas_width - 90, notice_bottom, 30,
                        all_corners(notice_fill), 0.85f * alpha, false);
     gfx.set_text_align(HAlign::centre, VAlign::middle);
-    gfx.draw_text(canvas_width / 2.0f, notice_top + 45, heading_, 0.8f, 0.8f, 0,
+    gfx.draw_text(canvas_width / 2.0f, notice_top + 45, heading_, 1, 1, 0, all_corners(notice_text),
+                  alpha);
+    gfx.draw_text(canvas_width / 2.0f, notice_top + 100, U"copied to the clipboard", 0.8f, 0.8f, 0,
                   all_corners(notice_text), alpha);
-    gfx.draw_text(canvas_width / 2.0f, notice_top + 100, U"\u2014 copied to the clipboard", 0.6f,
-                  0.6f, 0, all_corners(notice_text), alpha);
     gfx.set_text_align(HAlign::centre, VAlign::top);
 }
 

@@ -32,8 +32,8 @@ class FramePacer {
             next_ = at;
             return;
         }
-        while (now() < next_) {
-            const Uint64 left_ms = (next_ - now()) * 1000 / SDL_GetPerformanceFrequency();
+        for (Uint64 at_now = now(); at_now < next_; at_now = now()) {
+            const Uint64 left_ms = (next_ - at_now) * 1000 / SDL_GetPerformanceFrequency();
             if (left_ms > 1) {
                 SDL_Delay(static_cast<Uint32>(left_ms - 1));
             }
