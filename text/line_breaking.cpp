@@ -8,23 +8,25 @@ namespace rafilon {
 // position beyond the running threshold gets a newline inserted before it and
 // the threshold rises by the budget; the same space is then tested again. The
 // last character is never tested. Built by appending, so it stays linear.
+//
+// With a budget of 1 or less the threshold never catches up with the position,
+// so the same space would take newlines without end; there each space takes one.
 Text break_arabic_text(const Text& text, double budget) {
-    // Below 1 the threshold would fall behind the positions for good and the
-    // newlines would never stop.
-    if (!(budget >= 1)) {
-        budget = 1;
-    }
     Text broken;
     broken.reserve(text.size() + text.size() / 8 + 1);
     double _cumlative_wrap_length = budget;
+    bool broke_before_this_space = false;
     std::size_t i = 0;
     while (i + 1 < text.size()) {
         const double position = static_cast<double>(broken.size() + 1);
-        if (position > _cumlative_wrap_length && text[i] == U' ') {
+        if (position > _cumlative_wrap_length && text[i] == U' ' &&
+            !(broke_before_this_space && budget <= 1)) {
             broken += U'\n';
             _cumlative_wrap_length += budget;
+            broke_before_this_space = true;
         } else {
             broken += text[i++];
+            broke_before_this_space = false;
         }
     }
     broken.append(text, i, Text::npos);

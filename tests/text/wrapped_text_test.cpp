@@ -1,0 +1,95 @@
+#include "text/wrapped_text.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/test_platform.h"
+#include "text/text_drawing.h"
+
+namespace rafilon {
+namespace {
+
+std::vector<const DrawCommand*> text_commands(const RecordingGraphics& gfx) {
+    std::vector<const DrawCommand*> found;
+    for (const auto& c : gfx.commands()) {
+        if (c.kind == DrawCommand::Kind::text) {
+            found.push_back(&c);
+        }
+    }
+    return found;
+}
+
+// The reading screen's band: first line at 325, pitch 40, band (325, 700).
+class ReadingBand : public ::testing::Test {
+  protected:
+    ReadingBand() {
+        for (char32_t i = 0; i < 12; ++i) {
+            lines.push_back(Text{0x6E6, U'a' + i, 0x6E6});
+        }
+    }
+    std::vector<const DrawCommand*> draw_with_offset(double y_slide) {
+        tp.gfx.clear();
+        tp.app._y_slide = y_slide;
+        draw_wrapped_arabic_string(tp.app, 365, 325, 40, 325, 700, lines, 1.2, top, top, bottom,
+                                   bottom, 0.8);
+        return text_commands(tp.gfx);
+    }
+
+    testing::TestPlatform tp;
+    TextArray lines;
+    const Colour top = make_colour(10, 20, 30);
+    const Colour bottom = make_colour(40, 50, 60);
+};
+
+TEST_F(ReadingBand, ALineOnTheTopEdgeIsNotDrawn) {
+    const auto drawn = draw_with_offset(0);
+    ASSERT_EQ(drawn.size(), 9u);  // lines 1 to 9, at 365 to 685
+    for (std::size_t k = 0; k < drawn.size(); ++k) {
+        EXPECT_EQ(drawn[k]->text, lines[k + 1]);
+        EXPECT_FLOAT_EQ(drawn[k]->y, static_cast<float>(365 + 40 * k));
+    }
+    const DrawCommand& first = *drawn.front();
+    EXPECT_FLOAT_EQ(first.x, 365);
+    EXPECT_FLOAT_EQ(first.xscale, 1.2f);
+    EXPECT_FLOAT_EQ(first.yscale, 1.2f);
+    EXPECT_FLOAT_EQ(first.angle, 0);
+    EXPECT_FLOAT_EQ(first.alpha, 0.8f);
+    EXPECT_EQ(first.colours.top_left, top);
+    EXPECT_EQ(first.colours.top_right, top);
+    EXPECT_EQ(first.colours.bottom_right, bottom);
+    EXPECT_EQ(first.colours.bottom_left, bottom);
+}
+
+TEST_F(ReadingBand, TheOffsetMovesEveryLineAndTheBottomEdgeIsStrict) {
+    auto drawn = draw_with_offset(16);
+    ASSERT_EQ(drawn.size(), 9u);  // lines 0 to 8, at 341 to 661; line 9 at 701
+    EXPECT_EQ(drawn.front()->text, lines[0]);
+    EXPECT_FLOAT_EQ(drawn.front()->y, 341);
+
+    drawn = draw_with_offset(14.9);  // line 9 at 699.9
+    ASSERT_EQ(drawn.size(), 10u);
+    EXPECT_EQ(drawn.back()->text, lines[9]);
+    EXPECT_NEAR(drawn.back()->y, 699.9, 1e-3);
+
+    drawn = draw_with_offset(15);  // line 9 at 700
+    ASSERT_EQ(drawn.size(), 9u);
+    EXPECT_EQ(drawn.back()->text, lines[8]);
+}
+
+TEST(TextDrawing, SeveralLinesAreDrawnLastPieceAtTheTop) {
+    RecordingGraphics gfx;
+    draw_text_transformed_color_arabic_multilines(gfx, 100, 50, Text{'c', '\n', 'b', '\n', 'a'}, 30,
+                                                  1, 2, 15, c_white, c_white, c_black, c_black,
+                                                  0.5);
+    const auto drawn = text_commands(gfx);
+    ASSERT_EQ(drawn.size(), 3u);
+    const Text expected[] = {Text{'a'}, Text{'b'}, Text{'c'}};
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(drawn[k]->text, expected[k]);
+        EXPECT_FLOAT_EQ(drawn[k]->y, static_cast<float>(50 + 30 * k));
+        EXPECT_FLOAT_EQ(drawn[k]->yscale, 2);
+        EXPECT_FLOAT_EQ(drawn[k]->angle, 15);
+    }
+}
+
+}  // namespace
+}  // namespace rafilon
