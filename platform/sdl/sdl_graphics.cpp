@@ -183,7 +183,10 @@ void SdlGraphics::draw_sprite_tiled(const std::string& sprite, int frame, float 
     const float origin_y = found->info.origin_y * std::fabs(yscale);
     for (float ty = first_y; ty - origin_y < canvas_height; ty += step_y) {
         for (float tx = first_x; tx - origin_x < canvas_width; tx += step_x) {
-            copy_frame(texture, found->info, tx, ty, xscale, yscale, 0, tint, alpha);
+            // Whole-pixel places: tiles at fractional places leave a faint seam where
+            // two filtered edges meet.
+            copy_frame(texture, found->info, std::round(tx), std::round(ty), xscale, yscale, 0,
+                       tint, alpha);
         }
     }
 }
