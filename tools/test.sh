@@ -4,3 +4,4 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/build.sh"
 ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"
+"$root/tools/fuzz.sh"
