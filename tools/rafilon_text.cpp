@@ -58,6 +58,11 @@ std::optional<Failure> decode_utf8(const std::string& bytes, Text& text) {
             extra = 2, c = lead & 0x0Fu, lowest = 0x800;
         } else if (lead >= 0xF0 && lead <= 0xF4) {
             extra = 3, c = lead & 0x07u, lowest = 0x10000;
+        } else if (lead == 0xC0 || lead == 0xC1) {
+            return Failure{"invalid UTF-8 at byte offset " + std::to_string(i) + ": overlong form"};
+        } else if (lead >= 0xF5 && lead <= 0xF7) {
+            return Failure{"invalid UTF-8 at byte offset " + std::to_string(i) +
+                           ": beyond U+10FFFF"};
         } else {
             return Failure{"invalid UTF-8 at byte offset " + std::to_string(i)};
         }

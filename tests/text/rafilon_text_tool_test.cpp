@@ -1,0 +1,109 @@
+// The rafilon-text command line: outputs and exit codes, run as a program.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/support/temp_folder.h"
+
+namespace rafilon {
+namespace {
+
+struct ToolRun {
+    int exit_code;
+    std::string out, err;
+};
+
+std::string read_file(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class RafilonText : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(tool)) {
+            GTEST_SKIP() << tool << " is not built";
+        }
+    }
+    ToolRun run(const std::string& args, const std::string& input) {
+        std::ofstream(folder.file("in"), std::ios::binary) << input;
+        const std::string command = tool + " " + args + " <" + folder.file("in") + " >" +
+                                    folder.file("out") + " 2>" + folder.file("err");
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_file(folder.file("out")),
+                read_file(folder.file("err"))};
+    }
+
+    const std::string tool = RAFILON_BUILD_DIR "/bin/rafilon-text";
+    testing::TempFolder folder;
+};
+
+TEST_F(RafilonText, ConvertsAndBreaksAsAsked) {
+    struct Case {
+        const char* args;
+        std::string input;
+        const char* out;
+    } cases[] = {
+        {"convert", "", "06E6 06E6\n"},
+        {"convert --in hex", "628 633 645", "06E6 0645 FEB4 FE91 06E6\n"},
+        {"convert --in hex", "0x644 0X627", "06E6 007F FEFB 06E6\n"},
+        {"convert --variant ar --in hex", "28 31 32 29", "06E6 0029 0032 0031 0028 06E6\n"},
+        {"convert --variant=ar_eng", "(12)", "06E6 0028 0031 0032 0029 06E6\n"},
+        {"convert", "\xD8\xA8\n", "06E6 000A 0628 06E6\n"},  // the trailing newline counts
+        {"convert --in hex --out utf8", "644 627", "\xDB\xA6\x7F\xEF\xBB\xBB\xDB\xA6\n"},
+        {"lines --budget 5", "ab cd ef gh",
+         "06E6 0061 0062 0020 0063 0064 0020 06E6\n"
+         "06E6 0020 0065 0066 0020 0067 0068 0020 0020 06E6\n"},
+        {"lines --budget 1 --out utf8", "ab cd",
+         "\xDB\xA6"
+         "ab\xDB\xA6\n\xDB\xA6 cd \xDB\xA6\n"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun r = run(c.args, c.input);
+        EXPECT_EQ(r.exit_code, 0) << c.args << ": " << r.err;
+        EXPECT_EQ(r.out, c.out) << c.args;
+    }
+}
+
+TEST_F(RafilonText, RefusesBadInputAndUsageWithExitCode2AndNothingOnStdout) {
+    struct Case {
+        const char* args;
+        std::string input;
+        const char* message;  // a part of what stderr says
+    } cases[] = {
+        {"convert", "ab\xC0\xAF", "byte offset 2"},  // overlong "/"
+        {"convert", "\xE0\x80\xAF", "overlong"},     // overlong in three bytes
+        {"convert", "a\xED\xA0\x80", "byte offset 1: surrogate"},
+        {"convert", "\xF4\x90\x80\x80", "beyond U+10FFFF"},
+        {"convert", "\x80", "byte offset 0"},
+        {"convert", "\xD8", "cut off"},
+        {"convert --in hex", "628 6z8", "6z8"},
+        {"convert --in hex", "110000", "110000"},
+        {"convert --variant arabic", "", "arabic"},
+        {"convert --out latin1", "", "latin1"},
+        {"lines", "ab", "--budget"},
+        {"lines --budget 0", "ab", "\"0\""},
+        {"lines --budget 2.5", "ab", "\"2.5\""},
+        {"lines --budget -4", "ab", "\"-4\""},
+        {"lines --budget", "ab", "--budget"},
+        {"split", "ab", "split"},
+        {"", "ab", "command"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun r = run(c.args, c.input);
+        EXPECT_EQ(r.exit_code, 2) << c.args;
+        EXPECT_EQ(r.out, "") << c.args;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << ": " << r.err;
+    }
+}
+
+}  // namespace
+}  // namespace rafilon
