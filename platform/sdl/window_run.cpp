@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/simulated_ad_network.h"
@@ -46,6 +48,14 @@ class FramePacer {
     Uint64 next_;
 };
 
+// Without a display SDL falls back to a video driver whose windows nobody sees;
+// that is wanted only when asked for by name.
+bool shows_on_a_display() {
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    return (driver != "offscreen" && driver != "dummy") ||
+           std::getenv("SDL_VIDEODRIVER") != nullptr;
+}
+
 }  // namespace
 
 int run_window(const WindowOptions& window, const HeadlessOptions& folders, std::ostream& err) {
@@ -60,6 +70,12 @@ int run_window(const WindowOptions& window, const HeadlessOptions& folders, std:
         window.width, window.height, window.fullscreen, folders.share_dir, error);
     if (!canvas) {
         err << "rafilon: " << error << '\n';
+        return exit_code::failed;
+    }
+    if (!shows_on_a_display()) {
+        err << "rafilon: no display was found, so no window can be shown; run "
+               "'rafilon --tour DIR' for pictures of every screen, or 'rafilon --headless "
+               "--frames N' (see rafilon --help)\n";
         return exit_code::failed;
     }
 
