@@ -2,35 +2,17 @@
 // with the slide-in menu closed and open at rest: the app's own cost per frame.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <vector>
-
 #include "app/main_object.h"
 #include "audio/playback.h"
 #include "catalogue/reciters.h"
-#include "platform/headless/null_keyboard.h"
-#include "platform/headless/recording_graphics.h"
-#include "platform/headless/recording_os.h"
-#include "platform/headless/recording_share.h"
-#include "platform/headless/simulated_ad_network.h"
-#include "platform/ini_file_store.h"
 #include "screens/drag_scroll.h"
-#include "tests/support/null_streams.h"
-#include "tests/support/scripted_player.h"
+#include "tests/support/test_platform.h"
 
 namespace rafilon {
 namespace {
 
-std::string fresh_folder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "rafilon-bench-XXXXXX").string();
-    return mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path().string();
-}
-
 // The reading screen of the first surah, its track playing, the text at rest.
-struct ReadingFrame {
+struct ReadingFrame : testing::TestPlatform {
     ReadingFrame() {
         main.create();
         audio.length = 300;
@@ -49,30 +31,12 @@ struct ReadingFrame {
             run();
         }
     }
-    ~ReadingFrame() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
     void run() {
         main.step();
         gfx.clear();
         main.draw();
     }
 
-    std::string folder = fresh_folder();
-    CallLog log;
-    RecordingGraphics gfx;
-    Finger finger;
-    IniFileStore ini{folder};
-    RecordingOs os;
-    testing::ScriptedPlayer audio;
-    testing::NullStreams streams;
-    RecordingShare share;
-    SimulatedAdNetwork ads;
-    NullKeyboard keyboard;
-    Platform platform{gfx, finger, ini, os, audio, streams, share, ads, keyboard, log};
-    Globals g;
-    App app{platform, g};
     MainObject main{app};
 };
 

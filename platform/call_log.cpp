@@ -14,7 +14,9 @@ void CallLog::record(const char* call, nlohmann::json args) {
         std::fwrite(line.data(), 1, line.size(), file_.get());
         std::fflush(file_.get());
     }
-    entries_.push_back(std::move(entry));
+    if (keep_entries_) {
+        entries_.push_back(std::move(entry));
+    }
 }
 
 }  // namespace rafilon

@@ -19,8 +19,10 @@ class CallLog {
     void set_frame(int frame) { frame_ = frame; }
     int frame() const { return frame_; }
     void record(const char* call, nlohmann::json args);
-    // Entries recorded so far in memory (kept for tests; always on).
+    // Entries recorded so far, kept in memory only while asked for (tests do;
+    // long runs write to the file alone).
     const std::vector<nlohmann::json>& entries() const { return entries_; }
+    void keep_entries(bool keep) { keep_entries_ = keep; }
     void clear() { entries_.clear(); }
 
   private:
@@ -29,6 +31,7 @@ class CallLog {
     };
     std::unique_ptr<std::FILE, FileCloser> file_;
     int frame_ = -1;
+    bool keep_entries_ = true;
     std::vector<nlohmann::json> entries_;
 };
 

@@ -37,6 +37,7 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options, const Canvas&
     if (options.seed) {
         os.seed(*options.seed);
     }
+    log.keep_entries(false);  // a long run writes its calls to the file alone
     ini.set_log(&log);
     os.set_log(&log);
     audio->set_log(&log);

@@ -54,7 +54,7 @@ class TracedObject : public EngineObject {
 };
 
 struct FrameOrder : ::testing::Test {
-    testing::EnginePlatform t;
+    testing::TestDevices t;
     Trace trace;
     TracedObject launch{"launch", trace};
     TracedObject main{"main", trace};
@@ -134,7 +134,7 @@ TEST_F(FrameOrder, TheCallLogCarriesMinusOneOnTheLaunchScreenThenTheMainFrame) {
 }
 
 TEST(ConsentFormTouch, TheFormTakesTheTouchWhileItIsUpAndGivesItBackOnceAnswered) {
-    testing::EnginePlatform t(AdScenario::consent);
+    testing::TestDevices t(AdScenario::consent);
     Trace trace;
     TracedObject launch{"launch", trace}, main{"main", trace};
     Engine engine{t.platform, t.finger, launch, main};

@@ -1,7 +1,11 @@
-// A whole headless platform and a state record over it, for tests: recording
-// graphics, a hand-driven finger, ini files in a fresh folder, a recording OS, a
-// scripted player, a recording share and the test ad network, all logging to `log`.
+// A whole headless platform, for tests and benchmarks: recording graphics, a
+// hand-driven finger, ini files in a fresh folder, a recording OS, a scripted
+// player, a recording share and the test ad network, all logging to `log`.
+// TestPlatform adds a state record over it.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "platform/headless/null_keyboard.h"
@@ -16,8 +20,18 @@
 
 namespace rafilon::testing {
 
-struct TestPlatform {
-    TestPlatform() {
+// The test ad network, into which a test can also put events of its own.
+class TestAdNetwork : public SimulatedAdNetwork {
+  public:
+    using SimulatedAdNetwork::SimulatedAdNetwork;
+    void send(const char* type) { emit(AsyncEvent{std::string(type)}); }
+    void send_without_type() { emit(AsyncEvent{}); }
+};
+
+struct TestDevices {
+    explicit TestDevices(AdScenario scenario = AdScenario::test, bool online = true)
+        : ads(scenario) {
+        os.online = online;
         ini.set_log(&log);
         os.set_log(&log);
         audio.set_log(&log);
@@ -44,6 +58,7 @@ struct TestPlatform {
         }
         return found;
     }
+    std::size_t count(const std::string& name) const { return calls(name).size(); }
 
     TempFolder data;
     CallLog log;
@@ -54,9 +69,13 @@ struct TestPlatform {
     ScriptedPlayer audio;
     NullStreams streams;
     RecordingShare share;
-    SimulatedAdNetwork ads;
+    TestAdNetwork ads;
     NullKeyboard keyboard;
     Platform platform{gfx, finger, ini, os, audio, streams, share, ads, keyboard, log};
+};
+
+struct TestPlatform : TestDevices {
+    using TestDevices::TestDevices;
     Globals g;
     App app{platform, g};
 };
