@@ -8,6 +8,7 @@
 
 #include "platform/finger_events.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/sdl/app_folders.h"
 #include "platform/sdl/canvas.h"
 
 namespace rafilon {
@@ -166,10 +167,7 @@ bool HeadlessRun::write_state_dump(int frame, const std::string& path) {
 }  // namespace
 
 int run_headless(const HeadlessOptions& options, std::ostream& err) {
-    std::error_code failed;
-    std::filesystem::create_directories(options.data_dir, failed);
-    if (failed || !std::filesystem::is_directory(options.data_dir)) {
-        err << "rafilon: cannot create the data folder '" << options.data_dir << "'\n";
+    if (!make_data_dir(options.data_dir, err)) {
         return exit_code::failed;
     }
     std::string error;

@@ -32,4 +32,14 @@ std::string default_data_dir() {
     return taken(SDL_GetPrefPath("", "rafilon"));
 }
 
+bool make_data_dir(const std::string& data_dir, std::ostream& err) {
+    std::error_code failed;
+    std::filesystem::create_directories(data_dir, failed);
+    if (failed || !std::filesystem::is_directory(data_dir)) {
+        err << "rafilon: cannot create the data folder '" << data_dir << "'\n";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace rafilon

@@ -1,6 +1,7 @@
 // Where the app finds its files and keeps its settings.
 #pragma once
 
+#include <ostream>
 #include <string>
 
 namespace rafilon {
@@ -11,5 +12,8 @@ std::string find_share_dir();
 // The per-user data folder ($XDG_DATA_HOME/rafilon on Linux); empty when the
 // system has none.
 std::string default_data_dir();
+// Makes the data folder if it is missing; false, with a message on ERR, when it
+// cannot be made.
+bool make_data_dir(const std::string& data_dir, std::ostream& err);
 
 }  // namespace rafilon

@@ -8,6 +8,7 @@
 
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/simulated_ad_network.h"
+#include "platform/sdl/app_folders.h"
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/mixer_player.h"
 #include "platform/sdl/mixer_streams.h"
@@ -59,10 +60,7 @@ bool shows_on_a_display() {
 }  // namespace
 
 int run_window(const WindowOptions& window, const HeadlessOptions& folders, std::ostream& err) {
-    std::error_code failed;
-    std::filesystem::create_directories(folders.data_dir, failed);
-    if (failed || !std::filesystem::is_directory(folders.data_dir)) {
-        err << "rafilon: cannot create the data folder '" << folders.data_dir << "'\n";
+    if (!make_data_dir(folders.data_dir, err)) {
         return exit_code::failed;
     }
     std::string error;
