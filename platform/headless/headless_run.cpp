@@ -1,6 +1,5 @@
 #include "platform/headless/headless_run.h"
 
-#include <filesystem>
 #include <fstream>
 #include <map>
 

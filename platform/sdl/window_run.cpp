@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "platform/headless/headless_platform.h"
