@@ -15,9 +15,9 @@ namespace {
 
 // Buttons are shown only while their centre lies strictly inside this band.
 constexpr double band_top = 230, band_bottom = 1000;
-constexpr double button_half_width = 173.5, button_half_height = 50;
+constexpr double button_width = 347, button_height = 100;
 constexpr double column_pitch = 350, row_pitch = 120;
-constexpr double menu_half_size = 87.5;
+constexpr double menu_size = 175;
 
 constexpr float title_scale = 1.4f;
 constexpr Colour title_colour = make_colour(246, 236, 206);
@@ -65,8 +65,7 @@ void draw_header(App& app) {
 // A menu button: a frame of menu_ico in a 175 x 175 hit square. True on a release
 // inside; a drag does not stop it.
 bool menu_button(App& app, double x, double y, int icon_frame) {
-    const bool inside = check_touch(app, x - menu_half_size, y - menu_half_size, x + menu_half_size,
-                                    y + menu_half_size);
+    const bool inside = check_touch_centred(app, x, y, menu_size, menu_size);
     if (inside) {
         app.gfx.draw_sprite("menu_ico", icon_frame, static_cast<float>(x), static_cast<float>(y),
                             0.9f, 0.9f, 3, app._menu_text_col_over, 1);
@@ -87,8 +86,7 @@ void draw_sura_list(App& app, double x, double y) {
         if (cy > band_top && cy < band_bottom) {
             app.gfx.draw_sprite("buttonSPR", 0, static_cast<float>(cx), static_cast<float>(cy));
             Colour colour = title_colour;
-            if (check_touch(app, cx - button_half_width, cy - button_half_height,
-                            cx + button_half_width, cy + button_half_height)) {
+            if (check_touch_centred(app, cx, cy, button_width, button_height)) {
                 if (left_mouse_realased(app) && slide_can_touch(app)) {
                     open_sura(app, static_cast<double>(i));
                 }

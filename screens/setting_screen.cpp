@@ -28,8 +28,7 @@ constexpr Toggle repeat{&SettingsFields::repeat_var, &SettingsFields::_repeat_re
                         &SettingsFields::go_reader_var};
 
 bool released_inside(const App& app, double x, double y, double width, double height) {
-    return check_touch(app, x - width / 2, y - height / 2, x + width / 2, y + height / 2) &&
-           left_mouse_realased(app);
+    return check_touch_centred(app, x, y, width, height) && left_mouse_realased(app);
 }
 
 // Draws the toggle, then acts on a release: its new state shows from the next frame.

@@ -32,7 +32,7 @@ void draw_app_background(App& app) {
 
 void draw_back_button(App& app, float x, float y) {
     draw_back_disc(app.gfx, x, y);
-    if (check_touch(app, x - back_radius, y - back_radius, x + back_radius, y + back_radius)) {
+    if (check_touch_centred(app, x, y, 2 * back_radius, 2 * back_radius)) {
         app.gfx.draw_circle(x, y, back_radius, app.labe_main_color, 0.3f, false);
         if (left_mouse_realased(app)) {
             remove_banner(ads_of(app));

@@ -21,10 +21,6 @@ constexpr double right_tail_x = 620, middle_tail_x = 470, left_tail_x = 320;
 constexpr double static_row_y = 300;
 constexpr double stage_button_x = 110, stage_button_top = 250, stage_button_pitch = 120;
 
-bool touched(const App& app, double x, double y, double width, double height) {
-    return check_touch(app, x - width / 2, y - height / 2, x + width / 2, y + height / 2);
-}
-
 // One count, or the end of the cycle once all 100 are in.
 void count_one(App& app) {
     if (app._total_count_of_currrent_tasbeeh < app._const_tasbeeh_length) {
@@ -37,7 +33,7 @@ void count_one(App& app) {
 void tasbeeh_start_button(App& app, double x, double y, double width, double height,
                           bool release_taken) {
     const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
-    if (!touched(app, x, y, width, height)) {
+    if (!check_touch_centred(app, x, y, width, height)) {
         app.gfx.draw_sprite("tasbeeh_start_button_spr", 0, fx, fy);
         return;
     }
@@ -53,7 +49,7 @@ void tasbeeh_start_button(App& app, double x, double y, double width, double hei
 // True when its release started a new cycle.
 bool replay_tasbeeh_button(App& app, double x, double y, double width, double height) {
     const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
-    if (!touched(app, x, y, width, height)) {
+    if (!check_touch_centred(app, x, y, width, height)) {
         app.gfx.draw_sprite("next_tasbeeh_spr", 0, fx, fy);
         return false;
     }
@@ -68,7 +64,7 @@ bool replay_tasbeeh_button(App& app, double x, double y, double width, double he
 
 void auto_tasbeeh_button(App& app, double x, double y, double width, double height) {
     const bool on = app._auto_tsbeeh;
-    const float scale = touched(app, x, y, width, height) ? 0.97f : 1.0f;
+    const float scale = check_touch_centred(app, x, y, width, height) ? 0.97f : 1.0f;
     app.gfx.draw_sprite("tasbeeh_auto_spr", on ? 1 : 0, static_cast<float>(x),
                         static_cast<float>(y), scale, scale, 0, c_white, on ? 1.0f : 0.8f);
     if (scale < 1 && left_mouse_realased(app)) {
