@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "audio/playback.h"
+#include "catalogue/table_index.h"
 
 namespace rafilon {
 
@@ -29,11 +30,8 @@ std::string e_export_array_to_android(const std::vector<std::string>& paths) {
 
 std::string e_get_current_reader(App& app) {
     const auto& paths = app.g.audio_filename_arr;
-    const double i = app.selected_sura_ii;
-    if (!(i >= 0 && i < static_cast<double>(paths.size()))) {
-        return {};  // no surah chosen yet
-    }
-    return paths[static_cast<size_t>(i)];
+    const auto slot = table_index(app.selected_sura_ii, paths.size());
+    return slot ? paths[*slot] : std::string();  // none before a surah is chosen
 }
 
 }  // namespace rafilon

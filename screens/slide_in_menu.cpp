@@ -6,6 +6,7 @@
 #include "ads/ad_layer.h"
 #include "app/app.h"
 #include "audio/playback.h"
+#include "catalogue/table_index.h"
 #include "screens/drag_scroll.h"
 #include "screens/touch.h"
 #include "settings/stored_settings.h"
@@ -121,12 +122,8 @@ void share_text_scr(App& app, const Text& title, const Text& text) {
 
 Text surah_heading(const App& app) {
     const auto& titles = app.g.audio_reader_names;
-    const double index = app.selected_sura_ii;
-    Text heading;
-    if (index >= 0 && index < static_cast<double>(titles.size())) {
-        heading = titles[static_cast<std::size_t>(index)];
-    }
-    return heading + U" - " + app.name_of_app_title;
+    const auto slot = table_index(app.selected_sura_ii, titles.size());
+    return (slot ? titles[*slot] : Text()) + U" - " + app.name_of_app_title;
 }
 
 void draw_slide_in_app(App& app) {
