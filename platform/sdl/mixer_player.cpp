@@ -169,7 +169,8 @@ void MixerPlayer::handle(const Command& command) {
             // A seek to or beyond the end lands just before it (the decoder cannot
             // seek to the very end): the track ends there and the mode applies.
             if (active_) {
-                Mix_SetMusicPosition(std::clamp(command.position, 0.0, length_ - last_moment));
+                Mix_SetMusicPosition(
+                    std::clamp(command.position, 0.0, std::max(0.0, length_ - last_moment)));
             }
             break;
     }
