@@ -4,8 +4,6 @@
 // Goals: a frame within 1 % of a 60 fps frame (about 167 us), create within 2 ms.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -13,28 +11,10 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/sdl/app_folders.h"
 #include "platform/sdl/canvas.h"
+#include "tests/support/temp_folder.h"
 
 namespace rafilon {
 namespace {
-
-class ScratchData {
-  public:
-    ScratchData() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "rafilon-frame-bench-XXXXXX").string();
-        path_ = mkdtemp(pattern.data()) ? pattern : "";
-    }
-    ~ScratchData() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchData(const ScratchData&) = delete;
-    ScratchData& operator=(const ScratchData&) = delete;
-    const std::string& path() const { return path_; }
-
-  private:
-    std::string path_;
-};
 
 // The canvas is loaded once: it only gives the sprites' sizes and the text measures.
 const Canvas* shared_canvas() {
@@ -79,52 +59,36 @@ struct BenchRun {
         frame({FingerEvent{FingerEvent::Kind::up, x, y, y}});
     }
 
-    ScratchData data;
+    testing::TempFolder data;
     HeadlessPlatform platform;
     std::unique_ptr<EngineApp> app;
     FingerTracker touch;
 };
 
-enum class Scene { list, reading, reading_menu_open, about, select_reader, setting, tasbeeh };
-
-void set_scene(BenchRun& run, Scene scene) {
-    App& app = run.app->app;
-    switch (scene) {
-        case Scene::list:
-            break;
-        case Scene::reading:
-        case Scene::reading_menu_open:
-            run.tap(190, 316);  // the first surah
-            if (scene == Scene::reading_menu_open) {
-                run.frames(60);
-                run.tap(80, 80);  // the menu button
-            }
-            break;
-        case Scene::about:
-            app.state = Screen::about;
-            break;
-        case Scene::select_reader:
-            app.state = Screen::select_reader;
-            break;
-        case Scene::setting:
-            app.state = Screen::setting;
-            break;
-        case Scene::tasbeeh:
-            app.state = Screen::tasbeeh;
-            break;
+// Opens SCREEN: the reading screen by a tap on the first surah (and its menu
+// by a tap on the menu button), any other screen directly.
+void open_screen(BenchRun& run, Screen screen, bool menu_open) {
+    if (screen == Screen::show) {
+        run.tap(190, 316);  // the first surah
+        if (menu_open) {
+            run.frames(60);
+            run.tap(80, 80);  // the menu button
+        }
+    } else {
+        run.app->app.state = screen;
     }
     run.frames(120);  // fade-ins, glides and slides come to rest
 }
 
-void BM_Frame(benchmark::State& state, Scene scene, Screen expected) {
+void BM_Frame(benchmark::State& state, Screen screen, bool menu_open) {
     const Canvas* canvas = shared_canvas();
     if (!canvas) {
         state.SkipWithError("the canvas's art or fonts are missing");
         return;
     }
     BenchRun run(*canvas);
-    set_scene(run, scene);
-    if (run.app->app.state != expected) {
+    open_screen(run, screen, menu_open);
+    if (run.app->app.state != screen) {
         state.SkipWithError("the screen was left while setting up");
         return;
     }
@@ -132,18 +96,18 @@ void BM_Frame(benchmark::State& state, Scene scene, Screen expected) {
         run.frame();
         benchmark::DoNotOptimize(run.platform.gfx.commands().data());
     }
-    if (run.app->app.state != expected) {
+    if (run.app->app.state != screen) {
         state.SkipWithError("the screen was left while measuring");
     }
     state.counters["draw_commands"] = static_cast<double>(run.platform.gfx.commands().size());
 }
-BENCHMARK_CAPTURE(BM_Frame, list, Scene::list, Screen::list);
-BENCHMARK_CAPTURE(BM_Frame, reading, Scene::reading, Screen::show);
-BENCHMARK_CAPTURE(BM_Frame, reading_menu_open, Scene::reading_menu_open, Screen::show);
-BENCHMARK_CAPTURE(BM_Frame, about, Scene::about, Screen::about);
-BENCHMARK_CAPTURE(BM_Frame, select_reader, Scene::select_reader, Screen::select_reader);
-BENCHMARK_CAPTURE(BM_Frame, setting, Scene::setting, Screen::setting);
-BENCHMARK_CAPTURE(BM_Frame, tasbeeh, Scene::tasbeeh, Screen::tasbeeh);
+BENCHMARK_CAPTURE(BM_Frame, list, Screen::list, false);
+BENCHMARK_CAPTURE(BM_Frame, reading, Screen::show, false);
+BENCHMARK_CAPTURE(BM_Frame, reading_menu_open, Screen::show, true);
+BENCHMARK_CAPTURE(BM_Frame, about, Screen::about, false);
+BENCHMARK_CAPTURE(BM_Frame, select_reader, Screen::select_reader, false);
+BENCHMARK_CAPTURE(BM_Frame, setting, Screen::setting, false);
+BENCHMARK_CAPTURE(BM_Frame, tasbeeh, Screen::tasbeeh, false);
 
 // The main screen's create call on a platform past its launch gate, with no
 // settings files yet (the first launch).
@@ -157,7 +121,6 @@ void BM_MainCreate(benchmark::State& state) {
     run.platform.ads.set_event_sink([](AsyncEvent) {});  // no engine takes these events
     for (auto _ : state) {
         state.PauseTiming();
-        run.platform.log.clear();
         auto globals = std::make_unique<Globals>(run.app->globals);
         auto app = std::make_unique<App>(run.platform.platform, *globals);
         MainObject main(*app);

@@ -132,6 +132,17 @@ Fault read_script(const std::string& path, TouchScript& script) {
     return std::nullopt;
 }
 
+// Stores PARSED in FIELD, or says that VALUE is not WANTED.
+template <typename Field, typename Parsed>
+Fault store(const std::optional<Parsed>& parsed, Field& field, const std::string& value,
+            const char* wanted) {
+    if (!parsed) {
+        return "'" + value + "' is not " + wanted;
+    }
+    field = *parsed;
+    return std::nullopt;
+}
+
 Fault one_of(const std::string& value, const char* first, const char* second, bool& is_second) {
     if (value != first && value != second) {
         return "'" + value + "' is neither " + first + " nor " + second;
@@ -189,12 +200,8 @@ const Flag flags[] = {
      }},
     {"--frames", true, in_headless, false,
      [](RunOptions& run, const std::string& value) -> Fault {
-         const std::optional<int> frames = parse_count(value, 0);
-         if (!frames) {
-             return "'" + value + "' is not a whole number of at least 0";
-         }
-         run.headless.frames = *frames;
-         return {};
+         return store(parse_count(value, 0), run.headless.frames, value,
+                      "a whole number of at least 0");
      }},
     {"--script", true, in_headless, false,
      [](RunOptions& run, const std::string& value) -> Fault {
@@ -224,11 +231,7 @@ const Flag flags[] = {
      }},
     {"--date", true, in_headless, false,
      [](RunOptions& run, const std::string& value) -> Fault {
-         run.headless.date = parse_date(value);
-         if (!run.headless.date) {
-             return "'" + value + "' is not a date YYYY-MM-DD";
-         }
-         return {};
+         return store(parse_date(value), run.headless.date, value, "a date YYYY-MM-DD");
      }},
     {"--online", true, in_headless, false,
      [](RunOptions& run, const std::string& value) -> Fault {
@@ -239,12 +242,8 @@ const Flag flags[] = {
      }},
     {"--ads", true, in_headless, false,
      [](RunOptions& run, const std::string& value) -> Fault {
-         const std::optional<AdScenario> scenario = ad_scenario_from_name(value);
-         if (!scenario) {
-             return "'" + value + "' is not one of test, consent, no-form, fail, never";
-         }
-         run.headless.ads = *scenario;
-         return {};
+         return store(ad_scenario_from_name(value), run.headless.ads, value,
+                      "one of test, consent, no-form, fail, never");
      }},
     {"--audio", true, in_headless, false,
      [](RunOptions& run, const std::string& value) -> Fault {
@@ -252,20 +251,14 @@ const Flag flags[] = {
      }},
     {"--track-seconds", true, in_headless, false,
      [](RunOptions& run, const std::string& value) -> Fault {
-         run.headless.track_seconds = parse_real(value);
-         if (!run.headless.track_seconds || *run.headless.track_seconds < 0) {
-             return "'" + value + "' is not a number of seconds of at least 0";
-         }
-         return {};
+         const std::optional<double> seconds = parse_real(value);
+         return store(seconds && *seconds >= 0 ? seconds : std::nullopt, run.headless.track_seconds,
+                      value, "a number of seconds of at least 0");
      }},
     {"--open-screen", true, in_headless, false,
      [](RunOptions& run, const std::string& value) -> Fault {
-         run.headless.open_screen = screen_from_name(value);
-         if (!run.headless.open_screen) {
-             return "'" + value +
-                    "' is not one of list, show, about, select_reader, setting, tasbeeh";
-         }
-         return {};
+         return store(screen_from_name(value), run.headless.open_screen, value,
+                      "one of list, show, about, select_reader, setting, tasbeeh");
      }},
 };
 
