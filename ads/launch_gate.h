@@ -2,8 +2,6 @@
 // the app until the network is initialised and consent is over.
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "app/globals.h"
 #include "platform/engine_object.h"
 #include "platform/platform.h"

@@ -14,7 +14,6 @@ class CallLog {
   public:
     // Opens FILE for writing; false when it cannot be created.
     bool open(const std::string& path);
-    bool is_open() const { return file_ != nullptr; }
     // The main-screen frame number stamped on each entry; -1 on the launch screen.
     void set_frame(int frame) { frame_ = frame; }
     int frame() const { return frame_; }

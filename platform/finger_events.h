@@ -25,7 +25,6 @@ class FingerTracker {
     // down (the press frame included). A move while no finger is down only moves
     // the position (a mouse hovering). The position stays where it was lifted.
     const Finger& next_frame(const std::vector<FingerEvent>& events);
-    const Finger& finger() const { return finger_; }
 
   private:
     Finger finger_;

@@ -21,7 +21,6 @@ class TouchScript {
     // The events of main-screen frame FRAME, in order (often none).
     const std::vector<FingerEvent>& events_at(long long frame) const;
     void add(long long frame, FingerEvent event) { frames_[frame].push_back(event); }
-    bool empty() const { return frames_.empty(); }
 
   private:
     std::map<long long, std::vector<FingerEvent>> frames_;
