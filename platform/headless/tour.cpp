@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "platform/headless/scratch_folder.h"
+
 namespace rafilon {
 
 namespace {
@@ -39,30 +41,6 @@ const TourStep tour_steps[] = {
      Screen::tasbeeh, 90},
 };
 
-// A folder of its own under the system's temporary folder, removed at the end.
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "rafilon-tour-XXXXXX").string();
-        if (mkdtemp(pattern.data())) {
-            path_ = pattern;
-        }
-    }
-    ~ScratchFolder() {
-        if (!path_.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(path_, ignored);
-        }
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::string& path() const { return path_; }
-
-  private:
-    std::string path_;
-};
-
 int picture(const TourStep& step, const std::string& path, const HeadlessOptions& base,
             std::ostream& err) {
     HeadlessOptions options = base;
@@ -72,7 +50,7 @@ int picture(const TourStep& step, const std::string& path, const HeadlessOptions
     options.open_screen = step.open_screen;
     options.frames = step.frames;
     options.screenshots = {{step.frames - 1, path}};
-    ScratchFolder data;
+    ScratchFolder data("rafilon-tour");
     if (base.data_dir.empty()) {
         if (data.path().empty()) {
             err << "rafilon: cannot make a temporary data folder for the tour\n";

@@ -1,22 +1,18 @@
 // A fresh folder under the system's temporary folder, removed with everything in it.
 #pragma once
 
-#include <filesystem>
+#include <filesystem>  // the suites that use the folder work on its paths
 #include <string>
+
+#include "platform/headless/scratch_folder.h"
 
 namespace rafilon::testing {
 
-class TempFolder {
+class TempFolder : public ScratchFolder {
   public:
+    // Throws when the folder cannot be made.
     TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-  private:
-    std::string path_;
+    std::string file(const std::string& name) const { return path() + "/" + name; }
 };
 
 }  // namespace rafilon::testing
