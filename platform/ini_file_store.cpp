@@ -16,6 +16,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/types.h"
+
 namespace rafilon {
 
 struct IniDocument : CSimpleIniA {};
@@ -24,24 +26,8 @@ namespace {
 
 // True when BYTES are UTF-8 with no NUL, which no ini file of ours holds.
 bool is_text(const std::string& bytes) {
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        if (lead == 0 || (lead >= 0x80 && lead < 0xC2) || lead >= 0xF5) {
-            return false;
-        }
-        const std::size_t extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-        if (bytes.size() - i <= extra) {
-            return false;
-        }
-        for (std::size_t k = 1; k <= extra; ++k) {
-            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) {
-                return false;
-            }
-        }
-        i += extra + 1;
-    }
-    return true;
+    Text decoded;
+    return bytes.find('\0') == std::string::npos && !decode_strict_utf8(bytes, decoded);
 }
 
 // The whole file, or nothing when it is not a readable text file.

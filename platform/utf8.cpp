@@ -58,4 +58,49 @@ Text from_utf8(const std::string& utf8) {
     return out;
 }
 
+std::optional<Utf8Fault> decode_strict_utf8(const std::string& utf8, Text& text) {
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        std::size_t extra = 0;
+        char32_t c = lead;
+        char32_t lowest = 0;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            extra = 1, c = lead & 0x1Fu, lowest = 0x80;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            extra = 2, c = lead & 0x0Fu, lowest = 0x800;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            extra = 3, c = lead & 0x07u, lowest = 0x10000;
+        } else if (lead == 0xC0 || lead == 0xC1) {
+            return Utf8Fault{i, "overlong form"};
+        } else if (lead >= 0xF5 && lead <= 0xF7) {
+            return Utf8Fault{i, "beyond U+10FFFF"};
+        } else if (lead >= 0x80) {
+            return Utf8Fault{i, ""};
+        }
+        for (std::size_t k = 1; k <= extra; ++k) {
+            if (i + k >= utf8.size()) {
+                return Utf8Fault{i, "sequence cut off"};
+            }
+            const auto cont = static_cast<unsigned char>(utf8[i + k]);
+            if ((cont & 0xC0) != 0x80) {
+                return Utf8Fault{i, ""};
+            }
+            c = c << 6 | (cont & 0x3Fu);
+        }
+        if (c < lowest) {
+            return Utf8Fault{i, "overlong form"};
+        }
+        if (c >= 0xD800 && c <= 0xDFFF) {
+            return Utf8Fault{i, "surrogate"};
+        }
+        if (c > 0x10FFFF) {
+            return Utf8Fault{i, "beyond U+10FFFF"};
+        }
+        text += c;
+        i += extra + 1;
+    }
+    return std::nullopt;
+}
+
 }  // namespace rafilon

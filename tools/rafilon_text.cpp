@@ -41,56 +41,16 @@ struct Options {
     std::optional<std::string> budget;
 };
 
-// Strict UTF-8: overlong forms, surrogates, code points beyond U+10FFFF, stray
-// continuation bytes and cut-off sequences are all refused.
 std::optional<Failure> decode_utf8(const std::string& bytes, Text& text) {
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        int extra = 0;
-        char32_t c = 0;
-        char32_t lowest = 0;
-        if (lead < 0x80) {
-            c = lead;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            extra = 1, c = lead & 0x1Fu, lowest = 0x80;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            extra = 2, c = lead & 0x0Fu, lowest = 0x800;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            extra = 3, c = lead & 0x07u, lowest = 0x10000;
-        } else if (lead == 0xC0 || lead == 0xC1) {
-            return Failure{"invalid UTF-8 at byte offset " + std::to_string(i) + ": overlong form"};
-        } else if (lead >= 0xF5 && lead <= 0xF7) {
-            return Failure{"invalid UTF-8 at byte offset " + std::to_string(i) +
-                           ": beyond U+10FFFF"};
-        } else {
-            return Failure{"invalid UTF-8 at byte offset " + std::to_string(i)};
-        }
-        for (int k = 1; k <= extra; ++k) {
-            if (i + k >= bytes.size()) {
-                return Failure{"invalid UTF-8 at byte offset " + std::to_string(i) +
-                               ": sequence cut off"};
-            }
-            const auto cont = static_cast<unsigned char>(bytes[i + k]);
-            if ((cont & 0xC0) != 0x80) {
-                return Failure{"invalid UTF-8 at byte offset " + std::to_string(i)};
-            }
-            c = c << 6 | (cont & 0x3Fu);
-        }
-        if (c < lowest) {
-            return Failure{"invalid UTF-8 at byte offset " + std::to_string(i) + ": overlong form"};
-        }
-        if (c >= 0xD800 && c <= 0xDFFF) {
-            return Failure{"invalid UTF-8 at byte offset " + std::to_string(i) + ": surrogate"};
-        }
-        if (c > 0x10FFFF) {
-            return Failure{"invalid UTF-8 at byte offset " + std::to_string(i) +
-                           ": beyond U+10FFFF"};
-        }
-        text += c;
-        i += static_cast<std::size_t>(extra) + 1;
+    const auto fault = decode_strict_utf8(bytes, text);
+    if (!fault) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    std::string message = "invalid UTF-8 at byte offset " + std::to_string(fault->offset);
+    if (*fault->reason != '\0') {
+        message += std::string(": ") + fault->reason;
+    }
+    return Failure{message};
 }
 
 std::optional<char32_t> parse_hex_code_point(const std::string& token) {

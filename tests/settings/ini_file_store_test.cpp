@@ -66,6 +66,7 @@ TEST(IniFileStore, DamagedFilesAndValuesReadAsTheDefault) {
     const std::string junk_with_nul("[SCREEN]\nv = 0\n\0\x01\xff", 18);
     const char* contents[] = {
         "\x89PNG\r\n\x1a\n\xff\xfe[SCREEN]\nv = 0\n",  // not UTF-8
+        "[SCREEN]\nv = 0\n; \xED\xA0\x80\n",           // a surrogate
         "[SCREEN]\nv = abc\n",
         "[SCREEN]\nv = 0abc\n",
         "[SCREEN]\nv =\n",
