@@ -90,13 +90,16 @@ void prepare_all_surahs_fribidi(benchmark::State& state) {
         return;
     }
     bool ok = true;
+    std::vector<FriBidiCharType> types;
+    std::vector<FriBidiLevel> levels;
+    std::vector<FriBidiArabicProp> joining;
     for (auto _ : state) {
         for (const Text& line : surah_lines()->utf32) {
             const auto len = static_cast<FriBidiStrIndex>(line.size());
             const auto* chars = reinterpret_cast<const FriBidiChar*>(line.data());
-            std::vector<FriBidiCharType> types(line.size());
-            std::vector<FriBidiLevel> levels(line.size());
-            std::vector<FriBidiArabicProp> joining(line.size());
+            types.resize(line.size());
+            levels.resize(line.size());
+            joining.resize(line.size());
             Text visual = line;
             auto* out = reinterpret_cast<FriBidiChar*>(visual.data());
             FriBidiParType direction = FRIBIDI_PAR_RTL;
@@ -126,11 +129,12 @@ void prepare_all_surahs_icu(benchmark::State& state) {
         return;
     }
     UErrorCode error = U_ZERO_ERROR;
+    UBiDi* const bidi = ubidi_open();
+    std::u16string shaped;
     for (auto _ : state) {
         for (const std::u16string& line : surah_lines()->utf16) {
             const auto len = static_cast<int32_t>(line.size());
-            UBiDi* bidi = ubidi_open();
-            std::u16string shaped(line.size() + 1, u'\0');
+            shaped.resize(line.size() + 1);
             const int32_t shaped_len =
                 u_shapeArabic(line.data(), len, shaped.data(), len + 1,
                               U_SHAPE_LETTERS_SHAPE | U_SHAPE_TEXT_DIRECTION_LOGICAL, &error);
@@ -138,9 +142,9 @@ void prepare_all_surahs_icu(benchmark::State& state) {
             std::u16string visual(static_cast<std::size_t>(shaped_len), u'\0');
             ubidi_writeReordered(bidi, visual.data(), shaped_len, UBIDI_DO_MIRRORING, &error);
             benchmark::DoNotOptimize(visual.data());
-            ubidi_close(bidi);
         }
     }
+    ubidi_close(bidi);
     if (U_FAILURE(error)) {
         state.SkipWithError(u_errorName(error));
         return;

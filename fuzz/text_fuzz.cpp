@@ -21,8 +21,6 @@ void fail(const char* what) {
     std::abort();
 }
 
-// The codes a conversion makes itself: the sentinel, the absorbed alef, the mark
-// of a character of no class, the exchanged brackets, and every form of the table.
 // Marks per code: bit 1 for the codes a conversion makes itself, bit 2 for the
 // codes of the current input. A table rather than comparisons, which the fuzzer
 // would otherwise trace. UTF-8 decoding gives codes below 0x200000.

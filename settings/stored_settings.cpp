@@ -1,10 +1,10 @@
 #include "settings/stored_settings.h"
 
-#include <cmath>
 #include <utility>
 
 #include "app/app.h"
 #include "catalogue/reciters.h"
+#include "catalogue/table_index.h"
 #include "text/display_string.h"
 
 namespace rafilon {
@@ -75,8 +75,8 @@ double read_reader_choice(App& app) {
     const double stored = ini.ini_read_real(reader_section, value_key, 0);
     ini.ini_close();
     // An index outside the reciter table would be read past its end.
-    const bool listed = stored >= 0 && stored < static_cast<double>(reciter_entries.size());
-    return listed ? std::trunc(stored) : 0;
+    const auto listed = table_index(stored, reciter_entries.size());
+    return listed ? static_cast<double>(*listed) : 0;
 }
 
 void write_reader_choice(App& app, double reader_index) {
