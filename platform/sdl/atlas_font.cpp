@@ -21,14 +21,13 @@ std::unique_ptr<AtlasFont> AtlasFont::open(SDL_Renderer* renderer, const std::st
                                            std::string& error) {
     const std::string amiri = fonts_dir + "/Amiri-Regular.ttf";
     const std::string dejavu = fonts_dir + "/DejaVuSans.ttf";
-    for (const std::string& path : {amiri, dejavu}) {
-        if (!open_font(path, nominal_size)) {
-            error = "cannot load the font " + path + ": " + TTF_GetError();
-            return nullptr;
-        }
-    }
     std::unique_ptr<AtlasFont> font(new AtlasFont(renderer, amiri, dejavu));
-    font->line_height_ = TTF_FontHeight(font->fonts_at(nominal_size).amiri.get());
+    const SizedFonts& fonts = font->fonts_at(nominal_size);
+    if (!fonts.amiri || !fonts.dejavu) {
+        error = "cannot load the font " + (fonts.amiri ? dejavu : amiri) + ": " + TTF_GetError();
+        return nullptr;
+    }
+    font->line_height_ = TTF_FontHeight(fonts.amiri.get());
     return font;
 }
 

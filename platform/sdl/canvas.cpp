@@ -160,13 +160,17 @@ RecordingGraphics::TextMeasure Canvas::text_measure() const {
     return [font](const Text& line) { return font->line_width(line); };
 }
 
+SDL_FRect Canvas::window_area() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return letterbox(width, height);
+}
+
 float Canvas::to_canvas_x(float window_x) const {
     if (!window_) {
         return window_x;
     }
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window_.get(), &width, &height);
-    const SDL_FRect area = letterbox(width, height);
+    const SDL_FRect area = window_area();
     return (window_x - area.x) * canvas_width / area.w;
 }
 
@@ -174,9 +178,7 @@ float Canvas::to_canvas_y(float window_y) const {
     if (!window_) {
         return window_y;
     }
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window_.get(), &width, &height);
-    const SDL_FRect area = letterbox(width, height);
+    const SDL_FRect area = window_area();
     return (window_y - area.y) * canvas_height / area.h;
 }
 

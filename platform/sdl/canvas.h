@@ -60,6 +60,8 @@ class Canvas {
     bool load(const std::string& share_dir, std::string& error);
     // Where the canvas lands in an area of WIDTH x HEIGHT: uniform scale, centred.
     SDL_FRect letterbox(int width, int height) const;
+    // The canvas's place in the window, in window units (as mouse and touch report).
+    SDL_FRect window_area() const;
 
     bool video_started_ = false;
     bool fonts_started_ = false;

@@ -278,13 +278,14 @@ void SdlGraphics::draw_roundrect(float x1, float y1, float x2, float y2, float r
     const BoxGradient gradient{x1, y1, x2, y2, colours, alpha};
     radius = std::clamp(radius, 0.0f, std::min(x2 - x1, y2 - y1) / 2);
     const int segments = arc_segments(radius);
+    const bool filled = !outline || x2 - x1 <= 2 || y2 - y1 <= 2;
+    if (filled && segments == 0) {
+        fill_grid(gradient);
+        return;
+    }
     const std::vector<SDL_FPoint> outer = roundrect_points(x1, y1, x2, y2, radius, segments);
-    if (!outline || x2 - x1 <= 2 || y2 - y1 <= 2) {
-        if (segments == 0) {
-            fill_grid(gradient);
-        } else {
-            fill(outer, {}, gradient);
-        }
+    if (filled) {
+        fill(outer, {}, gradient);
         return;
     }
     fill(outer,

@@ -19,51 +19,29 @@ using testing::ShareFolder;
 TEST(CanvasStart, MissingOrBadFilesGiveAMessageNamingTheFile) {
     struct Case {
         const char* what;
-        void (*spoil)(const ShareFolder&);
+        const char* file;
+        const char* contents;  // nullptr: the file is removed
         const char* named;
     };
     const Case cases[] = {
-        {"no Amiri",
-         [](const ShareFolder& s) {
-             std::filesystem::remove(s.folder.file("fonts/Amiri-Regular.ttf"));
-         },
-         "fonts/Amiri-Regular.ttf"},
-        {"no DejaVu",
-         [](const ShareFolder& s) {
-             std::filesystem::remove(s.folder.file("fonts/DejaVuSans.ttf"));
-         },
-         "fonts/DejaVuSans.ttf"},
-        {"corrupt font",
-         [](const ShareFolder& s) {
-             std::ofstream(s.folder.file("fonts/Amiri-Regular.ttf")) << "x";
-         },
-         "fonts/Amiri-Regular.ttf"},
-        {"no manifest",
-         [](const ShareFolder& s) { std::filesystem::remove(s.folder.file("art/sprites.json")); },
-         "art/sprites.json"},
-        {"broken manifest",
-         [](const ShareFolder& s) {
-             std::ofstream(s.folder.file("art/sprites.json")) << "{\"sprites\": [";
-         },
-         "art/sprites.json"},
-        {"entry without files",
-         [](const ShareFolder& s) {
-             std::ofstream(s.folder.file("art/sprites.json"))
-                 << R"({"sprites": {"bar": {"origin": [0, 0]}}})";
-         },
+        {"no Amiri", "fonts/Amiri-Regular.ttf", nullptr, "fonts/Amiri-Regular.ttf"},
+        {"no DejaVu", "fonts/DejaVuSans.ttf", nullptr, "fonts/DejaVuSans.ttf"},
+        {"corrupt font", "fonts/Amiri-Regular.ttf", "x", "fonts/Amiri-Regular.ttf"},
+        {"no manifest", "art/sprites.json", nullptr, "art/sprites.json"},
+        {"broken manifest", "art/sprites.json", "{\"sprites\": [", "art/sprites.json"},
+        {"entry without files", "art/sprites.json", R"({"sprites": {"bar": {"origin": [0, 0]}}})",
          "\"bar\""},
-        {"no art file",
-         [](const ShareFolder& s) { std::filesystem::remove(s.folder.file("art/bar_1.svg")); },
-         "art/bar_1.svg"},
-        {"corrupt art file",
-         [](const ShareFolder& s) {
-             std::ofstream(s.folder.file("art/bar_0.svg")) << "not a picture";
-         },
-         "art/bar_0.svg"},
+        {"no art file", "art/bar_1.svg", nullptr, "art/bar_1.svg"},
+        {"corrupt art file", "art/bar_0.svg", "not a picture", "art/bar_0.svg"},
     };
     for (const Case& c : cases) {
         ShareFolder share;
-        c.spoil(share);
+        const std::string file = share.folder.file(c.file);
+        if (c.contents) {
+            std::ofstream(file) << c.contents;
+        } else {
+            std::filesystem::remove(file);
+        }
         std::string error;
         EXPECT_EQ(Canvas::create_offscreen(share.folder.path(), error), nullptr) << c.what;
         EXPECT_NE(error.find(c.named), std::string::npos) << c.what << ": " << error;
