@@ -23,14 +23,17 @@ namespace {
 constexpr int first_surah_number = 67;
 constexpr int last_surah_number = 77;
 
-// "KEY/067.ogg": the surah number in three digits.
-std::string track_path(const std::string& folder_key, int surah_number) {
+}  // namespace
+
+std::string track_file_name(int surah_number) {
     char file[16];
     std::snprintf(file, sizeof file, "%03d.ogg", surah_number);
-    return folder_key + "/" + file;
+    return file;
 }
 
-}  // namespace
+std::string track_path(const std::string& folder_key, int surah_number) {
+    return folder_key + "/" + track_file_name(surah_number);
+}
 
 void create_quran_reader(App& app) {
     app._reader_quran_array.clear();

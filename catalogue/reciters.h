@@ -41,6 +41,10 @@ std::string get_audio_reader(App& app, double reader_index);
 // reciter table leaves both as they are.
 void quran_update_audio_array(App& app, double reader_index);
 // The surah number in the three characters before ".ogg"; 0 when there is none.
+// "067.ogg": a track's file name, the surah number in three digits.
+std::string track_file_name(int surah_number);
+// "KEY/067.ogg": a track's path under the audio folder.
+std::string track_path(const std::string& folder_key, int surah_number);
 double sura_name_from_real(const std::string& path);
 // Prepares _duaa_array, _duaa_sc and _text_height; returns the raw text (empty,
 // with no lines, for an index outside 0 to 10).

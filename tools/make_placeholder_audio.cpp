@@ -6,7 +6,6 @@
 #include <vorbis/vorbisenc.h>
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -140,12 +139,6 @@ bool is_current(const fs::path& path) {
     return head.find(version_marker) != std::string::npos;
 }
 
-std::string track_file_name(int surah) {
-    char name[16];
-    std::snprintf(name, sizeof name, "%03d.ogg", 67 + surah);
-    return name;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -160,7 +153,7 @@ int main(int argc, char** argv) {
         std::error_code error;
         fs::create_directories(folder, error);
         for (int s = 0; s < surah_count; ++s) {
-            const fs::path path = folder / track_file_name(s);
+            const fs::path path = folder / rafilon::track_file_name(67 + s);
             if (is_current(path)) {
                 continue;
             }

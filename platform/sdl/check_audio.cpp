@@ -54,12 +54,6 @@ class MixerProbe {
     bool open_ = false;
 };
 
-std::string track_file_name(int surah) {
-    char name[16];
-    std::snprintf(name, sizeof name, "%03d.ogg", surah);
-    return name;
-}
-
 std::string minutes_and_seconds(double seconds) {
     const long whole = std::lround(seconds);
     char text[32];
@@ -83,7 +77,7 @@ int check_audio(const std::string& audio_dir, std::ostream& out) {
         for (int surah = first_surah; surah <= last_surah; ++surah) {
             const std::string name = track_file_name(surah);
             const std::optional<fs::path> file =
-                resolve_track_path(audio_dir, std::string(reciter.folder_key) + "/" + name);
+                resolve_track_path(audio_dir, track_path(reciter.folder_key, surah));
             ++tracks;
             out << "  " << name << "  ";
             if (!file || !fs::is_regular_file(*file, error)) {
