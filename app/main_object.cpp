@@ -8,6 +8,7 @@
 #include "ads/ad_layer.h"
 #include "audio/playback.h"
 #include "catalogue/reciters.h"
+#include "platform/utf8.h"
 #include "screens/drag_scroll.h"
 #include "screens/screens.h"
 #include "settings/stored_settings.h"

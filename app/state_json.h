@@ -6,6 +6,7 @@
 
 #include "app/screen_state.h"
 #include "platform/types.h"
+#include "platform/utf8.h"
 
 namespace nlohmann {
 template <>

@@ -8,9 +8,10 @@
 #include <string>
 
 #include "platform/finger_events.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/sdl/app_folders.h"
 #include "platform/sdl/canvas.h"
+#include "program/app_folders.h"
+#include "program/engine_app.h"
+#include "program/headless_devices.h"
 #include "tests/support/temp_folder.h"
 
 namespace rafilon {
@@ -60,7 +61,7 @@ struct BenchRun {
     }
 
     testing::TempFolder data;
-    HeadlessPlatform platform;
+    HeadlessDevices platform;
     std::unique_ptr<EngineApp> app;
     FingerTracker touch;
 };

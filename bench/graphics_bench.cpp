@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/headless/recording_graphics.h"
-#include "platform/sdl/app_folders.h"
 #include "platform/sdl/canvas.h"
+#include "platform/simulated/recording_graphics.h"
+#include "program/app_folders.h"
 
 namespace rafilon {
 namespace {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/utf8.h"
 #include "text/display_string.h"
 #include "text/line_breaking.h"
 

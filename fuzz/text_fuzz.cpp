@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/utf8.h"
 #include "text/display_string.h"
 #include "text/form_table.h"
 #include "text/letter_classes.h"

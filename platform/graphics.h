@@ -4,6 +4,7 @@
 // turn); pass a negative angle to turn clockwise. Alpha runs from 0 to 1.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/types.h"
@@ -27,6 +28,9 @@ struct CornerColours {
 constexpr CornerColours all_corners(Colour c) {
     return {c, c, c, c};
 }
+
+// The width of one line of text at scale 1, as the app font measures it.
+using TextMeasure = std::function<float(const Text&)>;
 
 class Graphics {
   public:

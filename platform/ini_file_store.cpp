@@ -17,6 +17,7 @@
 #include <system_error>
 
 #include "platform/types.h"
+#include "platform/utf8.h"
 
 namespace rafilon {
 

@@ -1,4 +1,4 @@
-#include "platform/types.h"
+#include "platform/utf8.h"
 
 namespace rafilon {
 

@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "audio/playback.h"
 #include "catalogue/table_index.h"
+#include "platform/utf8.h"
 #include "screens/drag_scroll.h"
 #include "screens/touch.h"
 #include "settings/stored_settings.h"

@@ -5,6 +5,7 @@
 
 #include "ads/ad_layer.h"
 #include "app/app.h"
+#include "platform/utf8.h"
 #include "screens/screens.h"
 #include "screens/shared_controls.h"
 #include "screens/touch.h"

@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "catalogue/reciters.h"
 #include "catalogue/table_index.h"
+#include "platform/utf8.h"
 #include "text/display_string.h"
 
 namespace rafilon {

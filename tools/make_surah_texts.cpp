@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/types.h"
+#include "platform/utf8.h"
 
 namespace {
 

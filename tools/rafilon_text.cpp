@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/types.h"
+#include "platform/utf8.h"
 #include "text/display_string.h"
 #include "text/line_breaking.h"
 

@@ -155,7 +155,7 @@ bool Canvas::save_png(const std::string& path) {
     return pixels && IMG_SavePNG(pixels.get(), path.c_str()) == 0;
 }
 
-RecordingGraphics::TextMeasure Canvas::text_measure() const {
+TextMeasure Canvas::text_measure() const {
     const AtlasFont* font = font_.get();
     return [font](const Text& line) { return font->line_width(line); };
 }

@@ -10,7 +10,6 @@
 #include <unordered_map>
 
 #include "platform/graphics.h"
-#include "platform/headless/recording_graphics.h"
 #include "platform/sdl/atlas_font.h"
 #include "platform/sdl/sdl_graphics.h"
 #include "platform/sdl/sdl_handles.h"
@@ -45,7 +44,7 @@ class Canvas {
 
     std::unordered_map<std::string, SpriteInfo> sprite_infos() const { return sprites_.infos(); }
     // Width of one line at scale 1; valid while this canvas lives.
-    RecordingGraphics::TextMeasure text_measure() const;
+    TextMeasure text_measure() const;
     float line_height() const { return font_->line_height(); }
 
     // Window pixels -> canvas units (letterboxing included), for mouse and touch.

@@ -1,4 +1,5 @@
 #include "platform/sdl/sdl_keyboard.h"
+#include "platform/utf8.h"
 
 namespace rafilon {
 

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "text/display_string.h"
+#include "platform/utf8.h"
 
 namespace rafilon {
 
@@ -14,7 +14,7 @@ constexpr float notice_top = 1010, notice_bottom = 1150;
 
 void SdlShare::share(const std::string& heading, const std::string& text) {
     SDL_SetClipboardText(text.c_str());
-    heading_ = convert_to_ar_eng(from_utf8(heading));
+    heading_ = display_form_(from_utf8(heading));
     notice_left_ = notice_frames;
 }
 

@@ -2,6 +2,8 @@
 // to the clipboard, and a short notice with the share's heading says so.
 #pragma once
 
+#include <functional>
+
 #include "platform/graphics.h"
 #include "platform/share.h"
 
@@ -11,6 +13,10 @@ class SdlShare : public Share {
   public:
     // Frames the notice stays up: two seconds.
     static constexpr int notice_frames = 120;
+    // Turns a raw text into the display string the notice draws.
+    using DisplayForm = std::function<Text(const Text&)>;
+
+    explicit SdlShare(DisplayForm display_form) : display_form_(std::move(display_form)) {}
 
     // Once a frame, over everything else: the notice while it is up.
     void draw_notice(Graphics& gfx);
@@ -19,6 +25,7 @@ class SdlShare : public Share {
     void share(const std::string& heading, const std::string& text) override;
 
   private:
+    DisplayForm display_form_;
     Text heading_;  // a display string
     int notice_left_ = 0;
 };

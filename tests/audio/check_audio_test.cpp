@@ -1,4 +1,4 @@
-#include "platform/sdl/check_audio.h"
+#include "program/check_audio.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The facade on the engine-stream back-end, over the frame-clock streams.
 #include <gtest/gtest.h>
 
-#include "platform/headless/simulated_streams.h"
+#include "platform/simulated/simulated_streams.h"
 #include "tests/audio/placeholder_audio.h"
 
 namespace rafilon {

@@ -1,4 +1,5 @@
 #include "catalogue/surah_texts.h"
+#include "platform/utf8.h"
 
 #include <gtest/gtest.h>
 

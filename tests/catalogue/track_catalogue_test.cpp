@@ -6,6 +6,7 @@
 #include "app/main_object.h"
 #include "catalogue/reciters.h"
 #include "catalogue/surah_texts.h"
+#include "platform/utf8.h"
 #include "tests/support/test_platform.h"
 #include "text/display_string.h"
 #include "text/line_breaking.h"

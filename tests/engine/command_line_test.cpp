@@ -6,8 +6,8 @@
 #include <iostream>
 #include <sstream>
 
-#include "platform/sdl/run.h"
-#include "platform/sdl/run_options.h"
+#include "program/run.h"
+#include "program/run_options.h"
 #include "tests/support/temp_folder.h"
 
 namespace rafilon {

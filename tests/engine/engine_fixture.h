@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "platform/finger_events.h"
-#include "platform/headless/headless_platform.h"
+#include "program/engine_app.h"
+#include "program/headless_devices.h"
 #include "tests/support/test_platform.h"
 
 namespace rafilon::testing {

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/headless/headless_run.h"
+#include "program/headless_run.h"
 #include "tests/support/temp_folder.h"
 
 namespace rafilon {

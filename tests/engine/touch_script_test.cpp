@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "platform/headless/touch_script.h"
+#include "platform/simulated/touch_script.h"
 
 namespace rafilon {
 namespace {

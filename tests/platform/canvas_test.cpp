@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/headless/recording_graphics.h"
+#include "platform/simulated/recording_graphics.h"
 #include "tests/platform/offscreen_canvas.h"
 
 namespace rafilon {

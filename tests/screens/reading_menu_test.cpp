@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/surah_texts.h"
+#include "platform/utf8.h"
 #include "settings/stored_settings.h"
 #include "tests/screens/reading_fixture.h"
 

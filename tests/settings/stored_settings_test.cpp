@@ -8,6 +8,7 @@
 
 #include "app/main_object.h"
 #include "catalogue/reciters.h"
+#include "platform/utf8.h"
 #include "tests/support/test_platform.h"
 #include "text/display_string.h"
 

@@ -4,7 +4,7 @@
 #include <filesystem>  // the suites that use the folder work on its paths
 #include <string>
 
-#include "platform/headless/scratch_folder.h"
+#include "program/scratch_folder.h"
 
 namespace rafilon::testing {
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "app/app.h"
-#include "platform/headless/null_keyboard.h"
-#include "platform/headless/recording_graphics.h"
-#include "platform/headless/recording_os.h"
-#include "platform/headless/recording_share.h"
-#include "platform/headless/simulated_ad_network.h"
 #include "platform/ini_file_store.h"
+#include "platform/simulated/null_keyboard.h"
+#include "platform/simulated/recording_graphics.h"
+#include "platform/simulated/recording_os.h"
+#include "platform/simulated/recording_share.h"
+#include "platform/simulated/simulated_ad_network.h"
 #include "tests/support/null_streams.h"
 #include "tests/support/scripted_player.h"
 #include "tests/support/temp_folder.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/types.h"
+#include "platform/utf8.h"
 #include "text/display_string.h"
 
 namespace rafilon {

@@ -1,4 +1,4 @@
-#include "platform/sdl/check_audio.h"
+#include "program/check_audio.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

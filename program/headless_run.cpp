@@ -1,4 +1,4 @@
-#include "platform/headless/headless_run.h"
+#include "program/headless_run.h"
 
 #include <fstream>
 #include <map>
@@ -6,9 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/finger_events.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/sdl/app_folders.h"
 #include "platform/sdl/canvas.h"
+#include "program/app_folders.h"
+#include "program/engine_app.h"
+#include "program/headless_devices.h"
 
 namespace rafilon {
 
@@ -81,7 +82,7 @@ class HeadlessRun {
     const HeadlessOptions& options_;
     Canvas& canvas_;
     std::ostream& err_;
-    HeadlessPlatform platform_;
+    HeadlessDevices platform_;
     EngineApp app_;
     FingerTracker touch_;
     DrawingState drawing_state_;

@@ -1,4 +1,4 @@
-#include "platform/headless/recording_graphics.h"
+#include "platform/simulated/recording_graphics.h"
 
 #include <algorithm>
 

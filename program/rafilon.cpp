@@ -1,5 +1,5 @@
 // rafilon: the app, windowed or headless.
-#include "platform/sdl/run.h"
+#include "program/run.h"
 
 int main(int argc, char** argv) {
     return rafilon::run(argc, argv);

@@ -1,4 +1,4 @@
-#include "platform/headless/scratch_folder.h"
+#include "program/scratch_folder.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,14 +1,14 @@
-#include "platform/sdl/run.h"
+#include "program/run.h"
 
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "platform/headless/tour.h"
-#include "platform/sdl/app_folders.h"
-#include "platform/sdl/check_audio.h"
-#include "platform/sdl/run_options.h"
-#include "platform/sdl/window_run.h"
+#include "program/app_folders.h"
+#include "program/check_audio.h"
+#include "program/run_options.h"
+#include "program/tour.h"
+#include "program/window_run.h"
 
 namespace rafilon {
 

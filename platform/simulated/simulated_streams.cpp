@@ -1,10 +1,10 @@
-#include "platform/headless/simulated_streams.h"
+#include "platform/simulated/simulated_streams.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "platform/audio_files.h"
-#include "platform/headless/simulated_player.h"
+#include "platform/simulated/simulated_player.h"
 
 namespace rafilon {
 

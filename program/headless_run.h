@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "app/screen_state.h"
-#include "platform/headless/simulated_ad_network.h"
-#include "platform/headless/touch_script.h"
 #include "platform/os_services.h"
+#include "platform/simulated/simulated_ad_network.h"
+#include "platform/simulated/touch_script.h"
+#include "program/exit_codes.h"
 
 namespace rafilon {
 
@@ -42,14 +43,6 @@ struct HeadlessOptions {
 
 // Launch-screen frames after which a gate that has not opened ends the run.
 constexpr int launch_frame_limit = 3000;
-
-// Exit codes of the command line.
-namespace exit_code {
-constexpr int ok = 0;
-constexpr int failed = 1;
-constexpr int bad_usage = 2;
-constexpr int goal_not_reached = 3;
-}  // namespace exit_code
 
 // Runs the app as OPTIONS say; messages go to ERR. Returns the exit code.
 int run_headless(const HeadlessOptions& options, std::ostream& err);

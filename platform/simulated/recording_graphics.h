@@ -2,7 +2,6 @@
 // runs cost little and any frame can be rasterised later by replaying them.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -44,8 +43,6 @@ void replay(const std::vector<DrawCommand>& commands, Graphics& target);
 
 class RecordingGraphics : public Graphics {
   public:
-    using TextMeasure = std::function<float(const Text&)>;
-
     // SPRITES gives each sprite's frames, size and origin; MEASURE the width of a
     // one-line text at scale 1 (both optional: tests may leave them out).
     explicit RecordingGraphics(std::unordered_map<std::string, SpriteInfo> sprites = {},

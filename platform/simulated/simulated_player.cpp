@@ -1,4 +1,4 @@
-#include "platform/headless/simulated_player.h"
+#include "platform/simulated/simulated_player.h"
 
 #include <algorithm>
 #include <filesystem>

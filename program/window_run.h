@@ -4,8 +4,8 @@
 
 #include <ostream>
 
-#include "platform/headless/headless_run.h"
-#include "platform/sdl/run_options.h"
+#include "program/headless_run.h"
+#include "program/run_options.h"
 
 namespace rafilon {
 

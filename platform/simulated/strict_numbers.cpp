@@ -1,4 +1,4 @@
-#include "platform/headless/strict_numbers.h"
+#include "platform/simulated/strict_numbers.h"
 
 #include <charconv>
 #include <cmath>

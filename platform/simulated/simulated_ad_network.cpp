@@ -1,4 +1,4 @@
-#include "platform/headless/simulated_ad_network.h"
+#include "platform/simulated/simulated_ad_network.h"
 
 #include <array>
 #include <utility>

@@ -1,8 +1,8 @@
-#include "platform/headless/touch_script.h"
+#include "platform/simulated/touch_script.h"
 
 #include <sstream>
 
-#include "platform/headless/strict_numbers.h"
+#include "platform/simulated/strict_numbers.h"
 
 namespace rafilon {
 

@@ -1,10 +1,10 @@
-#include "platform/headless/headless_platform.h"
+#include "program/headless_devices.h"
 
-#include "platform/headless/simulated_player.h"
-#include "platform/headless/simulated_streams.h"
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/mixer_player.h"
 #include "platform/sdl/mixer_streams.h"
+#include "platform/simulated/simulated_player.h"
+#include "platform/simulated/simulated_streams.h"
 
 namespace rafilon {
 
@@ -23,7 +23,7 @@ std::unique_ptr<EngineAudio> make_streams(const HeadlessOptions& options) {
 }
 }  // namespace
 
-HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options, const Canvas& canvas)
+HeadlessDevices::HeadlessDevices(const HeadlessOptions& options, const Canvas& canvas)
     : gfx(canvas.sprite_infos(), canvas.text_measure(), canvas.line_height()),
       ini(options.data_dir),
       audio(make_player(options)),

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/headless/headless_run.h"
+#include "program/headless_run.h"
 
 namespace rafilon {
 

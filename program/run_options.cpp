@@ -1,4 +1,4 @@
-#include "platform/sdl/run_options.h"
+#include "program/run_options.h"
 
 #include <array>
 #include <climits>
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <set>
 
-#include "platform/headless/strict_numbers.h"
+#include "platform/simulated/strict_numbers.h"
 
 namespace rafilon {
 

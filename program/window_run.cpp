@@ -1,13 +1,11 @@
-#include "platform/sdl/window_run.h"
+#include "program/window_run.h"
 
 #include <SDL.h>
 
 #include <cstdlib>
 #include <string>
 
-#include "platform/headless/headless_platform.h"
-#include "platform/headless/simulated_ad_network.h"
-#include "platform/sdl/app_folders.h"
+#include "platform/ini_file_store.h"
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/mixer_player.h"
 #include "platform/sdl/mixer_streams.h"
@@ -15,6 +13,10 @@
 #include "platform/sdl/sdl_keyboard.h"
 #include "platform/sdl/sdl_os.h"
 #include "platform/sdl/sdl_share.h"
+#include "platform/simulated/simulated_ad_network.h"
+#include "program/app_folders.h"
+#include "program/engine_app.h"
+#include "text/display_string.h"
 
 namespace rafilon {
 
@@ -82,7 +84,7 @@ int run_window(const WindowOptions& window, const HeadlessOptions& folders, std:
     SdlOs os;
     MixerPlayer audio(folders.audio_dir);
     MixerStreams streams(folders.audio_dir);
-    SdlShare share;
+    SdlShare share(convert_to_ar_eng);
     SimulatedAdNetwork ads(AdScenario::test);
     SdlKeyboard keyboard;
     Platform platform{canvas->graphics(), finger, ini, os, audio, streams, share, ads,

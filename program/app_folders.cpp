@@ -1,4 +1,4 @@
-#include "platform/sdl/app_folders.h"
+#include "program/app_folders.h"
 
 #include <SDL.h>
 

@@ -1,10 +1,10 @@
-#include "platform/headless/tour.h"
+#include "program/tour.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
-#include "platform/headless/scratch_folder.h"
+#include "program/scratch_folder.h"
 
 namespace rafilon {
 

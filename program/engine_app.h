@@ -1,0 +1,24 @@
+// The app's two engine objects over a platform, and the engine that runs them.
+#pragma once
+
+#include "ads/launch_gate.h"
+#include "app/main_object.h"
+#include "platform/engine.h"
+
+namespace rafilon {
+
+struct EngineApp {
+    EngineApp(Platform& platform, Finger& finger)
+        : app(platform, globals),
+          launch(platform, globals),
+          main(app),
+          engine(platform, finger, launch, main) {}
+
+    Globals globals;
+    App app;
+    AppStart launch;
+    MainObject main;
+    Engine engine;
+};
+
+}  // namespace rafilon

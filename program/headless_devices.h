@@ -1,0 +1,39 @@
+// The devices of a headless run: recording graphics measured like the real
+// canvas, ini files in the data folder, a recording OS and share, the simulated
+// ad network, and the simulated audio player (or the real one), all logging to
+// one call log.
+#pragma once
+
+#include <memory>
+
+#include "platform/ini_file_store.h"
+#include "platform/platform.h"
+#include "platform/simulated/null_keyboard.h"
+#include "platform/simulated/recording_graphics.h"
+#include "platform/simulated/recording_os.h"
+#include "platform/simulated/recording_share.h"
+#include "platform/simulated/simulated_ad_network.h"
+#include "program/headless_run.h"
+
+namespace rafilon {
+
+class Canvas;
+
+struct HeadlessDevices {
+    // CANVAS gives the sprites' sizes and the text measures.
+    HeadlessDevices(const HeadlessOptions& options, const Canvas& canvas);
+
+    CallLog log;
+    RecordingGraphics gfx;
+    Finger finger;
+    IniFileStore ini;
+    RecordingOs os;
+    std::unique_ptr<ExtAudio> audio;
+    std::unique_ptr<EngineAudio> streams;
+    RecordingShare share;
+    SimulatedAdNetwork ads;
+    NullKeyboard keyboard;
+    Platform platform;
+};
+
+}  // namespace rafilon
