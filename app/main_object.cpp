@@ -71,7 +71,7 @@ void MainObject::create() {
     app.str = update_sura_string(app, 0);
     app._menu_rot = 0;
     app._xcloud = 0;
-    app.gfx.set_text_shadow(5, 0, 1, 1);
+    app.gfx.set_text_shadow({5, 0, 1, 1});
     app.name_of_app_title = label("رافيلون");
     app._menu_dalax = 0;
     app._menu_dalax2 = 600;

@@ -1,5 +1,5 @@
 // The CPU cost of one engine frame (the step and draw calls, the ad network's
-// frame and its drawing) on each screen, with the recording graphics measured
+// frame and its drawing) on each screen, with the draw list measured
 // like the real canvas; and the cost of the main screen's create call.
 // Goals: a frame within 1 % of a 60 fps frame (about 167 us), create within 2 ms.
 #include <benchmark/benchmark.h>

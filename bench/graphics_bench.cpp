@@ -1,12 +1,12 @@
-// Rasterising a recorded frame on the offscreen canvas (the cost of one
-// headless screenshot), and writing it as a PNG.
+// Drawing a frame's draw list on the offscreen canvas (the cost of one headless
+// screenshot), and writing it as a PNG.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/graphics.h"
 #include "platform/sdl/canvas.h"
-#include "platform/simulated/recording_graphics.h"
 #include "program/app_folders.h"
 
 namespace rafilon {
@@ -15,7 +15,7 @@ namespace {
 // A frame shaped like the surah list: full-canvas layers, eleven buttons with
 // their titles, decorations turned and blended, the title with a gradient.
 void draw_list_like_frame(Graphics& g) {
-    g.set_text_shadow(5, 0, 1, 1);
+    g.set_text_shadow({5, 0, 1, 1});
     g.set_text_align(HAlign::centre, VAlign::top);
     g.draw_sprite("menuBackSPR", 0, 0, 0, 1.25f, 1.25f, 0, c_white, 1);
     g.draw_sprite_tiled("tasbeeh_bac_2", 0, 0, 0, 1, 1, c_white, 0.2f);
@@ -32,7 +32,8 @@ void draw_list_like_frame(Graphics& g) {
         g.draw_text(x, y - 25, title, 1.4f, 1.4f, 0, all_corners(c_white), 1);
     }
     g.draw_sprite("Sprite20", 0, 360, 110, 1, 1, 0, c_white, 1);
-    g.draw_roundrect(40, 1080, 680, 1100, 10, all_corners(make_colour(200, 170, 90)), 0.6f, false);
+    g.draw_roundrect({40, 1080, 680, 1100}, 10, all_corners(make_colour(200, 170, 90)), 0.6f,
+                     false);
     g.draw_text(360, 80, title, 1.5f, 1.5f, 0,
                 {c_white, c_white, make_colour(255, 200, 100), make_colour(255, 200, 100)}, 1);
 }
@@ -40,13 +41,12 @@ void draw_list_like_frame(Graphics& g) {
 struct RecordedFrame {
     RecordedFrame() : canvas(Canvas::create_offscreen(find_share_dir(), error)) {
         if (canvas) {
-            RecordingGraphics recording(canvas->sprite_infos(), canvas->text_measure(),
-                                        canvas->line_height());
-            draw_list_like_frame(recording);
-            commands = recording.commands();
-            // The first replay rasterises the glyphs; later ones reuse them.
+            Graphics list(canvas->metrics());
+            draw_list_like_frame(list);
+            commands = list.commands();
+            // The first drawing rasterises the glyphs; later ones reuse them.
             canvas->begin_frame();
-            replay(commands, canvas->graphics());
+            canvas->draw(commands);
         }
     }
     std::string error;
@@ -54,7 +54,7 @@ struct RecordedFrame {
     std::vector<DrawCommand> commands;
 };
 
-void BM_ReplayListLikeFrameOffscreen(benchmark::State& state) {
+void BM_DrawListLikeFrameOffscreen(benchmark::State& state) {
     RecordedFrame frame;
     if (!frame.canvas) {
         state.SkipWithError(frame.error.c_str());
@@ -62,11 +62,11 @@ void BM_ReplayListLikeFrameOffscreen(benchmark::State& state) {
     }
     for (auto _ : state) {
         frame.canvas->begin_frame();
-        replay(frame.commands, frame.canvas->graphics());
+        frame.canvas->draw(frame.commands);
         benchmark::DoNotOptimize(frame.canvas->snapshot());
     }
 }
-BENCHMARK(BM_ReplayListLikeFrameOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawListLikeFrameOffscreen)->Unit(benchmark::kMillisecond);
 
 void BM_SaveCanvasPng(benchmark::State& state) {
     RecordedFrame frame;

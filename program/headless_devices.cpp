@@ -24,7 +24,7 @@ std::unique_ptr<EngineAudio> make_streams(const HeadlessOptions& options) {
 }  // namespace
 
 HeadlessDevices::HeadlessDevices(const HeadlessOptions& options, const Canvas& canvas)
-    : gfx(canvas.sprite_infos(), canvas.text_measure(), canvas.line_height()),
+    : gfx(canvas.metrics()),
       ini(options.data_dir),
       audio(make_player(options)),
       streams(make_streams(options)),

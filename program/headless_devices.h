@@ -1,15 +1,14 @@
-// The devices of a headless run: recording graphics measured like the real
-// canvas, ini files in the data folder, a recording OS and share, the simulated
-// ad network, and the simulated audio player (or the real one), all logging to
-// one call log.
+// The devices of a headless run: a draw list measured like the real canvas, ini files in the data
+// folder, a recording OS and share, the simulated ad network, and the simulated audio player (or
+// the real one), all logging to one call log.
 #pragma once
 
 #include <memory>
 
+#include "platform/graphics.h"
 #include "platform/ini_file_store.h"
 #include "platform/platform.h"
 #include "platform/simulated/null_keyboard.h"
-#include "platform/simulated/recording_graphics.h"
 #include "platform/simulated/recording_os.h"
 #include "platform/simulated/recording_share.h"
 #include "platform/simulated/simulated_ad_network.h"
@@ -24,7 +23,7 @@ struct HeadlessDevices {
     HeadlessDevices(const HeadlessOptions& options, const Canvas& canvas);
 
     CallLog log;
-    RecordingGraphics gfx;
+    Graphics gfx;
     Finger finger;
     IniFileStore ini;
     RecordingOs os;

@@ -24,41 +24,6 @@ std::multimap<int, std::string> by_frame(const std::vector<FrameFile>& files) {
     return out;
 }
 
-// The drawing state (blending, text alignment, shadow) as the app last set it,
-// so that a frame replayed on its own starts from the state it was drawn in.
-class DrawingState {
-  public:
-    void follow(const std::vector<DrawCommand>& commands) {
-        for (const DrawCommand& command : commands) {
-            switch (command.kind) {
-                case DrawCommand::Kind::blend:
-                    blend_ = command;
-                    break;
-                case DrawCommand::Kind::text_align:
-                    align_ = command;
-                    break;
-                case DrawCommand::Kind::text_shadow:
-                    shadow_ = command;
-                    break;
-                default:
-                    break;
-            }
-        }
-    }
-    std::vector<DrawCommand> commands() const {
-        std::vector<DrawCommand> out;
-        for (const std::optional<DrawCommand>* set : {&blend_, &align_, &shadow_}) {
-            if (*set) {
-                out.push_back(**set);
-            }
-        }
-        return out;
-    }
-
-  private:
-    std::optional<DrawCommand> blend_, align_, shadow_;
-};
-
 class HeadlessRun {
   public:
     HeadlessRun(const HeadlessOptions& options, Canvas& canvas, std::ostream& err)
@@ -85,13 +50,11 @@ class HeadlessRun {
     HeadlessDevices platform_;
     EngineApp app_;
     FingerTracker touch_;
-    DrawingState drawing_state_;
     std::multimap<int, std::string> screenshots_, dumps_;
 };
 
 void HeadlessRun::run_frame(long long script_frame) {
     // Each frame keeps only its own draw commands.
-    drawing_state_.follow(platform_.gfx.commands());
     platform_.gfx.clear();
     static const std::vector<FingerEvent> no_events;
     app_.engine.run_frame(
@@ -142,8 +105,7 @@ bool HeadlessRun::write_files(int frame) {
 
 bool HeadlessRun::write_screenshot(const std::string& path) {
     canvas_.begin_frame();
-    replay(drawing_state_.commands(), canvas_.graphics());
-    replay(platform_.gfx.commands(), canvas_.graphics());
+    canvas_.draw(platform_.gfx.commands());
     if (!canvas_.save_png(path)) {
         err_ << "rafilon: cannot write the screenshot '" << path << "'\n";
         return false;

@@ -79,6 +79,7 @@ int run_window(const WindowOptions& window, const HeadlessOptions& folders, std:
     }
 
     CallLog log;
+    Graphics gfx(canvas->metrics());
     Finger finger;
     IniFileStore ini(folders.data_dir);
     SdlOs os;
@@ -87,8 +88,7 @@ int run_window(const WindowOptions& window, const HeadlessOptions& folders, std:
     SdlShare share(convert_to_ar_eng);
     SimulatedAdNetwork ads(AdScenario::test);
     SdlKeyboard keyboard;
-    Platform platform{canvas->graphics(), finger, ini, os, audio, streams, share, ads,
-                      keyboard,           log};
+    Platform platform{gfx, finger, ini, os, audio, streams, share, ads, keyboard, log};
     const auto app = std::make_unique<EngineApp>(platform, finger);
     SdlInput input(*canvas);
     FingerTracker touch;
@@ -107,9 +107,11 @@ int run_window(const WindowOptions& window, const HeadlessOptions& folders, std:
             break;
         }
         keyboard.next_frame();
-        canvas->begin_frame();
+        gfx.clear();
         app->engine.run_frame(touch.next_frame(input.take_events()));
-        share.draw_notice(canvas->graphics());
+        share.draw_notice(gfx);
+        canvas->begin_frame();
+        canvas->draw(gfx.commands());
         canvas->present();
         pacer.wait_for_next_frame();
     }

@@ -14,9 +14,9 @@ constexpr Colour darkened = make_colour(150, 150, 150);
 
 void draw_panel(App& app, float top, const Text& text, float scale, float alpha) {
     const float left = canvas_width / 2.0f - 350, right = canvas_width / 2.0f + 350;
-    app.gfx.draw_roundrect(left, top, right, top + 110, 24, all_corners(app.color_black), 0.5f,
+    app.gfx.draw_roundrect({left, top, right, top + 110}, 24, all_corners(app.color_black), 0.5f,
                            false);
-    app.gfx.draw_roundrect(left, top, right, top + 110, 24, all_corners(app.labe_main_color), 1,
+    app.gfx.draw_roundrect({left, top, right, top + 110}, 24, all_corners(app.labe_main_color), 1,
                            true);
     app.gfx.draw_text(canvas_width / 2.0f, top + 22, text, scale, scale, 0, all_corners(c_white),
                       alpha);

@@ -56,10 +56,9 @@ void draw_drifting_decorations(App& app) {
 
 void draw_header(App& app) {
     app.gfx.draw_sprite("Sprite20", 0, canvas_width / 2.0f, 110);
-    app.gfx.set_text_align(HAlign::centre, VAlign::middle);
+    const TextAlignScope align(app.gfx, HAlign::centre, VAlign::middle);
     app.gfx.draw_text(canvas_width / 2.0f, 110, app.name_of_app_title, 1.5f, 1.5f, 0,
                       all_corners(app.name_of_app_color), 1);
-    app.gfx.set_text_align(HAlign::centre, VAlign::top);
 }
 
 // A menu button: a frame of menu_ico in a 175 x 175 hit square. True on a release

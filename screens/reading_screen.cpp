@@ -38,10 +38,9 @@ void draw_pulsing_mask(App& app) {
         }
     }
     if (app.bac_alphh_mask_sc > 0) {
-        app.gfx.set_blend(Blend::additive);
+        const BlendScope additive(app.gfx, Blend::additive);
         app.gfx.draw_sprite("_mask_spr", 1, 0, 0, 4, 4, 0, c_white,
                             static_cast<float>(app.bac_alphh_mask_sc));
-        app.gfx.set_blend(Blend::alpha);
     }
 }
 
@@ -69,18 +68,16 @@ void flicker_candle(App& app) {
 
 void draw_candle(App& app) {
     app.gfx.draw_sprite("candleFrames", 0, candle_x, candle_y);
-    app.gfx.set_blend(Blend::additive);
+    const BlendScope additive(app.gfx, Blend::additive);
     app.gfx.draw_sprite("candleFire", 0, candle_x, candle_y, 1,
                         static_cast<float>(0.7 + app.candlesc / 5),
                         static_cast<float>(-app.candle_dir * app.candlesc * 5));
-    app.gfx.set_blend(Blend::alpha);
 }
 
 void draw_header_line(App& app) {
-    app.gfx.set_text_align(HAlign::right, VAlign::top);
+    const TextAlignScope align(app.gfx, HAlign::right, VAlign::top);
     app.gfx.draw_text(canvas_width - 24, 48, surah_heading(app), 1.3f, 1.3f, 0,
                       all_corners(app._textcol2), 1);
-    app.gfx.set_text_align(HAlign::centre, VAlign::top);
 }
 
 }  // namespace

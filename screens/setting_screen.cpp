@@ -93,7 +93,7 @@ void setting_button_repeat(App& app, double x, double y) {
 }
 
 void draw_setting_screen(App& app) {
-    app.gfx.set_text_align(HAlign::centre, VAlign::middle);
+    const TextAlignScope align(app.gfx, HAlign::centre, VAlign::middle);
     if (Banner_is_created(ads_of(app))) {
         hide_banner(ads_of(app));
     }
@@ -102,7 +102,8 @@ void draw_setting_screen(App& app) {
     const float centre = canvas_width / 2.0f;
     app.gfx.draw_text(centre, 150, app.settingTitle, 1, 1, 0, all_corners(c_white),
                       static_cast<float>(app.nuvira_alpha));
-    app.gfx.draw_roundrect(60, 250, canvas_width - 60, 1160, 32, all_corners(c_black), 0.5f, false);
+    app.gfx.draw_roundrect({60, 250, canvas_width - 60, 1160}, 32, all_corners(c_black), 0.5f,
+                           false);
     setting_text_size(app, centre, 350);
     setting_button_screen_keep(app, centre, 500);
     setting_button_candle(app, centre, 650);

@@ -17,7 +17,7 @@ void draw_back_disc(Graphics& gfx, float x, float y) {
     gfx.draw_circle(x, y, back_radius, back_rim, 1, true);
     // A left-pointing arrow: head and shaft.
     gfx.draw_triangle(x - 26, y, x - 4, y - 20, x - 4, y + 20, c_white, 1, false);
-    gfx.draw_rectangle(x - 6, y - 6, x + 24, y + 6, all_corners(c_white), 1, false);
+    gfx.draw_rectangle({x - 6, y - 6, x + 24, y + 6}, all_corners(c_white), 1, false);
 }
 
 }  // namespace

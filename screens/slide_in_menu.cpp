@@ -69,9 +69,9 @@ constexpr std::array<MenuItem, 3> menu_items = {{
 
 void draw_panel(App& app) {
     const auto left = static_cast<float>(-app.xx_slide - 40);
-    app.gfx.draw_rectangle(left, 0, left + static_cast<float>(panel_width),
-                           static_cast<float>(panel_height),
-                           {panel_top_colour, panel_top_colour, c_black, c_black}, 0.95f, false);
+    app.gfx.draw_rectangle(
+        {left, 0, left + static_cast<float>(panel_width), static_cast<float>(panel_height)},
+        {panel_top_colour, panel_top_colour, c_black, c_black}, 0.95f, false);
 }
 
 // The bar shows how far the track has played; a release in the zone, which
@@ -81,13 +81,14 @@ void draw_seek_bar(App& app, bool release_taken) {
     const double fraction = app.length > 0 ? std::clamp(position / app.length, 0.0, 1.0) : 0;
     const double left = 50 - app.xx_slide;
     const auto fleft = static_cast<float>(left);
-    app.gfx.draw_rectangle(fleft, static_cast<float>(bar_top),
-                           fleft + static_cast<float>(bar_length), static_cast<float>(bar_bottom),
+    app.gfx.draw_rectangle({fleft, static_cast<float>(bar_top),
+                            fleft + static_cast<float>(bar_length), static_cast<float>(bar_bottom)},
                            all_corners(bar_colour), 1, false);
     if (fraction > 0) {
-        app.gfx.draw_rectangle(fleft, static_cast<float>(bar_top),
-                               fleft + static_cast<float>(fraction * bar_length),
-                               static_cast<float>(bar_bottom), all_corners(fill_colour), 1, false);
+        app.gfx.draw_rectangle(
+            {fleft, static_cast<float>(bar_top), fleft + static_cast<float>(fraction * bar_length),
+             static_cast<float>(bar_bottom)},
+            all_corners(fill_colour), 1, false);
     }
     if (!release_taken && check_touch(app, left, bar_top, left + seek_zone_length, bar_bottom) &&
         left_mouse_realased(app)) {
@@ -107,8 +108,9 @@ void draw_menu_item(App& app, const MenuItem& menu_item, bool release_taken) {
     if (!check_touch(app, 0, top, right, bottom)) {
         return;
     }
-    app.gfx.draw_rectangle(0, static_cast<float>(top), static_cast<float>(right),
-                           static_cast<float>(bottom), all_corners(c_white), 0.3f, false);
+    app.gfx.draw_rectangle(
+        {0, static_cast<float>(top), static_cast<float>(right), static_cast<float>(bottom)},
+        all_corners(c_white), 0.3f, false);
     if (!release_taken && left_mouse_realased(app)) {
         menu_item.action(app);
         close_slide_menu(app);
@@ -140,7 +142,7 @@ void draw_slide_in_app(App& app) {
     if (!is_set(app.slidemenu)) {
         return;
     }
-    app.gfx.set_text_align(HAlign::right, VAlign::top);
+    const TextAlignScope align(app.gfx, HAlign::right, VAlign::top);
     // A release outside the panel (its edges included) only closes the menu.
     if (left_mouse_realased(app) && !check_touch(app, 0, 0, panel_width, panel_height)) {
         close_slide_menu(app);

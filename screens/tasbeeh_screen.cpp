@@ -91,12 +91,11 @@ void draw_side_button_tasbeeh(App& app, double x, double y, int stage, double co
     const float alpha = stage == app._current_stage ? 1.0f : 0.7f;
     const auto fx = static_cast<float>(x + app._xx_end_tasbeeh), fy = static_cast<float>(y);
     app.gfx.draw_sprite("_spr_side_button", 0, fx, fy, 1, 1, 0, c_white, alpha);
-    app.gfx.set_text_align(HAlign::centre, VAlign::middle);
+    const TextAlignScope align(app.gfx, HAlign::centre, VAlign::middle);
     app.gfx.draw_text(fx, fy - 18, app._tasbeeh_title[stage], 1.2f, 1.2f, 0, all_corners(c_black),
                       alpha);
     app.gfx.draw_text(fx, fy + 28, from_utf8(std::to_string(static_cast<long>(count))), 1, 1, 0,
                       all_corners(c_black), alpha);
-    app.gfx.set_text_align(HAlign::right, VAlign::top);
 }
 
 }  // namespace
@@ -138,7 +137,7 @@ double tasbeeh_get_counter(const App& app, double stage) {
 
 void tasbeeh_draw(App& app) {
     Graphics& gfx = app.gfx;
-    gfx.set_text_align(HAlign::right, VAlign::top);
+    const TextAlignScope align(gfx, HAlign::right, VAlign::top);
     app._current_stage = tasbeeh_get_stage(app._total_count_of_currrent_tasbeeh);
     if (app._tasbeeh_is_finish) {
         app._yy_slide_tasbeeh += 5;

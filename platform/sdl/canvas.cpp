@@ -83,14 +83,14 @@ bool Canvas::load(const std::string& share_dir, std::string& error) {
     if (!font_ || !sprites_.load(renderer_.get(), share_dir + "/art", error)) {
         return false;
     }
-    graphics_ = std::make_unique<SdlGraphics>(renderer_.get(), sprites_, *font_);
+    list_renderer_ = std::make_unique<SdlRenderer>(renderer_.get(), sprites_, *font_);
     begin_frame();
     return true;
 }
 
 Canvas::~Canvas() {
     // Everything made with the renderer and the font library goes before them.
-    graphics_.reset();
+    list_renderer_.reset();
     font_.reset();
     sprites_ = SpriteStore();
     target_.reset();
@@ -155,9 +155,12 @@ bool Canvas::save_png(const std::string& path) {
     return pixels && IMG_SavePNG(pixels.get(), path.c_str()) == 0;
 }
 
-TextMeasure Canvas::text_measure() const {
+DrawMetrics Canvas::metrics() const {
     const AtlasFont* font = font_.get();
-    return [font](const Text& line) { return font->line_width(line); };
+    return DrawMetrics{
+        sprites_.infos(),
+        [font](const Text& line) { return static_cast<double>(font->line_width(line)); },
+        font->line_height()};
 }
 
 SDL_FRect Canvas::window_area() const {

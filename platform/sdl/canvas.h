@@ -11,8 +11,8 @@
 
 #include "platform/graphics.h"
 #include "platform/sdl/atlas_font.h"
-#include "platform/sdl/sdl_graphics.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sprite_store.h"
 
 namespace rafilon {
@@ -33,19 +33,17 @@ class Canvas {
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    // Draws onto the canvas. Its drawing state (blend, alignment, shadow) carries
-    // over from frame to frame, as the engine's does.
-    Graphics& graphics() { return *graphics_; }
     void begin_frame();  // clears the canvas
-    void present();      // window: letterboxes the canvas into the window and shows it
+    // Draws a frame's draw list onto the canvas.
+    void draw(const std::vector<DrawCommand>& commands) { list_renderer_->draw(commands); }
+    void present();  // window: letterboxes the canvas into the window and shows it
     bool save_png(const std::string& path);  // the canvas as a 720 x 1280 PNG; false on failure
     // A copy of the canvas's pixels (ARGB8888); nullptr on failure.
     SurfaceHandle snapshot();
 
-    std::unordered_map<std::string, SpriteInfo> sprite_infos() const { return sprites_.infos(); }
-    // Width of one line at scale 1; valid while this canvas lives.
-    TextMeasure text_measure() const;
-    float line_height() const { return font_->line_height(); }
+    // The art's sprites and the font's measures, for the draw list; valid while
+    // this canvas lives.
+    DrawMetrics metrics() const;
 
     // Window pixels -> canvas units (letterboxing included), for mouse and touch.
     float to_canvas_x(float window_x) const;
@@ -70,7 +68,7 @@ class Canvas {
     TextureHandle target_;  // window: the canvas, scaled into the window by present()
     SpriteStore sprites_;
     std::unique_ptr<AtlasFont> font_;
-    std::unique_ptr<SdlGraphics> graphics_;
+    std::unique_ptr<SdlRenderer> list_renderer_;
 };
 
 }  // namespace rafilon

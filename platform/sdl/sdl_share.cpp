@@ -25,15 +25,14 @@ void SdlShare::draw_notice(Graphics& gfx) {
     --notice_left_;
     // Fades out over the last half second.
     const float alpha = notice_left_ < 30 ? static_cast<float>(notice_left_) / 30 : 1;
-    gfx.set_blend(Blend::alpha);
-    gfx.draw_roundrect(90, notice_top, canvas_width - 90, notice_bottom, 30,
+    const BlendScope blend(gfx, Blend::alpha);
+    gfx.draw_roundrect({90, notice_top, canvas_width - 90, notice_bottom}, 30,
                        all_corners(notice_fill), 0.85f * alpha, false);
-    gfx.set_text_align(HAlign::centre, VAlign::middle);
+    const TextAlignScope align(gfx, HAlign::centre, VAlign::middle);
     gfx.draw_text(canvas_width / 2.0f, notice_top + 45, heading_, 1, 1, 0, all_corners(notice_text),
                   alpha);
     gfx.draw_text(canvas_width / 2.0f, notice_top + 100, U"copied to the clipboard", 0.8f, 0.8f, 0,
                   all_corners(notice_text), alpha);
-    gfx.set_text_align(HAlign::centre, VAlign::top);
 }
 
 }  // namespace rafilon

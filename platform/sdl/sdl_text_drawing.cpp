@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/sdl/sdl_colour.h"
-#include "platform/sdl/sdl_graphics.h"
+#include "platform/sdl/sdl_renderer.h"
 
 namespace rafilon {
 
@@ -54,7 +54,7 @@ GlyphBatch& batch_for(std::vector<GlyphBatch>& batches, SDL_Texture* page) {
 
 }  // namespace
 
-void SdlGraphics::draw_text(float x, float y, const Text& text, float xscale, float yscale,
+void SdlRenderer::draw_text(float x, float y, const Text& text, float xscale, float yscale,
                             float angle, CornerColours colours, float alpha) {
     if (text.empty() || xscale == 0 || yscale == 0 || alpha <= 0) {
         return;
@@ -171,18 +171,6 @@ void SdlGraphics::draw_text(float x, float y, const Text& text, float xscale, fl
     for (const GlyphBatch& batch : glyphs) {
         draw_geometry(batch.page, batch.vertices, batch.indices);
     }
-}
-
-float SdlGraphics::text_width(const Text& text) const {
-    float widest = 0;
-    for (const auto& [start, end] : split_lines(text)) {
-        widest = std::max(widest, font_.line_width(text.substr(start, end - start)));
-    }
-    return widest;
-}
-
-float SdlGraphics::text_height(const Text& text) const {
-    return font_.line_height() * static_cast<float>(split_lines(text).size());
 }
 
 }  // namespace rafilon

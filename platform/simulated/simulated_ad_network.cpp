@@ -17,9 +17,8 @@ constexpr float form_button_x1 = 160, form_button_y1 = 760, form_button_x2 = 560
                 form_button_y2 = 860;
 
 void draw_label(Graphics& gfx, float x, float y, const char32_t* text, float scale) {
-    gfx.set_text_align(HAlign::centre, VAlign::middle);
+    const TextAlignScope align(gfx, HAlign::centre, VAlign::middle);
     gfx.draw_text(x, y, text, scale, scale, 0, all_corners(ad_text), 1);
-    gfx.set_text_align(HAlign::centre, VAlign::top);
 }
 }  // namespace
 
@@ -115,28 +114,28 @@ bool SimulatedAdNetwork::take_touch(float x, float y, bool released) {
 }
 
 void SimulatedAdNetwork::draw(Graphics& gfx) {
-    gfx.set_blend(Blend::alpha);
+    const BlendScope blend(gfx, Blend::alpha);
     if (banner_visible()) {
         const float top = banner_bottom_ ? canvas_height - banner_height : 0;
-        gfx.draw_rectangle(0, top, canvas_width, top + banner_height, all_corners(banner_fill), 1,
+        gfx.draw_rectangle({0, top, canvas_width, top + banner_height}, all_corners(banner_fill), 1,
                            false);
-        gfx.draw_rectangle(0, top, canvas_width, top + banner_height, all_corners(banner_edge), 1,
+        gfx.draw_rectangle({0, top, canvas_width, top + banner_height}, all_corners(banner_edge), 1,
                            true);
         draw_label(gfx, canvas_width / 2.0f, top + banner_height / 2, U"Test ad \u00B7 banner",
                    0.8f);
     }
     if (interstitial_left_ > 0) {
-        gfx.draw_rectangle(0, 0, canvas_width, canvas_height, all_corners(dim), 0.75f, false);
-        gfx.draw_roundrect(80, 380, 640, 900, 24, all_corners(banner_fill), 1, false);
+        gfx.draw_rectangle({0, 0, canvas_width, canvas_height}, all_corners(dim), 0.75f, false);
+        gfx.draw_roundrect({80, 380, 640, 900}, 24, all_corners(banner_fill), 1, false);
         draw_label(gfx, canvas_width / 2.0f, 600, U"Test ad \u00B7 interstitial", 1);
         draw_label(gfx, canvas_width / 2.0f, 680, U"closes by itself", 0.7f);
     }
     if (form_left_ > 0) {
-        gfx.draw_rectangle(0, 0, canvas_width, canvas_height, all_corners(dim), 0.6f, false);
-        gfx.draw_roundrect(60, 420, 660, 900, 24, all_corners(banner_fill), 1, false);
+        gfx.draw_rectangle({0, 0, canvas_width, canvas_height}, all_corners(dim), 0.6f, false);
+        gfx.draw_roundrect({60, 420, 660, 900}, 24, all_corners(banner_fill), 1, false);
         draw_label(gfx, canvas_width / 2.0f, 520, U"Test consent form", 1);
         draw_label(gfx, canvas_width / 2.0f, 600, U"Ads may use data to be personalised.", 0.6f);
-        gfx.draw_roundrect(form_button_x1, form_button_y1, form_button_x2, form_button_y2, 20,
+        gfx.draw_roundrect({form_button_x1, form_button_y1, form_button_x2, form_button_y2}, 20,
                            all_corners(make_colour(40, 110, 80)), 1, false);
         draw_label(gfx, canvas_width / 2.0f, (form_button_y1 + form_button_y2) / 2, U"Consent",
                    0.9f);

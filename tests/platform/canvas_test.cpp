@@ -1,4 +1,4 @@
-// The offscreen canvas: start-up errors, PNG output, and replayed recordings.
+// The offscreen canvas: start-up errors, PNG output, and drawing a frame's draw list.
 #include "platform/sdl/canvas.h"
 
 #include <SDL_image.h>
@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/simulated/recording_graphics.h"
+#include "platform/graphics.h"
 #include "tests/platform/offscreen_canvas.h"
 
 namespace rafilon {
@@ -51,8 +51,9 @@ TEST(CanvasStart, MissingOrBadFilesGiveAMessageNamingTheFile) {
 TEST(CanvasPng, OffscreenCanvasWritesA720By1280Png) {
     testing::OffscreenCanvas t;
     ASSERT_TRUE(t.canvas) << t.error;
-    t.g().draw_rectangle(0, 0, 10, 10, all_corners(make_colour(255, 0, 0)), 1, false);
+    t.g().draw_rectangle({0, 0, 10, 10}, all_corners(make_colour(255, 0, 0)), 1, false);
     const std::string path = t.share.folder.file("shot.png");
+    t.picture();
     ASSERT_TRUE(t.canvas->save_png(path));
     SDL_Surface* png = IMG_Load(path.c_str());
     ASSERT_NE(png, nullptr);
@@ -70,10 +71,10 @@ TEST(CanvasPng, OffscreenCanvasWritesA720By1280Png) {
 void draw_sample_frame(Graphics& g) {
     g.draw_sprite_tiled("bar", 0, 7, 3, 1.5f, 1, make_colour(80, 80, 160), 1);
     g.draw_rectangle(
-        20, 20, 700, 300,
+        {20, 20, 700, 300},
         {make_colour(255, 0, 0), make_colour(0, 255, 0), make_colour(0, 0, 255), c_white}, 0.7f,
         false);
-    g.draw_roundrect(40, 320, 680, 420, 25, all_corners(c_white), 1, true);
+    g.draw_roundrect({40, 320, 680, 420}, 25, all_corners(c_white), 1, true);
     g.draw_circle(200, 600, 80, make_colour(0, 200, 255), 0.5f, false);
     g.draw_triangle(400, 700, 500, 500, 600, 700, make_colour(255, 128, 0), 1, true);
     g.set_blend(Blend::additive);
@@ -86,27 +87,36 @@ void draw_sample_frame(Graphics& g) {
                 all_corners(c_white), 1);
 }
 
-TEST(CanvasReplay, RecordedCommandsReplayToTheSamePixelsAsDrawingDirectly) {
-    testing::OffscreenCanvas direct, replayed;
-    ASSERT_TRUE(direct.canvas && replayed.canvas) << direct.error;
-    RecordingGraphics recording(replayed.canvas->sprite_infos(), replayed.canvas->text_measure(),
-                                replayed.canvas->line_height());
-    EXPECT_EQ(recording.sprite_info("bar").width, 40);
-    const Text sample{0xFEE9, 0xFEDF, U'\n', 0xFE8D};
-    EXPECT_EQ(recording.text_width(sample), direct.g().text_width(sample));
-    EXPECT_EQ(recording.text_height(sample), direct.g().text_height(sample));
+// Each command carries the drawing state it was recorded with, so a frame looks
+// the same whatever was drawn before it and whatever state it leaves behind.
+TEST(CanvasDrawList, AFrameDrawsTheSameAfterAnyOtherFrame) {
+    testing::OffscreenCanvas fresh, after_other;
+    ASSERT_TRUE(fresh.canvas && after_other.canvas) << fresh.error;
+    after_other.g().set_text_shadow({5, 0, 1, 1});
+    draw_sample_frame(after_other.g());
+    after_other.g().set_blend(Blend::additive);
+    after_other.g().set_text_align(HAlign::right, VAlign::bottom);
+    after_other.picture();
 
-    for (Graphics* g : {&direct.g(), static_cast<Graphics*>(&recording)}) {
-        g->set_text_shadow(5, 0, 1, 1);
+    for (testing::OffscreenCanvas* t : {&fresh, &after_other}) {
+        t->g().clear();
+        t->g().set_blend(Blend::alpha);
+        t->g().set_text_align(HAlign::left, VAlign::top);
+        t->g().set_text_shadow({});
+        draw_sample_frame(t->g());
     }
-    draw_sample_frame(direct.g());
-    draw_sample_frame(recording);
-    replayed.canvas->begin_frame();
-    replay(recording.commands(), replayed.canvas->graphics());
-
-    const auto a = direct.canvas->snapshot(), b = replayed.canvas->snapshot();
+    const auto a = fresh.picture(), b = after_other.picture();
     ASSERT_TRUE(a && b);
     EXPECT_EQ(std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->h * a->pitch)), 0);
+}
+
+TEST(CanvasDrawList, MeasuresTextWithTheCanvasFont) {
+    testing::OffscreenCanvas t;
+    ASSERT_TRUE(t.canvas) << t.error;
+    EXPECT_EQ(t.g().sprite_info("bar").width, 40);
+    const Text line{0xFEE9, 0xFEDF};
+    EXPECT_EQ(t.g().text_width(line + U"\n" + Text{0xFE8D}), t.canvas->font().line_width(line));
+    EXPECT_EQ(t.g().text_height(line + U"\n" + line), 2 * t.canvas->font().line_height());
 }
 
 }  // namespace

@@ -46,12 +46,22 @@ struct ShareFolder {
     TempFolder folder;
 };
 
+// A draw list over an offscreen canvas: draw into g(), then take picture().
 struct OffscreenCanvas {
-    OffscreenCanvas() : canvas(Canvas::create_offscreen(share.folder.path(), error)) {}
-    Graphics& g() { return canvas->graphics(); }
+    OffscreenCanvas()
+        : canvas(Canvas::create_offscreen(share.folder.path(), error)),
+          gfx(canvas ? canvas->metrics() : DrawMetrics{}) {}
+    Graphics& g() { return gfx; }
+    // The canvas with the commands drawn so far.
+    SurfaceHandle picture() {
+        canvas->begin_frame();
+        canvas->draw(gfx.commands());
+        return canvas->snapshot();
+    }
     ShareFolder share;
     std::string error;
     std::unique_ptr<Canvas> canvas;
+    Graphics gfx;
 };
 
 inline SDL_Color pixel(SDL_Surface* surface, int x, int y) {

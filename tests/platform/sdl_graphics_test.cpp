@@ -1,5 +1,5 @@
 // Shapes, blending and sprites drawn on the offscreen canvas, checked at a few pixels.
-#include "platform/sdl/sdl_graphics.h"
+#include "platform/sdl/sdl_renderer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -29,8 +29,8 @@ TEST(ColourBoundary, BlueInTheHighByteBecomesSdlRgb) {
 
     OffscreenCanvas t;
     ASSERT_TRUE(t.canvas) << t.error;
-    t.g().draw_rectangle(10, 10, 50, 50, all_corners(make_colour(200, 100, 50)), 1, false);
-    const auto shot = t.canvas->snapshot();
+    t.g().draw_rectangle({10, 10, 50, 50}, all_corners(make_colour(200, 100, 50)), 1, false);
+    const auto shot = t.picture();
     EXPECT_THAT(pixel(shot.get(), 30, 30), IsRgb(200, 100, 50, 0));
     EXPECT_THAT(pixel(shot.get(), 70, 30), IsRgb(0, 0, 0, 0));  // cleared canvas
 }
@@ -40,9 +40,9 @@ TEST(Shapes, CornerColoursSpreadOverTheBox) {
     ASSERT_TRUE(t.canvas) << t.error;
     const CornerColours corners{make_colour(255, 0, 0), make_colour(0, 255, 0),
                                 make_colour(0, 0, 255), make_colour(255, 255, 255)};
-    t.g().draw_rectangle(100, 100, 300, 300, corners, 1, false);
-    t.g().draw_roundrect(400, 100, 600, 300, 30, corners, 1, false);
-    const auto shot = t.canvas->snapshot();
+    t.g().draw_rectangle({100, 100, 300, 300}, corners, 1, false);
+    t.g().draw_roundrect({400, 100, 600, 300}, 30, corners, 1, false);
+    const auto shot = t.picture();
     for (int left : {100, 400}) {
         const int near = left == 100 ? 3 : 30;  // inside the rounded corner
         EXPECT_THAT(pixel(shot.get(), left + near, 100 + near), IsRgb(255, 0, 0, 60)) << left;
@@ -59,13 +59,13 @@ TEST(Shapes, OutlinesLeaveTheInsideAndFilledShapesCoverIt) {
     OffscreenCanvas t;
     ASSERT_TRUE(t.canvas) << t.error;
     Graphics& g = t.g();
-    g.draw_rectangle(100, 100, 200, 200, all_corners(c_white), 1, true);
-    g.draw_roundrect(300, 100, 400, 200, 20, all_corners(c_white), 1, true);
+    g.draw_rectangle({100, 100, 200, 200}, all_corners(c_white), 1, true);
+    g.draw_roundrect({300, 100, 400, 200}, 20, all_corners(c_white), 1, true);
     g.draw_circle(150, 400, 50, c_white, 1, true);
     g.draw_circle(350, 400, 50, c_white, 1, false);
     g.draw_triangle(100, 700, 200, 500, 300, 700, c_white, 1, true);
     g.draw_triangle(400, 700, 500, 500, 600, 700, c_white, 1, false);
-    const auto shot = t.canvas->snapshot();
+    const auto shot = t.picture();
     EXPECT_THAT(pixel(shot.get(), 150, 100), IsRgb(255, 255, 255, 0));  // rectangle edge
     EXPECT_THAT(pixel(shot.get(), 150, 150), IsRgb(0, 0, 0, 0));
     EXPECT_THAT(pixel(shot.get(), 350, 100), IsRgb(255, 255, 255, 0));  // roundrect edge
@@ -82,14 +82,14 @@ TEST(Blending, AlphaMixesAndAdditiveAdds) {
     OffscreenCanvas t;
     ASSERT_TRUE(t.canvas) << t.error;
     Graphics& g = t.g();
-    g.draw_rectangle(0, 0, 200, 100, all_corners(make_colour(100, 0, 0)), 1, false);
-    g.draw_rectangle(0, 0, 100, 100, all_corners(make_colour(0, 200, 0)), 0.5f, false);
+    g.draw_rectangle({0, 0, 200, 100}, all_corners(make_colour(100, 0, 0)), 1, false);
+    g.draw_rectangle({0, 0, 100, 100}, all_corners(make_colour(0, 200, 0)), 0.5f, false);
     g.set_blend(Blend::additive);
-    g.draw_rectangle(100, 0, 200, 100, all_corners(make_colour(0, 200, 0)), 1, false);
+    g.draw_rectangle({100, 0, 200, 100}, all_corners(make_colour(0, 200, 0)), 1, false);
     g.draw_sprite("bar", 0, 300, 50, 1, 1, 0, c_white, 1);
     g.draw_sprite("bar", 1, 300, 50, 1, 1, 0, c_white, 0.5f);
     g.set_blend(Blend::alpha);
-    const auto shot = t.canvas->snapshot();
+    const auto shot = t.picture();
     EXPECT_THAT(pixel(shot.get(), 50, 50), IsRgb(50, 100, 0, 2));
     EXPECT_THAT(pixel(shot.get(), 150, 50), IsRgb(100, 200, 0, 2));
     EXPECT_THAT(pixel(shot.get(), 310, 50), IsRgb(255, 255, 255, 2));  // saturates
@@ -113,7 +113,7 @@ TEST(Sprites, OriginScaleRotationTintAndFrames) {
     g.draw_sprite("bar", 3, 100, 500, 1, 1, 0, c_white, 0.5f);  // frame 3 wraps to frame 1
     g.draw_sprite("bar", 0, 300, 500, -1, 1, 0, c_white, 1);    // mirrored about the origin
     g.draw_sprite("nothing", 0, 0, 0, 1, 1, 0, c_white, 1);     // no such sprite: nothing
-    const auto shot = t.canvas->snapshot();
+    const auto shot = t.picture();
     auto at = [&](int x, int y) { return pixel(shot.get(), x, y); };
     EXPECT_THAT(at(120, 95), IsRgb(255, 255, 255, 0));
     EXPECT_THAT(at(160, 105), IsRgb(0, 0, 255, 0));
@@ -135,7 +135,7 @@ TEST(Sprites, TiledCoversTheCanvasFromThePlacedCopy) {
     OffscreenCanvas t;
     ASSERT_TRUE(t.canvas) << t.error;
     t.g().draw_sprite_tiled("bar", 0, 5, 13, 1, 1, c_white, 1);  // copies' tops at 3 + 20k
-    const auto shot = t.canvas->snapshot();
+    const auto shot = t.picture();
     struct Column {
         int x;
         bool white;

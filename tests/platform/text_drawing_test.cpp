@@ -48,13 +48,13 @@ TEST(Text, GlyphsFollowOneAnotherLeftToRightByAdvance) {
     // Drawing the string at once gives exactly the pixels of drawing each code
     // point alone, each one advance further right: no shaping, no reordering.
     g.draw_text(100, 100, allah, 1, 1, 0, all_corners(c_white), 1);
-    float x = 100;
+    double x = 100;
     for (const char32_t code : allah) {
         pieces.g().draw_text(x, 100, Text{code}, 1, 1, 0, all_corners(c_white), 1);
         x += pieces.g().text_width(Text{code});
     }
-    EXPECT_FLOAT_EQ(x - 100, g.text_width(allah));
-    const auto a = whole.canvas->snapshot(), b = pieces.canvas->snapshot();
+    EXPECT_DOUBLE_EQ(x - 100, g.text_width(allah));
+    const auto a = whole.picture(), b = pieces.picture();
     EXPECT_TRUE(same_pixels(a.get(), b.get()));
     // Heh (first, leftmost) is lower and rounder than alef (last, tall at the right).
     const Ink ink = ink_of(a.get());
@@ -66,8 +66,8 @@ TEST(Text, GlyphsFollowOneAnotherLeftToRightByAdvance) {
 TEST(Text, Code127AndTheEdgeSentinelTakeNoRoomAndDrawNothing) {
     OffscreenCanvas with, without;
     ASSERT_TRUE(with.canvas && without.canvas) << with.error;
-    for (Canvas* canvas : {with.canvas.get(), without.canvas.get()}) {
-        canvas->graphics().set_text_shadow(5, 0, 1, 1);
+    for (OffscreenCanvas* t : {&with, &without}) {
+        t->g().set_text_shadow({5, 0, 1, 1});
     }
     const Text marked{0x06E6, 0xFEFB, 127, U' ', 0xFEE9, 0x06E6, 127};
     const Text plain{0xFEFB, U' ', 0xFEE9};
@@ -76,37 +76,37 @@ TEST(Text, Code127AndTheEdgeSentinelTakeNoRoomAndDrawNothing) {
     EXPECT_EQ(with.g().text_width(marked), with.g().text_width(plain));
     with.g().draw_text(200, 200, marked, 1.5f, 1.5f, 0, all_corners(c_white), 1);
     without.g().draw_text(200, 200, plain, 1.5f, 1.5f, 0, all_corners(c_white), 1);
-    const auto a = with.canvas->snapshot(), b = without.canvas->snapshot();
+    const auto a = with.picture(), b = without.picture();
     EXPECT_TRUE(same_pixels(a.get(), b.get()));
-    with.canvas->begin_frame();
+    with.gfx.clear();
     with.g().draw_text(200, 200, Text{0x06E6, 127, 0x06E6}, 1, 1, 0, all_corners(c_white), 1);
-    EXPECT_EQ(ink_of(with.canvas->snapshot().get()).right, -1);
+    EXPECT_EQ(ink_of(with.picture().get()).right, -1);
 }
 
 TEST(Text, AlignmentNewlinesAndScale) {
     OffscreenCanvas t;
     ASSERT_TRUE(t.canvas) << t.error;
     Graphics& g = t.g();
-    const float width = g.text_width(allah);
-    const float line = t.canvas->line_height();
+    const double width = g.text_width(allah);
+    const double line = t.canvas->font().line_height();
     EXPECT_GE(line, 40);
     EXPECT_LE(line, 50);
-    EXPECT_FLOAT_EQ(g.text_height(allah + U"\n" + allah), 2 * line);
-    EXPECT_FLOAT_EQ(g.text_width(allah + U"\n" + allah + allah), 2 * width);
+    EXPECT_DOUBLE_EQ(g.text_height(allah + U"\n" + allah), 2 * line);
+    EXPECT_DOUBLE_EQ(g.text_width(allah + U"\n" + allah + allah), 2 * width);
 
     struct Case {
         HAlign h;
         VAlign v;
-        float scale;
-        float left, top;  // where the text's box should start, relative to (360, 640)
+        double scale;
+        double left, top;  // where the text's box should start, relative to (360, 640)
     };
     for (const Case& c : {Case{HAlign::left, VAlign::top, 1, 0, 0},
                           Case{HAlign::centre, VAlign::middle, 1, -width / 2, -line / 2},
                           Case{HAlign::right, VAlign::bottom, 2, -2 * width, -2 * line}}) {
-        t.canvas->begin_frame();
+        t.gfx.clear();
         g.set_text_align(c.h, c.v);
         g.draw_text(360, 640, allah, c.scale, c.scale, 0, all_corners(c_white), 1);
-        const Ink ink = ink_of(t.canvas->snapshot().get());
+        const Ink ink = ink_of(t.picture().get());
         EXPECT_GE(ink.left, 360 + c.left - 2) << static_cast<int>(c.h);
         EXPECT_LE(ink.right, 360 + c.left + c.scale * width + 2) << static_cast<int>(c.h);
         EXPECT_GE(ink.top, 640 + c.top - 1) << static_cast<int>(c.v);
@@ -114,13 +114,13 @@ TEST(Text, AlignmentNewlinesAndScale) {
     }
 
     // A newline starts the next line one line height below, at the same left edge.
-    t.canvas->begin_frame();
+    t.gfx.clear();
     g.set_text_align(HAlign::left, VAlign::top);
     g.draw_text(100, 100, Text{0xFE8D} + U"\n" + Text{0xFE8D}, 1, 1, 0, all_corners(c_white), 1);
-    const Ink two = ink_of(t.canvas->snapshot().get());
-    t.canvas->begin_frame();
+    const Ink two = ink_of(t.picture().get());
+    t.gfx.clear();
     g.draw_text(100, 100, Text{0xFE8D}, 1, 1, 0, all_corners(c_white), 1);
-    const Ink one = ink_of(t.canvas->snapshot().get());
+    const Ink one = ink_of(t.picture().get());
     EXPECT_EQ(two.left, one.left);
     EXPECT_NEAR(two.bottom - one.bottom, line, 1);
 }
@@ -133,7 +133,7 @@ TEST(Text, CornerColoursSpanTheTextBox) {
                     {make_colour(255, 0, 0), make_colour(255, 0, 0), make_colour(0, 0, 255),
                      make_colour(0, 0, 255)},
                     1);
-    const auto shot = t.canvas->snapshot();
+    const auto shot = t.picture();
     const Ink ink = ink_of(shot.get());
     SDL_Color top{}, bottom{};
     for (int x = ink.left; x <= ink.right; ++x) {
@@ -151,11 +151,11 @@ TEST(Text, ShadowDarkensBelowTheGlyphs) {
     ASSERT_TRUE(t.canvas) << t.error;
     Graphics& g = t.g();
     auto darkest_below = [&](bool shadow) {
-        t.canvas->begin_frame();
-        g.draw_rectangle(0, 0, 720, 400, all_corners(make_colour(128, 128, 128)), 1, false);
-        g.set_text_shadow(shadow ? 5 : 0, 0, 1, shadow ? 1 : 0);
+        t.gfx.clear();
+        g.draw_rectangle({0, 0, 720, 400}, all_corners(make_colour(128, 128, 128)), 1, false);
+        g.set_text_shadow({shadow ? 5.0 : 0.0, 0, 1, shadow ? 1.0 : 0.0});
         g.draw_text(100, 100, Text(4, 0xFEE9), 2, 2, 0, all_corners(c_white), 1);
-        const auto shot = t.canvas->snapshot();
+        const auto shot = t.picture();
         int darkest = 255;
         for (int y = 100; y < 300; ++y) {
             for (int x = 90; x < 400; ++x) {
@@ -177,7 +177,7 @@ TEST(Text, FallbackFontOnlyForWhatAmiriLacksOrLeavesEmpty) {
     EXPECT_EQ(font.font_index(0x0640), 1);  // tatweel: empty in Amiri
     EXPECT_GT(t.g().text_width(Text{0x0640}), 0);
     t.g().draw_text(100, 100, Text(3, 0x0640), 2, 2, 0, all_corners(c_white), 1);
-    EXPECT_GE(ink_of(t.canvas->snapshot().get()).right, 100);
+    EXPECT_GE(ink_of(t.picture().get()).right, 100);
     EXPECT_EQ(font.font_index(U' '), 0);
     EXPECT_EQ(font.font_index(U'a'), 0);
     // Every Arabic presentation form comes from Amiri; DejaVu has none Amiri lacks.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "catalogue/reciters.h"
 #include "tests/screens/reading_fixture.h"
 
@@ -9,7 +11,7 @@ namespace {
 using testing::ReadingScreen;
 
 // The frame's drawing as a row of names: sprites, "+" and "=" for additive and
-// normal blending, "line" for a run of surah lines and "header" for the header.
+// normal blending where it changes, "line" for a run of surah lines and "header" for the header.
 std::string trace(const ReadingScreen& r) {
     std::string out;
     auto add = [&out](const std::string& word) {
@@ -21,14 +23,16 @@ std::string trace(const ReadingScreen& r) {
         }
         out += " " + word;
     };
+    std::optional<Blend> blend;
     for (const DrawCommand& c : r.t.gfx.commands()) {
+        if (blend != c.state.blend) {
+            blend = c.state.blend;
+            add(*blend == Blend::additive ? "+" : "=");
+        }
         switch (c.kind) {
             case DrawCommand::Kind::sprite:
             case DrawCommand::Kind::sprite_tiled:
                 add(c.sprite);
-                break;
-            case DrawCommand::Kind::blend:
-                add(c.blend == Blend::additive ? "+" : "=");
                 break;
             case DrawCommand::Kind::text:
                 add(c.xscale == 1.3f ? "header" : c.alpha == 0.8f ? "line" : "text");
@@ -165,13 +169,13 @@ TEST(ReadingScreen, CandleFlickersEveryFrameAndShowsItsFlameAdditively) {
         const auto& commands = r.t.gfx.commands();
         const auto fire = r.sprites("candleFire");
         ASSERT_EQ(fire.size(), 1u);
-        EXPECT_FLOAT_EQ(fire[0].xscale, 1);
-        EXPECT_FLOAT_EQ(fire[0].yscale, static_cast<float>(0.7 + app.candlesc / 5));
-        EXPECT_FLOAT_EQ(fire[0].angle, static_cast<float>(-app.candle_dir * app.candlesc * 5));
+        EXPECT_EQ(fire[0].xscale, 1);
+        EXPECT_NEAR(fire[0].yscale, 0.7 + app.candlesc / 5, 1e-6);
+        EXPECT_NEAR(fire[0].angle, -app.candle_dir * app.candlesc * 5, 1e-5);
         for (std::size_t k = 0; k < commands.size(); ++k) {
             if (commands[k].sprite == "candleFire") {
-                EXPECT_EQ(commands[k - 1].blend, Blend::additive);
-                EXPECT_EQ(commands[k + 1].blend, Blend::alpha);
+                EXPECT_EQ(commands[k].state.blend, Blend::additive);
+                EXPECT_EQ(commands[k + 1].state.blend, Blend::alpha);
             }
         }
     }

@@ -1,4 +1,4 @@
-// A whole headless platform, for tests and benchmarks: recording graphics, a
+// A whole headless platform, for tests and benchmarks: a draw list, a
 // hand-driven finger, ini files in a fresh folder, a recording OS, a scripted
 // player, a recording share and the test ad network, all logging to `log`.
 // TestPlatform adds a state record over it.
@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/app.h"
+#include "platform/graphics.h"
 #include "platform/ini_file_store.h"
 #include "platform/simulated/null_keyboard.h"
-#include "platform/simulated/recording_graphics.h"
 #include "platform/simulated/recording_os.h"
 #include "platform/simulated/recording_share.h"
 #include "platform/simulated/simulated_ad_network.h"
@@ -62,7 +62,7 @@ struct TestDevices {
 
     TempFolder data;
     CallLog log;
-    RecordingGraphics gfx;
+    Graphics gfx;
     Finger finger;
     IniFileStore ini{data.path()};
     RecordingOs os;

@@ -8,7 +8,7 @@
 namespace rafilon {
 namespace {
 
-std::vector<const DrawCommand*> text_commands(const RecordingGraphics& gfx) {
+std::vector<const DrawCommand*> text_commands(const Graphics& gfx) {
     std::vector<const DrawCommand*> found;
     for (const auto& c : gfx.commands()) {
         if (c.kind == DrawCommand::Kind::text) {
@@ -45,14 +45,14 @@ TEST_F(ReadingBand, ALineOnTheTopEdgeIsNotDrawn) {
     ASSERT_EQ(drawn.size(), 9u);  // lines 1 to 9, at 365 to 685
     for (std::size_t k = 0; k < drawn.size(); ++k) {
         EXPECT_EQ(drawn[k]->text, lines[k + 1]);
-        EXPECT_FLOAT_EQ(drawn[k]->y, static_cast<float>(365 + 40 * k));
+        EXPECT_DOUBLE_EQ(drawn[k]->y, static_cast<double>(365 + 40 * k));
     }
     const DrawCommand& first = *drawn.front();
-    EXPECT_FLOAT_EQ(first.x, 365);
-    EXPECT_FLOAT_EQ(first.xscale, 1.2f);
-    EXPECT_FLOAT_EQ(first.yscale, 1.2f);
-    EXPECT_FLOAT_EQ(first.angle, 0);
-    EXPECT_FLOAT_EQ(first.alpha, 0.8f);
+    EXPECT_DOUBLE_EQ(first.x, 365);
+    EXPECT_NEAR(first.xscale, 1.2, 1e-6);
+    EXPECT_NEAR(first.yscale, 1.2, 1e-6);
+    EXPECT_DOUBLE_EQ(first.angle, 0);
+    EXPECT_NEAR(first.alpha, 0.8, 1e-6);
     EXPECT_EQ(first.colours.top_left, top);
     EXPECT_EQ(first.colours.top_right, top);
     EXPECT_EQ(first.colours.bottom_right, bottom);
@@ -63,7 +63,7 @@ TEST_F(ReadingBand, TheOffsetMovesEveryLineAndTheBottomEdgeIsStrict) {
     auto drawn = draw_with_offset(16);
     ASSERT_EQ(drawn.size(), 9u);  // lines 0 to 8, at 341 to 661; line 9 at 701
     EXPECT_EQ(drawn.front()->text, lines[0]);
-    EXPECT_FLOAT_EQ(drawn.front()->y, 341);
+    EXPECT_DOUBLE_EQ(drawn.front()->y, 341);
 
     drawn = draw_with_offset(14.9);  // line 9 at 699.9
     ASSERT_EQ(drawn.size(), 10u);
@@ -76,7 +76,7 @@ TEST_F(ReadingBand, TheOffsetMovesEveryLineAndTheBottomEdgeIsStrict) {
 }
 
 TEST(TextDrawing, SeveralLinesAreDrawnLastPieceAtTheTop) {
-    RecordingGraphics gfx;
+    Graphics gfx;
     draw_text_transformed_color_arabic_multilines(gfx, 100, 50, Text{'c', '\n', 'b', '\n', 'a'}, 30,
                                                   1, 2, 15, c_white, c_white, c_black, c_black,
                                                   0.5);
@@ -85,9 +85,9 @@ TEST(TextDrawing, SeveralLinesAreDrawnLastPieceAtTheTop) {
     const Text expected[] = {Text{'a'}, Text{'b'}, Text{'c'}};
     for (std::size_t k = 0; k < 3; ++k) {
         EXPECT_EQ(drawn[k]->text, expected[k]);
-        EXPECT_FLOAT_EQ(drawn[k]->y, static_cast<float>(50 + 30 * k));
-        EXPECT_FLOAT_EQ(drawn[k]->yscale, 2);
-        EXPECT_FLOAT_EQ(drawn[k]->angle, 15);
+        EXPECT_DOUBLE_EQ(drawn[k]->y, static_cast<double>(50 + 30 * k));
+        EXPECT_DOUBLE_EQ(drawn[k]->yscale, 2);
+        EXPECT_DOUBLE_EQ(drawn[k]->angle, 15);
     }
 }
 

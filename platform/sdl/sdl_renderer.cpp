@@ -1,4 +1,4 @@
-#include "platform/sdl/sdl_graphics.h"
+#include "platform/sdl/sdl_renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,16 +111,55 @@ SDL_Color BoxGradient::at(float x, float y) const {
         make_colour(channel(colour_red), channel(colour_green), channel(colour_blue)), alpha);
 }
 
-SdlGraphics::SdlGraphics(SDL_Renderer* renderer, const SpriteStore& sprites, AtlasFont& font)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SpriteStore& sprites, AtlasFont& font)
     : renderer_(renderer), sprites_(sprites), font_(font) {}
 
-SpriteInfo SdlGraphics::sprite_info(const std::string& sprite) const {
-    const Sprite* found = sprites_.find(sprite);
-    return found ? found->info : SpriteInfo{};
+void SdlRenderer::draw(const std::vector<DrawCommand>& commands) {
+    for (const DrawCommand& c : commands) {
+        draw(c);
+    }
+}
+
+void SdlRenderer::draw(const DrawCommand& c) {
+    const auto f = [](double value) { return static_cast<float>(value); };
+    blend_ = c.state.blend == Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    halign_ = c.state.halign;
+    valign_ = c.state.valign;
+    shadow_softness_ = f(c.state.shadow.softness);
+    shadow_dx_ = f(c.state.shadow.dx);
+    shadow_dy_ = f(c.state.shadow.dy);
+    shadow_opacity_ = f(c.state.shadow.opacity);
+    using Kind = DrawCommand::Kind;
+    switch (c.kind) {
+        case Kind::sprite:
+            draw_sprite(c.sprite, c.frame, f(c.x), f(c.y), f(c.xscale), f(c.yscale), f(c.angle),
+                        c.tint, f(c.alpha));
+            break;
+        case Kind::sprite_tiled:
+            draw_sprite_tiled(c.sprite, c.frame, f(c.x), f(c.y), f(c.xscale), f(c.yscale), c.tint,
+                              f(c.alpha));
+            break;
+        case Kind::rectangle:
+        case Kind::roundrect:
+            draw_roundrect(f(c.x), f(c.y), f(c.x2), f(c.y2), f(c.radius), c.colours, f(c.alpha),
+                           c.outline);
+            break;
+        case Kind::circle:
+            draw_circle(f(c.x), f(c.y), f(c.radius), c.tint, f(c.alpha), c.outline);
+            break;
+        case Kind::triangle:
+            draw_triangle(f(c.x), f(c.y), f(c.x2), f(c.y2), f(c.x3), f(c.y3), c.tint, f(c.alpha),
+                          c.outline);
+            break;
+        case Kind::text:
+            draw_text(f(c.x), f(c.y), c.text, f(c.xscale), f(c.yscale), f(c.angle), c.colours,
+                      f(c.alpha));
+            break;
+    }
 }
 
 // Frame numbers wrap around the sprite's frames, as animations count on.
-SDL_Texture* SdlGraphics::frame_texture(const std::string& sprite, int frame,
+SDL_Texture* SdlRenderer::frame_texture(const std::string& sprite, int frame,
                                         const Sprite*& found) const {
     found = sprites_.find(sprite);
     if (!found || found->frames.empty()) {
@@ -130,7 +169,7 @@ SDL_Texture* SdlGraphics::frame_texture(const std::string& sprite, int frame,
     return found->frames[static_cast<std::size_t>((frame % count + count) % count)].get();
 }
 
-void SdlGraphics::copy_frame(SDL_Texture* texture, const SpriteInfo& info, float x, float y,
+void SdlRenderer::copy_frame(SDL_Texture* texture, const SpriteInfo& info, float x, float y,
                              float xscale, float yscale, float angle, Colour tint, float alpha) {
     int width = 0, height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
@@ -139,9 +178,10 @@ void SdlGraphics::copy_frame(SDL_Texture* texture, const SpriteInfo& info, float
         return;
     }
     // A negative scale mirrors the frame about its origin.
-    const SDL_FPoint origin{
-        (xscale >= 0 ? info.origin_x : static_cast<float>(width) - info.origin_x) * sx,
-        (yscale >= 0 ? info.origin_y : static_cast<float>(height) - info.origin_y) * sy};
+    const auto origin_x = static_cast<float>(info.origin_x);
+    const auto origin_y = static_cast<float>(info.origin_y);
+    const SDL_FPoint origin{(xscale >= 0 ? origin_x : static_cast<float>(width) - origin_x) * sx,
+                            (yscale >= 0 ? origin_y : static_cast<float>(height) - origin_y) * sy};
     const SDL_FRect target{x - origin.x, y - origin.y, static_cast<float>(width) * sx,
                            static_cast<float>(height) * sy};
     const int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
@@ -154,7 +194,7 @@ void SdlGraphics::copy_frame(SDL_Texture* texture, const SpriteInfo& info, float
                       static_cast<SDL_RendererFlip>(flip));
 }
 
-void SdlGraphics::draw_sprite(const std::string& sprite, int frame, float x, float y, float xscale,
+void SdlRenderer::draw_sprite(const std::string& sprite, int frame, float x, float y, float xscale,
                               float yscale, float angle, Colour tint, float alpha) {
     const Sprite* found = nullptr;
     if (SDL_Texture* texture = frame_texture(sprite, frame, found)) {
@@ -162,7 +202,7 @@ void SdlGraphics::draw_sprite(const std::string& sprite, int frame, float x, flo
     }
 }
 
-void SdlGraphics::draw_sprite_tiled(const std::string& sprite, int frame, float x, float y,
+void SdlRenderer::draw_sprite_tiled(const std::string& sprite, int frame, float x, float y,
                                     float xscale, float yscale, Colour tint, float alpha) {
     const Sprite* found = nullptr;
     SDL_Texture* texture = frame_texture(sprite, frame, found);
@@ -179,8 +219,8 @@ void SdlGraphics::draw_sprite_tiled(const std::string& sprite, int frame, float 
     // Step back from the placed copy to the first one that reaches the canvas's top left.
     const float first_x = x - std::ceil(x / step_x) * step_x;
     const float first_y = y - std::ceil(y / step_y) * step_y;
-    const float origin_x = found->info.origin_x * std::fabs(xscale);
-    const float origin_y = found->info.origin_y * std::fabs(yscale);
+    const float origin_x = static_cast<float>(found->info.origin_x) * std::fabs(xscale);
+    const float origin_y = static_cast<float>(found->info.origin_y) * std::fabs(yscale);
     for (float ty = first_y; ty - origin_y < canvas_height; ty += step_y) {
         for (float tx = first_x; tx - origin_x < canvas_width; tx += step_x) {
             // Whole-pixel places: tiles at fractional places leave a faint seam where
@@ -191,7 +231,7 @@ void SdlGraphics::draw_sprite_tiled(const std::string& sprite, int frame, float 
     }
 }
 
-void SdlGraphics::draw_geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+void SdlRenderer::draw_geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                                 const std::vector<int>& indices) {
     if (vertices.empty()) {
         return;
@@ -206,7 +246,7 @@ void SdlGraphics::draw_geometry(SDL_Texture* texture, const std::vector<SDL_Vert
 }
 
 // The polygon OUTER filled, or with INNER given, the band between the two.
-void SdlGraphics::fill(const std::vector<SDL_FPoint>& outer, const std::vector<SDL_FPoint>& inner,
+void SdlRenderer::fill(const std::vector<SDL_FPoint>& outer, const std::vector<SDL_FPoint>& inner,
                        const BoxGradient& gradient) {
     if (outer.size() < 3) {
         return;
@@ -224,7 +264,7 @@ void SdlGraphics::fill(const std::vector<SDL_FPoint>& outer, const std::vector<S
 // A box as a grid of quads, close to a true bilinear blend of four corner colours.
 // A box of one colour is a plain fill: the software renderer turns such quads
 // into fills that ignore additive blending.
-void SdlGraphics::fill_grid(const BoxGradient& gradient) {
+void SdlRenderer::fill_grid(const BoxGradient& gradient) {
     const CornerColours& corners = gradient.colours;
     if (corners.top_left == corners.top_right && corners.top_left == corners.bottom_right &&
         corners.top_left == corners.bottom_left) {
@@ -258,12 +298,7 @@ void SdlGraphics::fill_grid(const BoxGradient& gradient) {
     draw_geometry(nullptr, vertices_, indices_);
 }
 
-void SdlGraphics::draw_rectangle(float x1, float y1, float x2, float y2, CornerColours colours,
-                                 float alpha, bool outline) {
-    draw_roundrect(x1, y1, x2, y2, 0, colours, alpha, outline);
-}
-
-void SdlGraphics::draw_roundrect(float x1, float y1, float x2, float y2, float radius,
+void SdlRenderer::draw_roundrect(float x1, float y1, float x2, float y2, float radius,
                                  CornerColours colours, float alpha, bool outline) {
     if (x2 < x1) {
         std::swap(x1, x2);
@@ -293,7 +328,7 @@ void SdlGraphics::draw_roundrect(float x1, float y1, float x2, float y2, float r
          gradient);
 }
 
-void SdlGraphics::draw_circle(float x, float y, float radius, Colour colour, float alpha,
+void SdlRenderer::draw_circle(float x, float y, float radius, Colour colour, float alpha,
                               bool outline) {
     if (radius <= 0) {
         return;
@@ -310,7 +345,7 @@ void SdlGraphics::draw_circle(float x, float y, float radius, Colour colour, flo
          BoxGradient{x - radius, y - radius, x + radius, y + radius, colours, alpha});
 }
 
-void SdlGraphics::draw_triangle(float x1, float y1, float x2, float y2, float x3, float y3,
+void SdlRenderer::draw_triangle(float x1, float y1, float x2, float y2, float x3, float y3,
                                 Colour colour, float alpha, bool outline) {
     const std::vector<SDL_FPoint> outer{{x1, y1}, {x2, y2}, {x3, y3}};
     const CornerColours colours = all_corners(colour);
@@ -335,22 +370,6 @@ void SdlGraphics::draw_triangle(float x1, float y1, float x2, float y2, float x3
             {incentre.x + (p.x - incentre.x) * shrink, incentre.y + (p.y - incentre.y) * shrink});
     }
     fill(outer, inner, gradient);
-}
-
-void SdlGraphics::set_blend(Blend blend) {
-    blend_ = blend == Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-}
-
-void SdlGraphics::set_text_align(HAlign halign, VAlign valign) {
-    halign_ = halign;
-    valign_ = valign;
-}
-
-void SdlGraphics::set_text_shadow(float softness, float dx, float dy, float opacity) {
-    shadow_softness_ = softness;
-    shadow_dx_ = dx;
-    shadow_dy_ = dy;
-    shadow_opacity_ = opacity;
 }
 
 }  // namespace rafilon

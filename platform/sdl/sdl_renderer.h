@@ -1,7 +1,8 @@
-// Graphics drawn with an SDL renderer onto the 720 x 1280 canvas: sprites with
-// SDL_RenderCopyEx (filtered scaling and rotation about the origin, even in the
-// software renderer), shapes and text as SDL_RenderGeometry triangles with a
-// colour per vertex.
+// Draws a frame's draw list with an SDL renderer onto the 720 x 1280 canvas:
+// sprites with SDL_RenderCopyEx (filtered scaling and rotation about the origin,
+// even in the software renderer), shapes and text as SDL_RenderGeometry
+// triangles with a colour per vertex. Canvas units become the renderer's floats
+// here, once.
 #pragma once
 
 #include <SDL.h>
@@ -22,33 +23,26 @@ struct BoxGradient {
     SDL_Color at(float x, float y) const;
 };
 
-class SdlGraphics : public Graphics {
+class SdlRenderer {
   public:
     // RENDERER must draw onto the canvas; SPRITES and FONT outlive this object.
-    SdlGraphics(SDL_Renderer* renderer, const SpriteStore& sprites, AtlasFont& font);
+    SdlRenderer(SDL_Renderer* renderer, const SpriteStore& sprites, AtlasFont& font);
 
-    SpriteInfo sprite_info(const std::string& sprite) const override;
-    void draw_sprite(const std::string& sprite, int frame, float x, float y, float xscale,
-                     float yscale, float angle, Colour tint, float alpha) override;
-    void draw_sprite_tiled(const std::string& sprite, int frame, float x, float y, float xscale,
-                           float yscale, Colour tint, float alpha) override;
-    void draw_rectangle(float x1, float y1, float x2, float y2, CornerColours colours, float alpha,
-                        bool outline) override;
-    void draw_roundrect(float x1, float y1, float x2, float y2, float radius, CornerColours colours,
-                        float alpha, bool outline) override;
-    void draw_circle(float x, float y, float radius, Colour colour, float alpha,
-                     bool outline) override;
-    void draw_triangle(float x1, float y1, float x2, float y2, float x3, float y3, Colour colour,
-                       float alpha, bool outline) override;
-    void set_blend(Blend blend) override;
-    void set_text_align(HAlign halign, VAlign valign) override;
-    void set_text_shadow(float softness, float dx, float dy, float opacity) override;
-    void draw_text(float x, float y, const Text& text, float xscale, float yscale, float angle,
-                   CornerColours colours, float alpha) override;
-    float text_width(const Text& text) const override;
-    float text_height(const Text& text) const override;
+    void draw(const std::vector<DrawCommand>& commands);
 
   private:
+    void draw(const DrawCommand& c);
+    void draw_sprite(const std::string& sprite, int frame, float x, float y, float xscale,
+                     float yscale, float angle, Colour tint, float alpha);
+    void draw_sprite_tiled(const std::string& sprite, int frame, float x, float y, float xscale,
+                           float yscale, Colour tint, float alpha);
+    void draw_roundrect(float x1, float y1, float x2, float y2, float radius, CornerColours colours,
+                        float alpha, bool outline);
+    void draw_circle(float x, float y, float radius, Colour colour, float alpha, bool outline);
+    void draw_triangle(float x1, float y1, float x2, float y2, float x3, float y3, Colour colour,
+                       float alpha, bool outline);
+    void draw_text(float x, float y, const Text& text, float xscale, float yscale, float angle,
+                   CornerColours colours, float alpha);
     SDL_Texture* frame_texture(const std::string& sprite, int frame, const Sprite*& found) const;
     void copy_frame(SDL_Texture* texture, const SpriteInfo& info, float x, float y, float xscale,
                     float yscale, float angle, Colour tint, float alpha);
@@ -61,6 +55,7 @@ class SdlGraphics : public Graphics {
     SDL_Renderer* renderer_;
     const SpriteStore& sprites_;
     AtlasFont& font_;
+    // The state of the command being drawn.
     SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
     HAlign halign_ = HAlign::left;
     VAlign valign_ = VAlign::top;
