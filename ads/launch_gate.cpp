@@ -31,11 +31,18 @@ void AppStart::admob_loading_init() {
 }
 
 void AppStart::step() {
-    if (gate_open_ || !is_set(g_.ADMOB_Initialized) || g_.consent_complete != 1) {
+    if (gate_open_) {
+        return;
+    }
+    ++frames_waited_;
+    const bool initialised = is_set(g_.ADMOB_Initialized);
+    const bool ready = initialised && g_.consent_complete == 1;
+    const bool given_up = !initialised && frames_waited_ >= launch_wait_frames;
+    if (!ready && !given_up) {
         return;
     }
     time_admob_wait += 1;
-    Banner_create({g_, p_.ads});
+    Banner_create({g_, p_.ads});  // silent when given up: the network is not initialised
     gate_open_ = true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/async_event.h"
 #include "platform/call_log.h"
+#include "platform/touch.h"
 
 namespace rafilon {
 
@@ -74,8 +75,9 @@ class AdNetwork {
     virtual void advance_frame() {}
     // Once a frame, after the app's draw call: draws the banner and any full-screen ad.
     virtual void draw(Graphics&) {}
-    // A touch on a full-screen ad or form; true when the ad took it.
-    virtual bool take_touch(float /*x*/, float /*y*/, bool /*released*/) { return false; }
+    // Once a frame, before the step call: true while a full-screen ad or form
+    // covers the screen; the frame's finger is then the ad's, not the app's.
+    virtual bool take_touch(const Finger& /*finger*/) { return false; }
 
     // Where the network's events go (the engine's queue).
     void set_event_sink(std::function<void(AsyncEvent)> sink) { sink_ = std::move(sink); }

@@ -33,13 +33,17 @@ void Engine::deliver_events() {
     }
 }
 
-// A full-screen ad or form that takes the touch hides it from the app; the
-// finger keeps its place.
+// While a full-screen ad or form covers the screen the app sees its finger
+// keep its place with nothing pressed, held or released. A finger held while
+// covered stays the ad's until it is lifted, even if the ad closes first, so
+// that the app never sees the end of a touch it did not see begin.
 void Engine::take_input(const Finger& input) {
     finger_ = input;
-    if ((input.held || input.released) && p_.ads.take_touch(input.x, input.y, input.released)) {
+    const bool covered = p_.ads.take_touch(input);
+    if (covered || finger_on_ad_) {
         finger_.pressed = finger_.held = finger_.released = false;
     }
+    finger_on_ad_ = (covered || finger_on_ad_) && input.held;
 }
 
 void Engine::run_frame(const Finger& input) {

@@ -49,6 +49,7 @@ class Engine {
     EngineObject& main_;
     EngineObject* current_;
     std::deque<AsyncEvent> queue_;
+    bool finger_on_ad_ = false;  // a finger held while an ad covered the screen
     int launch_frames_ = 0;
     int main_frames_ = 0;
 };

@@ -68,12 +68,8 @@ int HeadlessRun::run() {
     }
     Engine& engine = app_.engine;
     engine.start();
+    // The launch screen gives up on a network that never reports its initialisation.
     while (!engine.on_main_screen()) {
-        if (engine.launch_frames() == launch_frame_limit) {
-            err_ << "rafilon: the launch screen's gate did not open after " << launch_frame_limit
-                 << " frames (the ad network never reported that it is initialised)\n";
-            return exit_code::goal_not_reached;
-        }
         run_frame(-1);
     }
     if (options_.open_screen) {

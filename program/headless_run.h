@@ -41,9 +41,6 @@ struct HeadlessOptions {
     std::string share_dir;  // the app's art and fonts
 };
 
-// Launch-screen frames after which a gate that has not opened ends the run.
-constexpr int launch_frame_limit = 3000;
-
 // Runs the app as OPTIONS say; messages go to ERR. Returns the exit code.
 int run_headless(const HeadlessOptions& options, std::ostream& err);
 

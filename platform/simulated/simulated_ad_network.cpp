@@ -102,15 +102,16 @@ void SimulatedAdNetwork::advance_frame() {
     }
 }
 
-bool SimulatedAdNetwork::take_touch(float x, float y, bool released) {
+// The interstitial closes by itself; the form answers a finger lifted on its button.
+bool SimulatedAdNetwork::take_touch(const Finger& finger) {
     if (form_left_ > 0) {
-        if (released && x > form_button_x1 && x < form_button_x2 && y > form_button_y1 &&
-            y < form_button_y2) {
+        if (finger.released && finger.x > form_button_x1 && finger.x < form_button_x2 &&
+            finger.y > form_button_y1 && finger.y < form_button_y2) {
             answer_form();
         }
         return true;
     }
-    return false;
+    return interstitial_left_ > 0;
 }
 
 void SimulatedAdNetwork::draw(Graphics& gfx) {

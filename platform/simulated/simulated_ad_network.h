@@ -27,7 +27,7 @@ class SimulatedAdNetwork : public AdNetwork {
 
     void advance_frame() override;
     void draw(Graphics& gfx) override;
-    bool take_touch(float x, float y, bool released) override;
+    bool take_touch(const Finger& finger) override;
 
     // Frames the consent form waits before it answers by itself (headless runs).
     static constexpr int form_answer_frames = 30;

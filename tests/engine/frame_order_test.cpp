@@ -1,6 +1,7 @@
 // The engine's frame order, seen through objects that write down every call.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/engine.h"
@@ -133,24 +134,45 @@ TEST_F(FrameOrder, TheCallLogCarriesMinusOneOnTheLaunchScreenThenTheMainFrame) {
     EXPECT_EQ(t.log.frame(), 3);
 }
 
-TEST(ConsentFormTouch, TheFormTakesTheTouchWhileItIsUpAndGivesItBackOnceAnswered) {
-    testing::TestDevices t(AdScenario::consent);
-    Trace trace;
-    TracedObject launch{"launch", trace}, main{"main", trace};
-    Engine engine{t.platform, t.finger, launch, main};
-    std::vector<bool> held;
-    launch.on_step = [&] { held.push_back(t.finger.held); };
-    FingerTracker touch;
-    engine.start();
-    t.ads.ad_consent_form_show();
-    engine.run_frame(touch.next_frame({testing::touch_at(FingerEvent::Kind::down, 360, 300)}));
-    EXPECT_EQ(t.finger.x, 360);  // hidden from the app, but the place is kept
-    for (int i = 0; i < SimulatedAdNetwork::form_answer_frames; ++i) {
-        engine.run_frame(touch.next_frame({}));
+// A touch that begins while the form is up is the form's until it is lifted,
+// even when the form goes first; the next touch is the app's again.
+TEST(ConsentFormTouch, TheFormTakesTheTouchesThatBeginWhileItIsUp) {
+    using Kind = FingerEvent::Kind;
+    const int answer = SimulatedAdNetwork::form_answer_frames;
+    struct Case {
+        const char* name;
+        float x, y;     // where the finger goes down in the form's first frame
+        int lifted_at;  // the frame it is lifted in
+    };
+    const Case cases[] = {
+        {"held until the form answers by itself", 360, 300, answer + 2},
+        {"lifted on the form's button", 360, 810, 2},
+    };
+    for (const Case& c : cases) {
+        testing::TestDevices t(AdScenario::consent);
+        Trace trace;
+        TracedObject launch{"launch", trace}, main{"main", trace};
+        Engine engine{t.platform, t.finger, launch, main};
+        std::vector<Finger> seen;
+        launch.on_step = [&] { seen.push_back(t.finger); };
+        FingerTracker touch;
+        engine.start();
+        t.ads.ad_consent_form_show();
+        engine.run_frame(touch.next_frame({testing::touch_at(Kind::down, c.x, c.y)}));
+        EXPECT_EQ(t.finger.x, c.x) << c.name;  // hidden from the app, but the place is kept
+        for (int frame = 2; frame < c.lifted_at; ++frame) {
+            engine.run_frame(touch.next_frame({}));
+        }
+        engine.run_frame(touch.next_frame({FingerEvent{Kind::up, {}, {}, {}}}));
+        for (const Finger& finger : seen) {
+            EXPECT_FALSE(finger.pressed || finger.held || finger.released) << c.name;
+        }
+        engine.run_frame(touch.next_frame({testing::touch_at(Kind::down, 100, 100)}));
+        EXPECT_TRUE(seen.back().pressed && seen.back().held) << c.name;
+        const auto shown = std::count(trace.begin(), trace.end(),
+                                      std::string("launch.event ") + ad_event::consent_form_shown);
+        EXPECT_EQ(shown, 1) << c.name;
     }
-    ASSERT_EQ(held.size(), 31u);
-    EXPECT_FALSE(held.front());
-    EXPECT_TRUE(held.back());  // the form answered by itself: the finger is the app's again
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Whole headless runs through the runner: files written after a frame, touch
-// scripts, the launch gate's bound and the errors that end a run.
+// scripts, a launch gate that gives up on the ad network, and the errors that
+// end a run.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -110,13 +111,23 @@ TEST_F(HeadlessRun, OpensTheScreenAskedForAndReadsTheDateGiven) {
     EXPECT_EQ(state["_title_current_year"], "2031");
 }
 
-TEST_F(HeadlessRun, AGateThatNeverOpensEndsTheRunWithCodeThree) {
+TEST_F(HeadlessRun, ANetworkThatNeverInitialisesStillGivesTheFramesAskedForWithoutAds) {
     options.frames = 5;
     options.ads = AdScenario::never;
-    options.state_dumps = {{0, folder.file("s.json")}};
-    EXPECT_EQ(run(), 3);
-    EXPECT_NE(err.str().find("3000"), std::string::npos) << err.str();
-    EXPECT_FALSE(std::ifstream(folder.file("s.json")));
+    options.log_path = folder.file("calls.log");
+    options.state_dumps = {{4, folder.file("s.json")}};
+    ASSERT_EQ(run(), 0) << err.str();
+    const nlohmann::json state = read_json(folder.file("s.json"));
+    EXPECT_EQ(state["frame"], 4);
+    EXPECT_EQ(state["state"], "list");
+    EXPECT_EQ(state["ADMOB_Initialized"], 0);
+    EXPECT_EQ(state["banner_visible"], false);
+    const std::vector<nlohmann::json> log = read_log(folder.file("calls.log"));
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front()["call"], "ad_init");
+    for (std::size_t i = 1; i < log.size(); ++i) {
+        EXPECT_EQ(std::string(log[i]["call"]).rfind("ad_", 0), std::string::npos) << log[i];
+    }
 }
 
 TEST_F(HeadlessRun, AnOutputThatCannotBeWrittenEndsTheRunWithCodeThree) {

@@ -1,5 +1,6 @@
 // The real launch screen and main screen under the engine: the launch gate with
-// each behaviour of the ad network, then the main screen's frame order.
+// each behaviour of the ad network, then the main screen's frame order and the
+// touches that an interstitial over it takes.
 #include <gtest/gtest.h>
 
 #include "tests/engine/engine_fixture.h"
@@ -8,13 +9,11 @@ namespace rafilon {
 namespace {
 
 using testing::EngineRun;
-using Kind = FingerEvent::Kind;
 
 struct GateCase {
     const char* name;
     AdScenario scenario;
     bool online;
-    bool opens;
     int min_frames, max_frames;  // launch frames until the gate opens
     bool form_shown;
 };
@@ -22,28 +21,70 @@ struct GateCase {
 TEST(LaunchGate, OpensByTheAdNetworksBehaviour) {
     const int form = SimulatedAdNetwork::form_answer_frames;
     const GateCase cases[] = {
-        {"test", AdScenario::test, true, true, 2, 2, false},
-        {"consent", AdScenario::consent, true, true, form + 1, form + 5, true},
-        {"no-form", AdScenario::no_form, true, true, 2, 5, false},
-        {"fail", AdScenario::fail, true, true, 2, 2, false},
+        {"test", AdScenario::test, true, 2, 2, false},
+        {"consent", AdScenario::consent, true, form + 1, form + 5, true},
+        {"no-form", AdScenario::no_form, true, 2, 5, false},
+        {"fail", AdScenario::fail, true, 2, 2, false},
         // Offline, the initialised event itself completes consent: no form at all.
-        {"consent offline", AdScenario::consent, false, true, 1, 1, false},
-        {"never", AdScenario::never, true, false, 0, 0, false},
+        {"consent offline", AdScenario::consent, false, 1, 1, false},
     };
     for (const GateCase& c : cases) {
         EngineRun run(c.scenario, c.online);
-        EXPECT_EQ(run.open_gate(), c.opens) << c.name;
-        if (c.opens) {
-            EXPECT_GE(run.app.engine.launch_frames(), c.min_frames) << c.name;
-            EXPECT_LE(run.app.engine.launch_frames(), c.max_frames) << c.name;
-            EXPECT_EQ(run.count("ad_banner_create"), 1u) << c.name;
-            EXPECT_EQ(run.app.app.state, Screen::list) << c.name;
-        } else {
-            EXPECT_EQ(run.app.engine.launch_frames(), launch_frame_limit) << c.name;
-            EXPECT_EQ(run.count("ad_banner_create"), 0u) << c.name;
-        }
+        EXPECT_TRUE(run.open_gate()) << c.name;
+        EXPECT_GE(run.app.engine.launch_frames(), c.min_frames) << c.name;
+        EXPECT_LE(run.app.engine.launch_frames(), c.max_frames) << c.name;
+        EXPECT_EQ(run.count("ad_banner_create"), 1u) << c.name;
+        EXPECT_EQ(run.app.app.state, Screen::list) << c.name;
         EXPECT_EQ(run.count("ad_consent_form_show"), c.form_shown ? 1u : 0u) << c.name;
     }
+}
+
+// The wait is bounded for a network that has not reported its initialisation;
+// one that has keeps the gate until its consent step ends.
+TEST(LaunchGate, GivesUpOnlyOnANetworkThatNeverReportedItsInitialisation) {
+    const int bound = AppStart::launch_wait_frames;
+    struct Case {
+        const char* name;
+        int initialised_after;  // launch frames before the event is sent; -1: never
+        int opens_at;           // the launch frame in which the gate opens
+        bool banner;
+    };
+    // The initialised event, the consent update and the form's load each take a pause.
+    const Case cases[] = {
+        {"never initialised", -1, bound, false},
+        {"initialised late", 300, 303, true},
+        {"initialised on the last frame", bound - 1, bound + 2, true},
+    };
+    for (const Case& c : cases) {
+        EngineRun run(AdScenario::never);
+        run.app.engine.start();
+        while (!run.app.engine.on_main_screen() && run.app.engine.launch_frames() < 2 * bound) {
+            if (run.app.engine.launch_frames() == c.initialised_after) {
+                run.ads.send(ad_event::initialized);
+            }
+            run.frame();
+        }
+        EXPECT_EQ(run.app.engine.launch_frames(), c.opens_at) << c.name;
+        EXPECT_EQ(run.count("ad_banner_create"), c.banner ? 1u : 0u) << c.name;
+        EXPECT_EQ(run.app.app.state, Screen::list) << c.name;
+    }
+}
+
+TEST(LaunchGate, AfterGivingUpTheAppRunsWithoutAdsEvenIfTheNetworkWakesUp) {
+    EngineRun run(AdScenario::never);
+    ASSERT_TRUE(run.open_gate());
+    run.open_first_surah();
+    ASSERT_EQ(run.app.app.state, Screen::show);
+    run.ads.send(ad_event::initialized);  // reaches the reading screen's handler, which ignores it
+    run.frame();
+    run.back_to_list();
+    ASSERT_EQ(run.app.app.state, Screen::list);
+    EXPECT_EQ(run.g().ADMOB_Initialized, 0);
+    for (const auto& entry : run.log.entries()) {
+        const std::string call = entry["call"];
+        EXPECT_TRUE(call.rfind("ad_", 0) != 0 || call == "ad_init") << call;
+    }
+    EXPECT_EQ(run.count("extaudio_play_local"), 1u);
 }
 
 TEST(LaunchGate, AnswersThatArriveAfterTheGateReachTheMainScreenAndAreDropped) {
@@ -59,20 +100,11 @@ TEST(LaunchGate, AnswersThatArriveAfterTheGateReachTheMainScreenAndAreDropped) {
 
 struct MainScreen : ::testing::Test {
     EngineRun run;
-    void SetUp() override {
-        ASSERT_TRUE(run.open_gate());
-        for (int i = 0; i < 60; ++i) {  // the list settles
-            run.frame();
-        }
-    }
-    void tap_first_surah() {
-        run.frame({testing::touch_at(Kind::down, 190, 316)});
-        run.frame({testing::touch_at(Kind::up, 190, 316)});
-    }
+    void SetUp() override { ASSERT_TRUE(run.open_gate()); }
 };
 
 TEST_F(MainScreen, AStateChangeMidBranchIsDrawnFromTheNextFrame) {
-    tap_first_surah();
+    run.open_first_surah();
     // The tap's frame changed the state in the list's branch, whose rest still
     // ran: the list's header was drawn after it, and no reading page.
     EXPECT_EQ(run.app.app.state, Screen::show);
@@ -88,8 +120,7 @@ TEST_F(MainScreen, AdEventsAreHandledOnlyOnTheReadingScreenAndNeverKeptForLater)
     // The banner's loaded report of the launch gate came while the list was up.
     EXPECT_EQ(run.g().Banner_is_shown, 0);
     run.ads.send(ad_event::banner_loaded);
-    run.frame();
-    tap_first_surah();
+    run.open_first_surah();
     run.frame();
     EXPECT_EQ(run.g().Banner_is_shown, 0);
 
@@ -100,6 +131,33 @@ TEST_F(MainScreen, AdEventsAreHandledOnlyOnTheReadingScreenAndNeverKeptForLater)
     run.ads.send(ad_event::banner_load_failed);
     run.frame();
     EXPECT_EQ(run.g().Banner_is_shown, 0);
+}
+
+// Back on the list, the interstitial covers it for a while: a touch that begins
+// on the ad never reaches the list's buttons under it, not even by its lift.
+TEST(InterstitialTouch, ATouchThatBeginsOnTheAdNeverReachesTheScreenUnderIt) {
+    const int covered = SimulatedAdNetwork::interstitial_frames;
+    struct Case {
+        const char* name;
+        int frames_before_tap;  // frames after the one that showed the ad
+        bool reaches_app;
+    };
+    const Case cases[] = {
+        {"a tap on the ad", 10, false},
+        {"pressed on the ad, lifted after it closed", covered - 1, false},
+        {"a tap after the ad closed", covered, true},
+    };
+    for (const Case& c : cases) {
+        EngineRun run;
+        ASSERT_TRUE(run.open_gate());
+        run.open_first_surah();
+        run.back_to_list();
+        ASSERT_EQ(run.app.app.state, Screen::list);
+        ASSERT_EQ(run.count("ad_interstitial_show"), 1u);
+        run.frames(c.frames_before_tap);
+        run.tap(150, 1180);  // the settings button
+        EXPECT_EQ(run.app.app.state == Screen::setting, c.reaches_app) << c.name;
+    }
 }
 
 }  // namespace
