@@ -94,9 +94,10 @@ void draw_reading_screen(App& app) {
         app.gfx.draw_sprite("sprite0", 0, ornament_x, ornament_y, 1, 1,
                             static_cast<float>(app.angle), c_white, 0.2f);
     }
-    draw_wrapped_arabic_string(app, canvas_width / 2.0 + 5, band_top, app._text_height, band_top,
-                               band_bottom, app._duaa_array, app._duaa_sc, app._textcol1,
-                               app._textcol1, app._textcol2, app._textcol2, text_alpha);
+    draw_wrapped_arabic_string(app.gfx, app._y_slide, canvas_width / 2.0 + 5, band_top,
+                               app._text_height, band_top, band_bottom, app._duaa_array,
+                               app._duaa_sc, app._textcol1, app._textcol1, app._textcol2,
+                               app._textcol2, text_alpha);
     flicker_candle(app);
     if (is_set(app.candle)) {
         draw_candle(app);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/test_platform.h"
+#include "platform/graphics.h"
 #include "text/text_drawing.h"
 
 namespace rafilon {
@@ -27,14 +27,13 @@ class ReadingBand : public ::testing::Test {
         }
     }
     std::vector<const DrawCommand*> draw_with_offset(double y_slide) {
-        tp.gfx.clear();
-        tp.app._y_slide = y_slide;
-        draw_wrapped_arabic_string(tp.app, 365, 325, 40, 325, 700, lines, 1.2, top, top, bottom,
-                                   bottom, 0.8);
-        return text_commands(tp.gfx);
+        gfx.clear();
+        draw_wrapped_arabic_string(gfx, y_slide, 365, 325, 40, 325, 700, lines, 1.2, top, top,
+                                   bottom, bottom, 0.8);
+        return text_commands(gfx);
     }
 
-    testing::TestPlatform tp;
+    Graphics gfx;
     TextArray lines;
     const Colour top = make_colour(10, 20, 30);
     const Colour bottom = make_colour(40, 50, 60);
