@@ -6,6 +6,7 @@
 // Exit codes: 0 success, 2 bad usage or bad input (message on stderr, nothing on
 // stdout), 1 anything else.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <iostream>
@@ -25,10 +26,38 @@ constexpr int exit_ok = 0;
 constexpr int exit_bad_input = 2;
 constexpr int exit_other = 1;
 
-constexpr const char* usage =
-    "usage: rafilon-text convert [--variant ar_eng|ar|ar_without_haraka|ar_eng_without_haraka]"
-    " [--in utf8|hex] [--out hex|utf8]\n"
-    "       rafilon-text lines --budget N [--in utf8|hex] [--out hex|utf8]\n";
+// The conversions that --variant names; the first is the default.
+struct Variant {
+    const char* name;
+    Text (*convert)(const Text&);
+};
+constexpr std::array<Variant, 4> variants = {{
+    {"ar_eng", convert_to_ar_eng},
+    {"ar", convert_to_ar},
+    {"ar_without_haraka", convert_to_ar_without_haraka},
+    {"ar_eng_without_haraka", convert_to_ar_eng_without_haraka},
+}};
+
+const Variant* variant_named(const std::string& name) {
+    for (const Variant& variant : variants) {
+        if (name == variant.name) {
+            return &variant;
+        }
+    }
+    return nullptr;
+}
+
+std::string variant_names() {
+    std::string names;
+    for (const Variant& variant : variants) {
+        names += (names.empty() ? "" : "|") + std::string(variant.name);
+    }
+    return names;
+}
+
+const std::string usage = "usage: rafilon-text convert [--variant " + variant_names() +
+                          "] [--in utf8|hex] [--out hex|utf8]\n"
+                          "       rafilon-text lines --budget N [--in utf8|hex] [--out hex|utf8]\n";
 
 struct Failure {
     std::string message;
@@ -36,7 +65,7 @@ struct Failure {
 
 struct Options {
     std::string command;
-    std::string variant = "ar_eng";
+    std::string variant = variants.front().name;
     std::string in = "utf8";
     std::string out = "hex";
     std::optional<std::string> budget;
@@ -159,8 +188,7 @@ std::optional<Failure> parse_options(int argc, char** argv, Options& options) {
             options.budget = *value;
         }
     }
-    if (options.variant != "ar_eng" && options.variant != "ar" &&
-        options.variant != "ar_without_haraka" && options.variant != "ar_eng_without_haraka") {
+    if (!variant_named(options.variant)) {
         return Failure{"unknown variant \"" + options.variant + "\""};
     }
     if (options.in != "utf8" && options.in != "hex") {
@@ -177,26 +205,13 @@ std::optional<Failure> parse_options(int argc, char** argv, Options& options) {
             return Failure{"the budget must be a whole number of at least 1, not \"" +
                            *options.budget + "\""};
         }
-        if (options.variant != "ar_eng") {
+        if (options.variant != variants.front().name) {
             return Failure{"--variant applies to convert only"};
         }
     } else if (options.budget) {
         return Failure{"--budget applies to lines only"};
     }
     return std::nullopt;
-}
-
-Text convert_by_variant(const std::string& variant, const Text& text) {
-    if (variant == "ar") {
-        return convert_to_ar(text);
-    }
-    if (variant == "ar_without_haraka") {
-        return convert_to_ar_without_haraka(text);
-    }
-    if (variant == "ar_eng_without_haraka") {
-        return convert_to_ar_eng_without_haraka(text);
-    }
-    return convert_to_ar_eng(text);
 }
 
 std::string format_line(const Text& display, const std::string& out) {
@@ -233,7 +248,7 @@ int run(int argc, char** argv) {
     }
     std::string output;
     if (options.command == "convert") {
-        output = format_line(convert_by_variant(options.variant, text), options.out);
+        output = format_line(variant_named(options.variant)->convert(text), options.out);
     } else {
         for (const Text& line : get_arabic_text_lines(text, *parse_budget(*options.budget))) {
             output += format_line(line, options.out);
