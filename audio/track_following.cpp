@@ -6,13 +6,12 @@
 #include "app/app.h"
 #include "audio/playback.h"
 #include "audio/playback_backend.h"
-#include "catalogue/reciters.h"
+#include "catalogue/surah_lines.h"
+#include "catalogue/surah_range.h"
 
 namespace rafilon {
 
 namespace {
-
-constexpr double surah_count = 11;
 
 // The extension's current index when it names a surah of the catalogue. Any
 // other value would read outside the catalogue and the texts, so it is ignored.

@@ -1,6 +1,6 @@
-// A surah's text prepared for the reading screen at the chosen text size.
+#include "catalogue/surah_lines.h"
+
 #include "app/app.h"
-#include "catalogue/reciters.h"
 #include "catalogue/surah_texts.h"
 #include "text/line_breaking.h"
 

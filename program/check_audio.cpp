@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "catalogue/reciters.h"
+#include "catalogue/reciter_table.h"
+#include "catalogue/surah_range.h"
+#include "catalogue/track_names.h"
 #include "platform/audio_files.h"
 
 namespace rafilon {
@@ -15,9 +17,6 @@ namespace rafilon {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int first_surah = 67;
-constexpr int last_surah = 77;
 
 // SDL_mixer opened on the silent dummy output, so that a file is checked by the
 // decoder that will play it. Without the mixer the file's headers decide alone.
@@ -74,7 +73,7 @@ int check_audio(const std::string& audio_dir, std::ostream& out) {
     int failing = 0;
     for (const ReciterEntry& reciter : reciter_entries) {
         out << reciter.folder_key << " (" << reciter.name << ")\n";
-        for (int surah = first_surah; surah <= last_surah; ++surah) {
+        for (int surah = first_surah_number; surah <= last_surah_number; ++surah) {
             const std::string name = track_file_name(surah);
             const std::optional<fs::path> file =
                 resolve_track_path(audio_dir, track_path(reciter.folder_key, surah));

@@ -3,7 +3,7 @@
 #include "ads/ad_layer.h"
 #include "app/app.h"
 #include "audio/playback.h"
-#include "catalogue/reciters.h"
+#include "catalogue/surah_lines.h"
 #include "screens/drag_scroll.h"
 #include "screens/screens.h"
 #include "screens/shared_controls.h"

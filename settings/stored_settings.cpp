@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/app.h"
-#include "catalogue/reciters.h"
+#include "catalogue/reciter_table.h"
 #include "catalogue/table_index.h"
 #include "platform/utf8.h"
 #include "text/display_string.h"

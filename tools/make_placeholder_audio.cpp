@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/reciters.h"
+#include "catalogue/reciter_table.h"
+#include "catalogue/surah_range.h"
+#include "catalogue/track_names.h"
 
 namespace {
 
@@ -23,11 +25,10 @@ namespace fs = std::filesystem;
 const std::string version_marker = "RAFILON_PLACEHOLDER=2";
 
 constexpr int sample_rate = 22050;
-constexpr int surah_count = 11;
 constexpr double pi = 3.14159265358979323846;
 
 // Semitones above the reciter's base note, a major pentatonic run.
-constexpr int pentatonic[surah_count] = {0, 2, 4, 7, 9, 12, 14, 16, 19, 21, 24};
+constexpr int pentatonic[rafilon::surah_count] = {0, 2, 4, 7, 9, 12, 14, 16, 19, 21, 24};
 
 std::vector<float> chime_pattern(int reciter, int surah) {
     const double seconds = 24 + surah;
@@ -152,12 +153,14 @@ int main(int argc, char** argv) {
         const fs::path folder = root / rafilon::reciter_entries[r].folder_key;
         std::error_code error;
         fs::create_directories(folder, error);
-        for (int s = 0; s < surah_count; ++s) {
-            const fs::path path = folder / rafilon::track_file_name(67 + s);
+        for (int s = 0; s < rafilon::surah_count; ++s) {
+            const fs::path path =
+                folder / rafilon::track_file_name(rafilon::first_surah_number + s);
             if (is_current(path)) {
                 continue;
             }
-            const std::string title = "Placeholder tone for surah " + std::to_string(67 + s);
+            const std::string title =
+                "Placeholder tone for surah " + std::to_string(rafilon::first_surah_number + s);
             // Written aside and renamed, so an interrupted build leaves no half file.
             const fs::path partial = path.string() + ".partial";
             const int serial = 6700 + static_cast<int>(r) * 100 + s;

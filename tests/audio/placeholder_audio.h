@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "catalogue/reciters.h"
+#include "catalogue/reciter_table.h"
 #include "tests/audio/playback_frames.h"
 
 namespace rafilon::testing {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "catalogue/reciters.h"
+#include "catalogue/surah_lines.h"
 #include "catalogue/surah_texts.h"
 #include "tests/audio/playback_frames.h"
 

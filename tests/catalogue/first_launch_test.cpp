@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/main_object.h"
-#include "catalogue/reciters.h"
+#include "catalogue/reciter_table.h"
 #include "catalogue/surah_texts.h"
 #include "platform/utf8.h"
 #include "tests/support/test_platform.h"

@@ -4,8 +4,11 @@
 #include <set>
 
 #include "app/main_object.h"
+#include "catalogue/reciter_table.h"
 #include "catalogue/reciters.h"
+#include "catalogue/surah_lines.h"
 #include "catalogue/surah_texts.h"
+#include "catalogue/track_names.h"
 #include "platform/utf8.h"
 #include "tests/support/test_platform.h"
 #include "text/display_string.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main_object.h"
-#include "catalogue/reciters.h"
+#include "catalogue/reciter_table.h"
 #include "settings/stored_settings.h"
 #include "tests/support/test_platform.h"
 

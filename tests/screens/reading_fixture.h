@@ -7,7 +7,7 @@
 
 #include "app/main_object.h"
 #include "audio/playback.h"
-#include "catalogue/reciters.h"
+#include "catalogue/surah_lines.h"
 #include "screens/drag_scroll.h"
 #include "tests/support/test_platform.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "catalogue/reciters.h"
+#include "catalogue/surah_lines.h"
 #include "tests/screens/reading_fixture.h"
 
 namespace rafilon {

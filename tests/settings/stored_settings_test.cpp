@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "app/main_object.h"
-#include "catalogue/reciters.h"
+#include "catalogue/reciter_table.h"
 #include "platform/utf8.h"
 #include "tests/support/test_platform.h"
 #include "text/display_string.h"
