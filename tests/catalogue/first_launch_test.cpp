@@ -7,7 +7,6 @@
 #include "catalogue/surah_texts.h"
 #include "platform/utf8.h"
 #include "tests/support/test_platform.h"
-#include "text/display_string.h"
 #include "text/line_breaking.h"
 
 namespace rafilon {
@@ -35,9 +34,11 @@ TEST(FirstLaunch, AnEmptyDataFolderStartsWithTheDefaultsAndTheFirstReciter) {
     EXPECT_EQ(s["audio_filename_arr"][0], key + "/067.ogg");
     EXPECT_EQ(s["audio_filename_arr"][10], key + "/077.ogg");
     EXPECT_EQ(s["_quran_emma_sura_filename"], s["audio_filename_arr"]);
-    EXPECT_EQ(s["_sura_title"], to_utf8(convert_to_ar_eng(U"سورة ")));
-    EXPECT_EQ(s["audio_reader_names"][0],
-              to_utf8(convert_to_ar_eng(U"الملك") + convert_to_ar_eng(U"سورة ")));
+    // "سورة " and "الملك", drawn left to right: the name on the left, then the word.
+    const Text surah_word{0x06E6, 0x0020, 0x0629, 0x0631, 0x0648, 0xFEB3, 0x06E6};
+    const Text al_mulk{0x06E6, 0x0643, 0xFEE0, 0xFEE4, 0xFEE0, 0x0627, 0x06E6};
+    EXPECT_EQ(s["_sura_title"], to_utf8(surah_word));
+    EXPECT_EQ(s["audio_reader_names"][0], to_utf8(al_mulk + surah_word));
 
     const Text first = quran_get_sura_strings(0);
     EXPECT_EQ(s["str"], to_utf8(first));

@@ -2,6 +2,7 @@
 // the list opens it and a player that reports a five-minute track playing.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -66,11 +67,28 @@ struct ReadingScreen {
         }
         return found;
     }
-    // The surah's lines drawn in this frame: texts at 0.8 alpha, centred at 365.
+    // The surah's lines drawn in this frame: the texts that are lines of _duaa_array.
     std::vector<DrawCommand> surah_lines() const {
+        const TextArray& lines = t.app._duaa_array;
         std::vector<DrawCommand> found;
         for (const DrawCommand& c : t.gfx.commands()) {
-            if (c.kind == DrawCommand::Kind::text && c.alpha == 0.8f && c.x == 365) {
+            if (c.kind == DrawCommand::Kind::text &&
+                std::find(lines.begin(), lines.end(), c.text) != lines.end()) {
+                found.push_back(c);
+            }
+        }
+        return found;
+    }
+    // What the header shows for the surah on screen: its title, " - ", the app's name.
+    Text heading() const {
+        return t.g.audio_reader_names.at(static_cast<std::size_t>(t.app.selected_sura_ii)) +
+               U" - " + t.app.name_of_app_title;
+    }
+    // The draw commands of this frame that draw TEXT.
+    std::vector<DrawCommand> texts(const Text& text) const {
+        std::vector<DrawCommand> found;
+        for (const DrawCommand& c : t.gfx.commands()) {
+            if (c.kind == DrawCommand::Kind::text && c.text == text) {
                 found.push_back(c);
             }
         }

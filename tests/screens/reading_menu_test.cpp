@@ -214,15 +214,10 @@ TEST(SlideInMenu, TopLineNamesTheSurahOnScreenNotTheReaderIndex) {
     App& app = r.t.app;
     app.selected_reader_i = 2;
     r.open_menu();
-    std::vector<DrawCommand> top;
-    for (const DrawCommand& c : r.t.gfx.commands()) {
-        if (c.kind == DrawCommand::Kind::text && c.xscale == 0.75f) {
-            top.push_back(c);
-        }
-    }
+    const auto top = r.texts(r.t.g.audio_reader_names[5] + U" - " + app.name_of_app_title);
     ASSERT_EQ(top.size(), 1u);
-    EXPECT_EQ(top[0].text, r.t.g.audio_reader_names[5] + U" - " + app.name_of_app_title);
     EXPECT_EQ(top[0].x, 410);
+    EXPECT_TRUE(r.texts(r.t.g.audio_reader_names[2] + U" - " + app.name_of_app_title).empty());
 }
 
 }  // namespace

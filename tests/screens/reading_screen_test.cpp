@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "catalogue/surah_lines.h"
@@ -11,8 +12,11 @@ namespace {
 using testing::ReadingScreen;
 
 // The frame's drawing as a row of names: sprites, "+" and "=" for additive and
-// normal blending where it changes, "line" for a run of surah lines and "header" for the header.
+// normal blending where it changes, "line" for a run of surah lines and "header" for the
+// heading.
 std::string trace(const ReadingScreen& r) {
+    const TextArray& lines = r.t.app._duaa_array;
+    const Text heading = r.heading();
     std::string out;
     auto add = [&out](const std::string& word) {
         const std::string tail = out.size() >= word.size() + 1
@@ -35,7 +39,13 @@ std::string trace(const ReadingScreen& r) {
                 add(c.sprite);
                 break;
             case DrawCommand::Kind::text:
-                add(c.xscale == 1.3f ? "header" : c.alpha == 0.8f ? "line" : "text");
+                if (c.text == heading) {
+                    add("header");
+                } else if (std::find(lines.begin(), lines.end(), c.text) != lines.end()) {
+                    add("line");
+                } else {
+                    add("text");
+                }
                 break;
             default:
                 break;
@@ -88,6 +98,7 @@ TEST(ReadingScreen, BandDrawsOnlyLinesStrictlyInsideAtTheRealPitch) {
         const double pitch = app._text_height;
         const std::size_t first = c.offset == 0 ? 1 : 0;
         for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].x, canvas_width / 2 + 5);
             EXPECT_EQ(lines[i].y, static_cast<float>(c.first_y + static_cast<double>(i) * pitch));
             EXPECT_EQ(lines[i].text, app._duaa_array[first + i]);
             EXPECT_EQ(lines[i].xscale, static_cast<float>(app._duaa_sc));
@@ -187,31 +198,26 @@ TEST(ReadingScreen, HeaderNamesTheSurahOnScreenWhileTheMenuIsClosed) {
     ReadingScreen r(4);
     App& app = r.t.app;
     r.frame();
-    auto header = [&r] {
-        std::vector<DrawCommand> found;
-        for (const DrawCommand& c : r.t.gfx.commands()) {
-            if (c.kind == DrawCommand::Kind::text && c.xscale == 1.3f) {
-                found.push_back(c);
-            }
-        }
-        return found;
-    };
-    ASSERT_EQ(header().size(), 1u);
-    EXPECT_EQ(header()[0].text, r.t.g.audio_reader_names[4] + U" - " + app.name_of_app_title);
-    EXPECT_EQ(header()[0].colours.top_left, app._textcol2);
-    EXPECT_GT(header()[0].x, canvas_width / 2);
+    const Text heading = r.t.g.audio_reader_names[4] + U" - " + app.name_of_app_title;
+    auto header = r.texts(heading);
+    ASSERT_EQ(header.size(), 1u);
+    EXPECT_EQ(header[0].colours.top_left, app._textcol2);
+    EXPECT_GT(header[0].x, canvas_width / 2);
+    EXPECT_LT(header[0].y, 325) << "above the text band";
 
     // An index outside the catalogue shows no title and reads nothing beyond it.
     app.selected_sura_ii = 11;
     r.t.audio.current_index = 11;
     app.e_inner_selected_ii = 11;
     r.draw_only();
-    ASSERT_EQ(header().size(), 1u);
-    EXPECT_EQ(header()[0].text, U" - " + app.name_of_app_title);
+    EXPECT_EQ(r.texts(U" - " + app.name_of_app_title).size(), 1u);
 
+    // With the menu open the heading is the menu's top line alone.
     app.selected_sura_ii = 4;
     r.open_menu();
-    EXPECT_TRUE(header().empty());
+    header = r.texts(heading);
+    ASSERT_EQ(header.size(), 1u);
+    EXPECT_EQ(header[0].x, 410);
 }
 
 }  // namespace

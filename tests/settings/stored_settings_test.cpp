@@ -8,9 +8,7 @@
 
 #include "app/main_object.h"
 #include "catalogue/reciter_table.h"
-#include "platform/utf8.h"
 #include "tests/support/test_platform.h"
-#include "text/display_string.h"
 
 namespace rafilon {
 namespace {
@@ -102,14 +100,27 @@ TEST(StoredSettings, ValuesAreTakenAsReadAndTheKeepScreenRuleFollowsThem) {
     EXPECT_TRUE(t.calls("ini_write").empty()) << "loading writes nothing";
 }
 
+// The labels as the settings screen draws them, left to right between the two
+// sentinels: the words last first, each letter in its drawn form.
 TEST(StoredSettings, LoadingBuildsTheSettingsLabels) {
     testing::TestPlatform t;
     setting_ini_scr(t.app);
-    EXPECT_EQ(t.app._go_reader_title,
-              convert_to_ar_eng(from_utf8("انتقال الى القارئ التالي عند الانتهاء ")));
-    EXPECT_EQ(t.app._textsize_title, convert_to_ar_eng(from_utf8("حجم الخط")));
-    EXPECT_EQ(t.app._textsize_type_arr[0], convert_to_ar_eng(from_utf8("حجم صغير")));
-    EXPECT_EQ(t.app._textsize_type_arr[2], convert_to_ar_eng(from_utf8("حجم كبير")));
+    // "انتقال الى القارئ التالي عند الانتهاء " with its trailing space drawn first.
+    EXPECT_EQ(
+        t.app._go_reader_title,
+        (Text{0x06E6, 0x0020, 0x0621, 0xFE8E, 0xFEEC, 0xFE98, 0xFEE8, 0x007F, 0xFEFB, 0x0627,
+              0x0020, 0x062F, 0xFEE8, 0xFECB, 0x0020, 0xFEF2, 0xFEE0, 0xFE8E, 0xFE98, 0xFEE0,
+              0x0627, 0x0020, 0x0626, 0x0631, 0xFE8E, 0xFED8, 0xFEE0, 0x0627, 0x0020, 0xFEF0,
+              0xFEE0, 0x0627, 0x0020, 0x0644, 0xFE8E, 0xFED8, 0xFE98, 0xFEE8, 0x0627, 0x06E6}));
+    // "حجم الخط", "حجم صغير", "حجم وسط", "حجم كبير"
+    EXPECT_EQ(t.app._textsize_title, (Text{0x06E6, 0x0637, 0xFEA8, 0xFEE0, 0x0627, 0x0020, 0x0645,
+                                           0xFEA0, 0xFEA3, 0x06E6}));
+    EXPECT_EQ(t.app._textsize_type_arr[0], (Text{0x06E6, 0x0631, 0xFEF4, 0xFED0, 0xFEBB, 0x0020,
+                                                 0x0645, 0xFEA0, 0xFEA3, 0x06E6}));
+    EXPECT_EQ(t.app._textsize_type_arr[1],
+              (Text{0x06E6, 0x0637, 0xFEB4, 0x0648, 0x0020, 0x0645, 0xFEA0, 0xFEA3, 0x06E6}));
+    EXPECT_EQ(t.app._textsize_type_arr[2], (Text{0x06E6, 0x0631, 0xFEF4, 0xFE92, 0xFEDB, 0x0020,
+                                                 0x0645, 0xFEA0, 0xFEA3, 0x06E6}));
 }
 
 TEST(StoredSettings, DamagedFilesStartWithTheDefaults) {
