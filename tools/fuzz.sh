@@ -7,7 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
 seconds=${RAFILON_FUZZ_SECONDS:-60}
 
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DRAFILON_FUZZ=ON >/dev/null
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DRAFILON_FUZZ=ON -DRAFILON_WERROR=ON >/dev/null
 cmake --build "$build" -j4 --target rafilon-fuzz-text
 
 seeds="$build/fuzz-seeds"
