@@ -48,8 +48,8 @@ void AppStart::step() {
 
 void AppStart::draw() {
     image_angle += 3;
-    p_.gfx.draw_sprite("Sprite13", 0, canvas_width / 2.0f, canvas_height / 2.0f, 1, 1,
-                       static_cast<float>(image_angle), c_white, 1);
+    p_.gfx.draw_sprite("Sprite13", 0, canvas_width / 2.0, canvas_height / 2.0, 1, 1, image_angle,
+                       c_white, 1);
 }
 
 void AppStart::async_event(const AsyncEvent& event) {

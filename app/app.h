@@ -35,6 +35,9 @@ struct App : SelectionFields,
     Platform& p;
     Graphics& gfx;
     Globals& g;
+    // Set once a control has acted on this frame's release, so that no other
+    // control acts on it too (screens/touch.h); cleared as every frame's draw begins.
+    bool release_taken = false;
 };
 
 // Every field of the record and every global under its own name.

@@ -111,6 +111,7 @@ void MainObject::step() {
 }
 
 void MainObject::draw() {
+    app_.release_taken = false;
     app_.gfx.set_text_align(HAlign::centre, VAlign::top);
     app_.gfx.set_blend(Blend::alpha);
     const Screen drawn = app_.state;

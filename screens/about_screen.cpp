@@ -9,21 +9,20 @@ namespace rafilon {
 
 namespace {
 
-constexpr float link_width = 289, link_height = 94;
+constexpr double link_width = 289, link_height = 94;
 constexpr Colour darkened = make_colour(150, 150, 150);
 
-void draw_panel(App& app, float top, const Text& text, float scale, float alpha) {
-    const float left = canvas_width / 2.0f - 350, right = canvas_width / 2.0f + 350;
-    app.gfx.draw_roundrect({left, top, right, top + 110}, 24, all_corners(app.color_black), 0.5f,
-                           false);
-    app.gfx.draw_roundrect({left, top, right, top + 110}, 24, all_corners(app.labe_main_color), 1,
-                           true);
-    app.gfx.draw_text(canvas_width / 2.0f, top + 22, text, scale, scale, 0, all_corners(c_white),
+void draw_panel(App& app, double top, const Text& text, double scale, double alpha) {
+    const Rect panel{canvas_width / 2.0 - 350, top, canvas_width / 2.0 + 350, top + 110};
+    app.gfx.draw_roundrect(panel, 24, all_corners(app.color_black), 0.5, false);
+    app.gfx.draw_roundrect(panel, 24, all_corners(app.labe_main_color), 1, true);
+    app.gfx.draw_text(canvas_width / 2.0, top + 22, text, scale, scale, 0, all_corners(c_white),
                       alpha);
 }
 
-bool link_touched(const App& app, double x, double y) {
-    return check_touch(app, x, y, x + link_width, y + link_height);
+// A link button's touch: its rectangle runs 289 x 94 from its top-left corner (x, y).
+ControlTouch touch_link(App& app, double x, double y) {
+    return touch_button(app, {x, y, x + link_width, y + link_height});
 }
 
 }  // namespace
@@ -40,19 +39,17 @@ bool info_screen_faded_in(const App& app) {
 }
 
 void facebook_go_nuvira_apps_page(App& app, double x, double y) {
-    const bool inside = link_touched(app, x, y);
-    app.gfx.draw_sprite("_spr_fb_spr", inside ? 1 : 0, static_cast<float>(x),
-                        static_cast<float>(y));
-    if (inside && left_mouse_realased(app)) {
+    const ControlTouch touch = touch_link(app, x, y);
+    app.gfx.draw_sprite("_spr_fb_spr", touch.over ? 1 : 0, x, y);
+    if (touch.released) {
         app.p.os.open_url(app._fb_url_nuvira_apps_site);
     }
 }
 
 void facebook_go_nuvira_site(App& app, double x, double y) {
-    const bool inside = link_touched(app, x, y);
-    app.gfx.draw_sprite("_spr_fb_spr", 2, static_cast<float>(x), static_cast<float>(y), 1, 1, 0,
-                        inside ? darkened : c_white, 1);
-    if (inside && left_mouse_realased(app)) {
+    const ControlTouch touch = touch_link(app, x, y);
+    app.gfx.draw_sprite("_spr_fb_spr", 2, x, y, 1, 1, 0, touch.over ? darkened : c_white, 1);
+    if (touch.released) {
         app.p.os.open_url(app._fb_url_nuvira_site);
     }
 }
@@ -63,8 +60,8 @@ void draw_about_screen(App& app) {
     }
     draw_app_background(app);
     fade_in_info_screen(app);
-    const auto alpha = static_cast<float>(app.nuvira_alpha);
-    draw_panel(app, 480, app._about_title, alpha - 0.2f, alpha);
+    const double alpha = app.nuvira_alpha;
+    draw_panel(app, 480, app._about_title, alpha - 0.2, alpha);
     if (info_screen_faded_in(app)) {
         facebook_go_nuvira_apps_page(app, 200, 600);
     }

@@ -19,11 +19,11 @@ constexpr double button_width = 347, button_height = 100;
 constexpr double column_pitch = 350, row_pitch = 120;
 constexpr double menu_size = 175;
 
-constexpr float title_scale = 1.4f;
+constexpr double title_scale = 1.4;
 constexpr Colour title_colour = make_colour(246, 236, 206);
 
 constexpr double drift_restart = -500, drift_end = 800;
-constexpr float upper_drift_y = 430, lower_drift_y = 830;
+constexpr double upper_drift_y = 430, lower_drift_y = 830;
 
 void open_sura(App& app, double sura_index) {
     app.selected_sura_ii = sura_index;
@@ -38,8 +38,8 @@ void open_sura(App& app, double sura_index) {
 }
 
 // Draws one drifting cloud at X and moves it right; past the end it starts over.
-void drift(Graphics& gfx, double& x, float y) {
-    gfx.draw_sprite("Sprite19", 0, static_cast<float>(x), y);
+void drift(Graphics& gfx, double& x, double y) {
+    gfx.draw_sprite("Sprite19", 0, x, y);
     x += 1;
     if (x > drift_end) {
         x = drift_restart;
@@ -47,7 +47,7 @@ void drift(Graphics& gfx, double& x, float y) {
 }
 
 void draw_drifting_decorations(App& app) {
-    app.gfx.draw_sprite_tiled("_cloud_spr", 0, static_cast<float>(app._xcloud), 0, 1, 2.22f);
+    app.gfx.draw_sprite_tiled("_cloud_spr", 0, app._xcloud, 0, 1, 2.22);
     app._xcloud += 0.5;
     drift(app.gfx, app._menu_dalax, upper_drift_y);
     drift(app.gfx, app._menu_dalax2, lower_drift_y);
@@ -55,23 +55,22 @@ void draw_drifting_decorations(App& app) {
 }
 
 void draw_header(App& app) {
-    app.gfx.draw_sprite("Sprite20", 0, canvas_width / 2.0f, 110);
+    app.gfx.draw_sprite("Sprite20", 0, canvas_width / 2.0, 110);
     const TextAlignScope align(app.gfx, HAlign::centre, VAlign::middle);
-    app.gfx.draw_text(canvas_width / 2.0f, 110, app.name_of_app_title, 1.5f, 1.5f, 0,
+    app.gfx.draw_text(canvas_width / 2.0, 110, app.name_of_app_title, 1.5, 1.5, 0,
                       all_corners(app.name_of_app_color), 1);
 }
 
 // A menu button: a frame of menu_ico in a 175 x 175 hit square. True on a release
 // inside; a drag does not stop it.
 bool menu_button(App& app, double x, double y, int icon_frame) {
-    const bool inside = check_touch_centred(app, x, y, menu_size, menu_size);
-    if (inside) {
-        app.gfx.draw_sprite("menu_ico", icon_frame, static_cast<float>(x), static_cast<float>(y),
-                            0.9f, 0.9f, 3, app._menu_text_col_over, 1);
+    const ControlTouch touch = touch_button(app, Rect::centred(x, y, menu_size, menu_size));
+    if (touch.over) {
+        app.gfx.draw_sprite("menu_ico", icon_frame, x, y, 0.9, 0.9, 3, app._menu_text_col_over, 1);
     } else {
-        app.gfx.draw_sprite("menu_ico", icon_frame, static_cast<float>(x), static_cast<float>(y));
+        app.gfx.draw_sprite("menu_ico", icon_frame, x, y);
     }
-    return inside && left_mouse_realased(app);
+    return touch.released;
 }
 
 }  // namespace
@@ -83,19 +82,17 @@ void draw_sura_list(App& app, double x, double y) {
     for (std::size_t i = 0; i < count; ++i) {
         const double cx = x + c, cy = y + r;
         if (cy > band_top && cy < band_bottom) {
-            app.gfx.draw_sprite("buttonSPR", 0, static_cast<float>(cx), static_cast<float>(cy));
-            Colour colour = title_colour;
-            if (check_touch_centred(app, cx, cy, button_width, button_height)) {
-                if (left_mouse_realased(app) && slide_can_touch(app)) {
-                    open_sura(app, static_cast<double>(i));
-                }
-                colour = app._menu_text_col_over;
+            app.gfx.draw_sprite("buttonSPR", 0, cx, cy);
+            const ControlTouch touch =
+                touch_tap(app, Rect::centred(cx, cy, button_width, button_height));
+            if (touch.released) {
+                open_sura(app, static_cast<double>(i));
             }
             // The track titles may lag behind the track paths while a catalogue is rebuilt.
             if (i < app.g.audio_reader_names.size()) {
-                app.gfx.draw_text(static_cast<float>(cx), static_cast<float>(cy - 25),
-                                  app.g.audio_reader_names[i], title_scale, title_scale, 0,
-                                  all_corners(colour), 1);
+                app.gfx.draw_text(
+                    cx, cy - 25, app.g.audio_reader_names[i], title_scale, title_scale, 0,
+                    all_corners(touch.over ? app._menu_text_col_over : title_colour), 1);
             }
         }
         if (c > 200) {

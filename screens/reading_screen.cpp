@@ -10,14 +10,14 @@ namespace {
 
 constexpr double band_top = 325, band_bottom = 700;
 constexpr double text_alpha = 0.8;
-constexpr float ornament_x = 360, ornament_y = 512;
-constexpr float candle_x = 610, candle_y = 930;
+constexpr double ornament_x = 360, ornament_y = 512;
+constexpr double candle_x = 610, candle_y = 930;
 constexpr double candle_pick_frames = 60;
 
 void draw_backdrop(App& app) {
     app.gfx.draw_sprite("PageBackSPR", 0, 0, 0);
     app.gfx.draw_sprite("PageBackSPR_1", 0, 0, app.gfx.sprite_info("PageBackSPR").height);
-    app.gfx.draw_sprite_tiled("_cloud_spr", 0, static_cast<float>(app._xcloud), 0);
+    app.gfx.draw_sprite_tiled("_cloud_spr", 0, app._xcloud, 0);
     app._xcloud += 0.2;
 }
 
@@ -39,8 +39,7 @@ void draw_pulsing_mask(App& app) {
     }
     if (app.bac_alphh_mask_sc > 0) {
         const BlendScope additive(app.gfx, Blend::additive);
-        app.gfx.draw_sprite("_mask_spr", 1, 0, 0, 4, 4, 0, c_white,
-                            static_cast<float>(app.bac_alphh_mask_sc));
+        app.gfx.draw_sprite("_mask_spr", 1, 0, 0, 4, 4, 0, c_white, app.bac_alphh_mask_sc);
     }
 }
 
@@ -69,9 +68,8 @@ void flicker_candle(App& app) {
 void draw_candle(App& app) {
     app.gfx.draw_sprite("candleFrames", 0, candle_x, candle_y);
     const BlendScope additive(app.gfx, Blend::additive);
-    app.gfx.draw_sprite("candleFire", 0, candle_x, candle_y, 1,
-                        static_cast<float>(0.7 + app.candlesc / 5),
-                        static_cast<float>(-app.candle_dir * app.candlesc * 5));
+    app.gfx.draw_sprite("candleFire", 0, candle_x, candle_y, 1, 0.7 + app.candlesc / 5,
+                        -app.candle_dir * app.candlesc * 5);
 }
 
 void draw_header_line(App& app) {
@@ -91,8 +89,7 @@ void draw_reading_screen(App& app) {
     draw_pulsing_mask(app);
     app.gfx.draw_sprite("_page_spr", 0, 0, 0);
     if (is_set(app.naqsh)) {
-        app.gfx.draw_sprite("sprite0", 0, ornament_x, ornament_y, 1, 1,
-                            static_cast<float>(app.angle), c_white, 0.2f);
+        app.gfx.draw_sprite("sprite0", 0, ornament_x, ornament_y, 1, 1, app.angle, c_white, 0.2);
     }
     draw_wrapped_arabic_string(app.gfx, app._y_slide, canvas_width / 2.0 + 5, band_top,
                                app._text_height, band_top, band_bottom, app._duaa_array,

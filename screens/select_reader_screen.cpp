@@ -14,23 +14,20 @@ void draw_select_reader_screen(App& app) {
         hide_banner(ads_of(app));
     }
     draw_app_background(app);
-    app.gfx.draw_text(canvas_width / 2.0f, 150, app.select_reader_Title, 2, 2, 0,
+    app.gfx.draw_text(canvas_width / 2.0, 150, app.select_reader_Title, 2, 2, 0,
                       all_corners(c_white), 1);
-    const double left = 100, right = canvas_width - 100;
     for (std::size_t i = 0; i < app._reader_name.size(); ++i) {
-        const double top = 300 + 125.0 * static_cast<double>(i), bottom = top + 100;
+        const double top = 300 + 125.0 * static_cast<double>(i);
+        const Rect row{100, top, canvas_width - 100, top + 100};
         const bool chosen = static_cast<double>(i) == app.selected_reader_i;
-        app.gfx.draw_roundrect({static_cast<float>(left), static_cast<float>(top),
-                                static_cast<float>(right), static_cast<float>(bottom)},
-                               24, all_corners(chosen ? app._menu_text_col_over : c_white), 1,
+        app.gfx.draw_roundrect(row, 24, all_corners(chosen ? app._menu_text_col_over : c_white), 1,
                                false);
         {
             const TextAlignScope align(app.gfx, HAlign::centre, VAlign::middle);
-            app.gfx.draw_text(canvas_width / 2.0f, static_cast<float>(top + 50),
-                              app._reader_name[i], 1.5f, 1.5f, 0,
+            app.gfx.draw_text(canvas_width / 2.0, top + 50, app._reader_name[i], 1.5, 1.5, 0,
                               all_corners(chosen ? c_white : c_black), 1);
         }
-        if (check_touch(app, left, top, right, bottom) && left_mouse_realased(app)) {
+        if (touch_button(app, row).released) {
             app.selected_reader_i = static_cast<double>(i);
             quran_update_audio_array(app, app.selected_reader_i);
             write_reader_choice(app, app.selected_reader_i);

@@ -27,18 +27,13 @@ constexpr Toggle go_next{&SettingsFields::go_reader_var, &SettingsFields::_go_re
 constexpr Toggle repeat{&SettingsFields::repeat_var, &SettingsFields::_repeat_reader_title,
                         &SettingsFields::go_reader_var};
 
-bool released_inside(const App& app, double x, double y, double width, double height) {
-    return check_touch_centred(app, x, y, width, height) && left_mouse_realased(app);
-}
-
 // Draws the toggle, then acts on a release: its new state shows from the next frame.
 void setting_toggle(App& app, double x, double y, const Toggle& toggle) {
     double& value = app.*toggle.field;
-    const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
-    app.gfx.draw_sprite("onoffSPR", is_set(value) ? 1 : 0, fx, fy);
-    app.gfx.draw_text(fx, fy - 50, app.*toggle.label, 1, 1, 0, all_corners(c_white),
-                      static_cast<float>(app.nuvira_alpha));
-    if (!released_inside(app, x, y, 125, 50)) {
+    app.gfx.draw_sprite("onoffSPR", is_set(value) ? 1 : 0, x, y);
+    app.gfx.draw_text(x, y - 50, app.*toggle.label, 1, 1, 0, all_corners(c_white),
+                      app.nuvira_alpha);
+    if (!touch_button(app, Rect::centred(x, y, 125, 50)).released) {
         return;
     }
     value = is_set(value) ? 0 : 1;
@@ -57,18 +52,16 @@ void setting_toggle(App& app, double x, double y, const Toggle& toggle) {
 void setting_text_size(App& app, double x, double y) {
     for (int i = 0; i < 3; ++i) {
         const double option_x = x - 130 + 150 * i;
-        if (released_inside(app, option_x, y, 150, 50)) {
+        if (touch_button(app, Rect::centred(option_x, y, 150, 50)).released) {
             app._size_of_text = i;
             write_settings(app, {&SettingsFields::_size_of_text});
         }
         const bool chosen = app._size_of_text == i;
-        const auto fx = static_cast<float>(option_x), fy = static_cast<float>(y);
-        app.gfx.draw_sprite("onoffSPR", chosen ? 3 : 2, fx, fy);
-        app.gfx.draw_text(fx, fy, app._textsize_type_arr[static_cast<std::size_t>(i)], 1, 1, 0,
+        app.gfx.draw_sprite("onoffSPR", chosen ? 3 : 2, option_x, y);
+        app.gfx.draw_text(option_x, y, app._textsize_type_arr[static_cast<std::size_t>(i)], 1, 1, 0,
                           all_corners(chosen ? c_white : c_black), 1);
     }
-    app.gfx.draw_text(static_cast<float>(x), static_cast<float>(y - 66), app._textsize_title, 1, 1,
-                      0, all_corners(c_white), 1);
+    app.gfx.draw_text(x, y - 66, app._textsize_title, 1, 1, 0, all_corners(c_white), 1);
 }
 
 void setting_button_screen_keep(App& app, double x, double y) {
@@ -99,10 +92,10 @@ void draw_setting_screen(App& app) {
     }
     draw_app_background(app);
     fade_in_info_screen(app);
-    const float centre = canvas_width / 2.0f;
+    const double centre = canvas_width / 2.0;
     app.gfx.draw_text(centre, 150, app.settingTitle, 1, 1, 0, all_corners(c_white),
-                      static_cast<float>(app.nuvira_alpha));
-    app.gfx.draw_roundrect({60, 250, canvas_width - 60, 1160}, 32, all_corners(c_black), 0.5f,
+                      app.nuvira_alpha);
+    app.gfx.draw_roundrect({60, 250, canvas_width - 60, 1160}, 32, all_corners(c_black), 0.5,
                            false);
     setting_text_size(app, centre, 350);
     setting_button_screen_keep(app, centre, 500);

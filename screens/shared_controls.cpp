@@ -8,12 +8,12 @@ namespace rafilon {
 
 namespace {
 
-constexpr float back_radius = 50;
+constexpr double back_radius = 50;
 constexpr Colour back_disc = make_colour(10, 26, 47);
 constexpr Colour back_rim = make_colour(212, 175, 55);
 
-void draw_back_disc(Graphics& gfx, float x, float y) {
-    gfx.draw_circle(x, y, back_radius, back_disc, 0.9f, false);
+void draw_back_disc(Graphics& gfx, double x, double y) {
+    gfx.draw_circle(x, y, back_radius, back_disc, 0.9, false);
     gfx.draw_circle(x, y, back_radius, back_rim, 1, true);
     // A left-pointing arrow: head and shaft.
     gfx.draw_triangle(x - 26, y, x - 4, y - 20, x - 4, y + 20, c_white, 1, false);
@@ -23,21 +23,23 @@ void draw_back_disc(Graphics& gfx, float x, float y) {
 }  // namespace
 
 void draw_app_background(App& app) {
-    app.gfx.draw_sprite("menuBackSPR", 0, 0, 0, 1.25f, 1.25f);
+    app.gfx.draw_sprite("menuBackSPR", 0, 0, 0, 1.25, 1.25);
     app._menu_rot += 0.125;
     // The star turns clockwise: drawing angles run counter-clockwise.
-    app.gfx.draw_sprite("Sprite20_1", 0, canvas_width / 2.0f, canvas_height / 2.0f, 5, 5,
-                        -static_cast<float>(app._menu_rot), c_white, 0.3f);
+    app.gfx.draw_sprite("Sprite20_1", 0, canvas_width / 2.0, canvas_height / 2.0, 5, 5,
+                        -app._menu_rot, c_white, 0.3);
 }
 
-void draw_back_button(App& app, float x, float y) {
+void draw_back_button(App& app, double x, double y) {
     draw_back_disc(app.gfx, x, y);
-    if (check_touch_centred(app, x, y, 2 * back_radius, 2 * back_radius)) {
-        app.gfx.draw_circle(x, y, back_radius, app.labe_main_color, 0.3f, false);
-        if (left_mouse_realased(app)) {
-            remove_banner(ads_of(app));
-            app.state = Screen::list;
-        }
+    const ControlTouch touch =
+        touch_button(app, Rect::centred(x, y, 2 * back_radius, 2 * back_radius));
+    if (touch.over) {
+        app.gfx.draw_circle(x, y, back_radius, app.labe_main_color, 0.3, false);
+    }
+    if (touch.released) {
+        remove_banner(ads_of(app));
+        app.state = Screen::list;
     }
 }
 

@@ -68,50 +68,40 @@ constexpr std::array<MenuItem, 3> menu_items = {{
 }};
 
 void draw_panel(App& app) {
-    const auto left = static_cast<float>(-app.xx_slide - 40);
-    app.gfx.draw_rectangle(
-        {left, 0, left + static_cast<float>(panel_width), static_cast<float>(panel_height)},
-        {panel_top_colour, panel_top_colour, c_black, c_black}, 0.95f, false);
+    const double left = -app.xx_slide - 40;
+    app.gfx.draw_rectangle({left, 0, left + panel_width, panel_height},
+                           {panel_top_colour, panel_top_colour, c_black, c_black}, 0.95, false);
 }
 
 // The bar shows how far the track has played; a release in the zone, which
 // starts at the bar's left end and runs 500 long, seeks in proportion.
-void draw_seek_bar(App& app, bool release_taken) {
+void draw_seek_bar(App& app) {
     const double position = e_get_positions(app).value_or(0);
     const double fraction = app.length > 0 ? std::clamp(position / app.length, 0.0, 1.0) : 0;
     const double left = 50 - app.xx_slide;
-    const auto fleft = static_cast<float>(left);
-    app.gfx.draw_rectangle({fleft, static_cast<float>(bar_top),
-                            fleft + static_cast<float>(bar_length), static_cast<float>(bar_bottom)},
-                           all_corners(bar_colour), 1, false);
+    app.gfx.draw_rectangle({left, bar_top, left + bar_length, bar_bottom}, all_corners(bar_colour),
+                           1, false);
     if (fraction > 0) {
-        app.gfx.draw_rectangle(
-            {fleft, static_cast<float>(bar_top), fleft + static_cast<float>(fraction * bar_length),
-             static_cast<float>(bar_bottom)},
-            all_corners(fill_colour), 1, false);
+        app.gfx.draw_rectangle({left, bar_top, left + fraction * bar_length, bar_bottom},
+                               all_corners(fill_colour), 1, false);
     }
-    if (!release_taken && check_touch(app, left, bar_top, left + seek_zone_length, bar_bottom) &&
-        left_mouse_realased(app)) {
+    if (touch_button(app, {left, bar_top, left + seek_zone_length, bar_bottom}).released) {
         // Past the bar's end the zone would ask for more than the track holds: seek to its end.
         const double wanted = (app.p.finger.x - left) / bar_length * app.length;
         e_set_positions(app, std::min(wanted, app.length));
     }
 }
 
-void draw_menu_item(App& app, const MenuItem& menu_item, bool release_taken) {
-    const double top = menu_item.height - 25, bottom = menu_item.height + 50;
-    const double right = app.xx_slide + 430;
-    const auto y = static_cast<float>(menu_item.height);
-    app.gfx.draw_sprite("SlideIconSPr", menu_item.icon_frame, 380, y + 14);
-    app.gfx.draw_text(330, y - 10, app.item[menu_item.label_entry], 1, 1, 0, all_corners(c_white),
-                      1);
-    if (!check_touch(app, 0, top, right, bottom)) {
-        return;
+void draw_menu_item(App& app, const MenuItem& menu_item) {
+    const Rect zone{0, menu_item.height - 25, app.xx_slide + 430, menu_item.height + 50};
+    app.gfx.draw_sprite("SlideIconSPr", menu_item.icon_frame, 380, menu_item.height + 14);
+    app.gfx.draw_text(330, menu_item.height - 10, app.item[menu_item.label_entry], 1, 1, 0,
+                      all_corners(c_white), 1);
+    const ControlTouch touch = touch_button(app, zone);
+    if (touch.over) {
+        app.gfx.draw_rectangle(zone, all_corners(c_white), 0.3, false);
     }
-    app.gfx.draw_rectangle(
-        {0, static_cast<float>(top), static_cast<float>(right), static_cast<float>(bottom)},
-        all_corners(c_white), 0.3f, false);
-    if (!release_taken && left_mouse_realased(app)) {
+    if (touch.released) {
         menu_item.action(app);
         close_slide_menu(app);
     }
@@ -130,21 +120,20 @@ Text surah_heading(const App& app) {
 }
 
 void draw_slide_in_app(App& app) {
-    // The release that opens the menu belongs to the button alone.
-    bool release_taken = false;
     if (!is_set(app.slidemenu)) {
         app.gfx.draw_sprite("menu_spr", 0, 20, 20);
-        if (check_touch(app, 20, 20, 140, 140) && left_mouse_realased(app)) {
+        // The release that opens the menu is the button's alone.
+        if (touch_button(app, {20, 20, 140, 140}).released) {
             app.slidemenu = 1;
-            release_taken = true;
         }
     }
     if (!is_set(app.slidemenu)) {
         return;
     }
     const TextAlignScope align(app.gfx, HAlign::right, VAlign::top);
-    // A release outside the panel (its edges included) only closes the menu.
-    if (left_mouse_realased(app) && !check_touch(app, 0, 0, panel_width, panel_height)) {
+    // Tested before the panel's controls: a release outside the panel (its edges
+    // included) only closes the menu.
+    if (release_outside(app, {0, 0, panel_width, panel_height})) {
         close_slide_menu(app);
         return;
     }
@@ -152,12 +141,12 @@ void draw_slide_in_app(App& app) {
         app.xx_slide -= slide_step;
     }
     draw_panel(app);
-    draw_seek_bar(app, release_taken);
+    draw_seek_bar(app);
     for (const MenuItem& menu_item : menu_items) {
-        draw_menu_item(app, menu_item, release_taken);
+        draw_menu_item(app, menu_item);
     }
-    app.gfx.draw_text(static_cast<float>(app.xx_slide + 430), 15, surah_heading(app), 0.75f, 0.75f,
-                      0, all_corners(c_white), 1);
+    app.gfx.draw_text(app.xx_slide + 430, 15, surah_heading(app), 0.75, 0.75, 0,
+                      all_corners(c_white), 1);
 }
 
 }  // namespace rafilon

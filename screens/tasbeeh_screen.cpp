@@ -31,44 +31,41 @@ void count_one(App& app) {
     }
 }
 
-void tasbeeh_start_button(App& app, double x, double y, double width, double height,
-                          bool release_taken) {
-    const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
-    if (!check_touch_centred(app, x, y, width, height)) {
-        app.gfx.draw_sprite("tasbeeh_start_button_spr", 0, fx, fy);
+void tasbeeh_start_button(App& app, double x, double y, double width, double height) {
+    const ControlTouch touch = touch_button(app, Rect::centred(x, y, width, height));
+    if (!touch.over) {
+        app.gfx.draw_sprite("tasbeeh_start_button_spr", 0, x, y);
         return;
     }
-    app.gfx.draw_sprite("tasbeeh_start_button_spr", 0, fx, fy, 0.97f, 0.97f, 0, c_white, 0.99f);
-    if (left_mouse_realased(app) && !release_taken) {
+    app.gfx.draw_sprite("tasbeeh_start_button_spr", 0, x, y, 0.97, 0.97, 0, c_white, 0.99);
+    if (touch.released) {
         if (app._total_count_of_currrent_tasbeeh < app._const_tasbeeh_length) {
-            app.gfx.draw_sprite("tasbeeh_start_button_spr", 0, fx, fy);
+            app.gfx.draw_sprite("tasbeeh_start_button_spr", 0, x, y);
         }
         count_one(app);
     }
 }
 
-// True when its release started a new cycle.
-bool replay_tasbeeh_button(App& app, double x, double y, double width, double height) {
-    const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
-    if (!check_touch_centred(app, x, y, width, height)) {
-        app.gfx.draw_sprite("next_tasbeeh_spr", 0, fx, fy);
-        return false;
+void replay_tasbeeh_button(App& app, double x, double y, double width, double height) {
+    const ControlTouch touch = touch_button(app, Rect::centred(x, y, width, height));
+    if (!touch.over) {
+        app.gfx.draw_sprite("next_tasbeeh_spr", 0, x, y);
+        return;
     }
-    app.gfx.draw_sprite("next_tasbeeh_spr", 0, fx, fy, 0.97f, 0.97f, 0, c_white, 0.99f);
-    if (!left_mouse_realased(app)) {
-        return false;
+    app.gfx.draw_sprite("next_tasbeeh_spr", 0, x, y, 0.97, 0.97, 0, c_white, 0.99);
+    if (touch.released) {
+        app._total_count_of_tasbeehat += 1;
+        reset_tasbeeh(app);
     }
-    app._total_count_of_tasbeehat += 1;
-    reset_tasbeeh(app);
-    return true;
 }
 
 void auto_tasbeeh_button(App& app, double x, double y, double width, double height) {
     const bool on = app._auto_tsbeeh;
-    const float scale = check_touch_centred(app, x, y, width, height) ? 0.97f : 1.0f;
-    app.gfx.draw_sprite("tasbeeh_auto_spr", on ? 1 : 0, static_cast<float>(x),
-                        static_cast<float>(y), scale, scale, 0, c_white, on ? 1.0f : 0.8f);
-    if (scale < 1 && left_mouse_realased(app)) {
+    const ControlTouch touch = touch_button(app, Rect::centred(x, y, width, height));
+    const double scale = touch.over ? 0.97 : 1;
+    app.gfx.draw_sprite("tasbeeh_auto_spr", on ? 1 : 0, x, y, scale, scale, 0, c_white,
+                        on ? 1 : 0.8);
+    if (touch.released) {
         app._auto_tsbeeh = !app._auto_tsbeeh;
     }
 }
@@ -77,9 +74,8 @@ void draw_sebha_tail(App& app, double x, double top, int first_bead, int end_bea
     const int frames = std::max(1, app.gfx.sprite_info("_spr_tasbeeh_ball").frames);
     for (int k = first_bead; k < end_bead; ++k) {
         if (k < app._total_count_of_currrent_tasbeeh) {
-            app.gfx.draw_sprite("_spr_tasbeeh_ball", k % frames, static_cast<float>(x),
-                                static_cast<float>(top + bead_pitch * (k - first_bead)), 0.15f,
-                                0.15f);
+            app.gfx.draw_sprite("_spr_tasbeeh_ball", k % frames, x,
+                                top + bead_pitch * (k - first_bead), 0.15, 0.15);
         }
     }
 }
@@ -88,14 +84,14 @@ void draw_side_button_tasbeeh(App& app, double x, double y, int stage, double co
     if (app._tasbeeh_is_finish && app._xx_end_tasbeeh > -500) {
         app._xx_end_tasbeeh -= 2;
     }
-    const float alpha = stage == app._current_stage ? 1.0f : 0.7f;
-    const auto fx = static_cast<float>(x + app._xx_end_tasbeeh), fy = static_cast<float>(y);
-    app.gfx.draw_sprite("_spr_side_button", 0, fx, fy, 1, 1, 0, c_white, alpha);
+    const double alpha = stage == app._current_stage ? 1 : 0.7;
+    const double shifted_x = x + app._xx_end_tasbeeh;
+    app.gfx.draw_sprite("_spr_side_button", 0, shifted_x, y, 1, 1, 0, c_white, alpha);
     const TextAlignScope align(app.gfx, HAlign::centre, VAlign::middle);
-    app.gfx.draw_text(fx, fy - 18, app._tasbeeh_title[stage], 1.2f, 1.2f, 0, all_corners(c_black),
-                      alpha);
-    app.gfx.draw_text(fx, fy + 28, from_utf8(std::to_string(static_cast<long>(count))), 1, 1, 0,
+    app.gfx.draw_text(shifted_x, y - 18, app._tasbeeh_title[stage], 1.2, 1.2, 0,
                       all_corners(c_black), alpha);
+    app.gfx.draw_text(shifted_x, y + 28, from_utf8(std::to_string(static_cast<long>(count))), 1, 1,
+                      0, all_corners(c_black), alpha);
 }
 
 }  // namespace
@@ -142,29 +138,30 @@ void tasbeeh_draw(App& app) {
     if (app._tasbeeh_is_finish) {
         app._yy_slide_tasbeeh += 5;
     }
-    gfx.draw_sprite_tiled("tasbeeh_bac_2", 0, 0, static_cast<float>(app._yy_slide_tasbeeh));
+    gfx.draw_sprite_tiled("tasbeeh_bac_2", 0, 0, app._yy_slide_tasbeeh);
     gfx.draw_sprite("tasbeeh_bac", 0, 0, 0);
     gfx.draw_sprite("tasbeeh_bac_1", 0, 0, 0);
     gfx.draw_sprite("some_fo_tasbeeh_spr", 0, 0, 0);
     gfx.draw_text(690, 40,
-                  from_utf8(std::to_string(static_cast<long>(app._total_count_of_tasbeehat))), 1.5f,
-                  1.5f, 0, all_corners(c_black), 1);
+                  from_utf8(std::to_string(static_cast<long>(app._total_count_of_tasbeehat))), 1.5,
+                  1.5, 0, all_corners(c_black), 1);
     // One header per column, stage 0 on the right, 170 apart.
     for (int frame = 0; frame < 3; ++frame) {
-        gfx.draw_sprite("tasbeeh_static_button_spr", frame,
-                        static_cast<float>(middle_tail_x + 170 * (1 - frame)), static_row_y);
+        gfx.draw_sprite("tasbeeh_static_button_spr", frame, middle_tail_x + 170 * (1 - frame),
+                        static_row_y);
     }
     const int count = static_cast<int>(app._total_count_of_currrent_tasbeeh);
     draw_sebha_tail(app, right_tail_x, bead_top, 0, 34);
     draw_sebha_tail(app, middle_tail_x, bead_top, 34, 67);
     draw_sebha_tail(app, left_tail_x, bead_top, 67, count);
     auto_tasbeeh_button(app, 622, 170, 162, 55);
-    bool next_released = false;
     if (app._tasbeeh_is_finish) {
-        next_released = replay_tasbeeh_button(app, tap_x, tap_y, 407, 140);
+        replay_tasbeeh_button(app, tap_x, tap_y, 407, 140);
     }
+    // Shown again under the finger once the next button has started a new cycle;
+    // that release was the next button's.
     if (!app._auto_tsbeeh && !app._tasbeeh_is_finish) {
-        tasbeeh_start_button(app, tap_x, tap_y, 551, 140, next_released);
+        tasbeeh_start_button(app, tap_x, tap_y, 551, 140);
     }
     if (app._auto_tsbeeh) {
         app._auto_tsbeeh_timer += 1;
@@ -180,7 +177,7 @@ void tasbeeh_draw(App& app) {
 }
 
 void back_from_tasbeeh(App& app, double x, double y) {
-    draw_back_button(app, static_cast<float>(x), static_cast<float>(y));
+    draw_back_button(app, x, y);
 }
 
 void draw_tasbeeh_screen(App& app) {

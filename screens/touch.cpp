@@ -1,13 +1,28 @@
 #include "screens/touch.h"
 
 #include "app/app.h"
+#include "screens/drag_scroll.h"
 
 namespace rafilon {
 
 namespace {
-bool strictly_inside(double x, double y, double left, double top, double right, double bottom) {
-    return left < x && x < right && top < y && y < bottom;
+
+// The release of this frame, if no control has taken it yet; taking it when WANTED.
+bool take_release(App& app, bool wanted) {
+    if (!wanted || app.release_taken || !left_mouse_realased(app)) {
+        return false;
+    }
+    app.release_taken = true;
+    return true;
 }
+
+ControlTouch touch_control(App& app, const Rect& box, bool only_taps) {
+    ControlTouch touch;
+    touch.over = check_touch(app, box);
+    touch.released = take_release(app, touch.over && (!only_taps || slide_can_touch(app)));
+    return touch;
+}
+
 }  // namespace
 
 bool left_mouse_realased(const App& app) {
@@ -23,15 +38,27 @@ bool left_mouse(const App& app) {
 }
 
 bool check_touch(const App& app, double left, double top, double right, double bottom) {
-    return strictly_inside(app.p.finger.x, app.p.finger.y, left, top, right, bottom);
+    return check_touch(app, Rect{left, top, right, bottom});
 }
 
-bool check_touch_centred(const App& app, double x, double y, double width, double height) {
-    return check_touch(app, x - width / 2, y - height / 2, x + width / 2, y + height / 2);
+bool check_touch(const App& app, const Rect& box) {
+    return box.strictly_contains(app.p.finger.x, app.p.finger.y);
 }
 
 bool check_touch_gui(const App& app, double left, double top, double right, double bottom) {
-    return strictly_inside(app.p.finger.gui_x, app.p.finger.gui_y, left, top, right, bottom);
+    return Rect{left, top, right, bottom}.strictly_contains(app.p.finger.gui_x, app.p.finger.gui_y);
+}
+
+ControlTouch touch_button(App& app, const Rect& box) {
+    return touch_control(app, box, false);
+}
+
+ControlTouch touch_tap(App& app, const Rect& box) {
+    return touch_control(app, box, true);
+}
+
+bool release_outside(App& app, const Rect& box) {
+    return take_release(app, !check_touch(app, box));
 }
 
 }  // namespace rafilon

@@ -7,9 +7,7 @@ namespace rafilon {
 void draw_text_transformed_color_arabic(Graphics& gfx, double x, double y, const Text& text,
                                         double xscale, double yscale, double angle, Colour c1,
                                         Colour c2, Colour c3, Colour c4, double alpha) {
-    gfx.draw_text(static_cast<float>(x), static_cast<float>(y), text, static_cast<float>(xscale),
-                  static_cast<float>(yscale), static_cast<float>(angle), {c1, c2, c3, c4},
-                  static_cast<float>(alpha));
+    gfx.draw_text(x, y, text, xscale, yscale, angle, {c1, c2, c3, c4}, alpha);
 }
 
 void draw_text_transformed_color_arabic_multilines(Graphics& gfx, double x, double y,

@@ -150,7 +150,7 @@ TEST(ReadingScreen, GlowPulsesAdditivelyAndIsUnseenHalfOfItsCycle) {
             ASSERT_EQ(masks.size(), 1u);
             EXPECT_EQ(masks[0].frame, 1);
             EXPECT_EQ(masks[0].xscale, 4);
-            EXPECT_EQ(masks[0].alpha, static_cast<float>(app.bac_alphh_mask_sc));
+            EXPECT_EQ(masks[0].alpha, app.bac_alphh_mask_sc);
         } else {
             EXPECT_TRUE(masks.empty());
             if (rises.size() == 1) {

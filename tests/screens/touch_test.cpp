@@ -47,6 +47,83 @@ TEST(Touch, GuiTestReadsTheOverlayPosition) {
     EXPECT_FALSE(check_touch_gui(t.app, 100, 200, 200, 300));
 }
 
+// One control's touch in a frame whose finger is at (x, y), lifted there when
+// RELEASED, after the content has moved by MOVED since the press.
+struct ControlCase {
+    const char* what;
+    float x, y;
+    bool released;
+    double moved;
+    bool over, button_acts, tap_acts;
+};
+
+TEST(ControlTouch, ActsOnAReleaseStrictlyInsideAndTapsRefuseADrag) {
+    const Rect box{100, 200, 300, 400};
+    for (const ControlCase& c : {
+             ControlCase{"lifted inside", 200, 300, true, 0, true, true, true},
+             ControlCase{"held inside", 200, 300, false, 0, true, false, false},
+             ControlCase{"lifted on the left edge", 100, 300, true, 0, false, false, false},
+             ControlCase{"lifted on the bottom edge", 200, 400, true, 0, false, false, false},
+             ControlCase{"lifted outside", 350, 300, true, 0, false, false, false},
+             ControlCase{"lifted after a drag under 4", 200, 300, true, 3.9, true, true, true},
+             ControlCase{"lifted after a drag of 4", 200, 300, true, 4, true, true, false},
+             ControlCase{"lifted after a drag of 4 up", 200, 300, true, -4, true, true, false},
+         }) {
+        for (const bool tap : {false, true}) {
+            TestPlatform t;
+            t.app.can_click = 16;
+            t.app._y_slide = 16 + c.moved;
+            t.finger_at(c.x, c.y, false, !c.released, c.released);
+            const ControlTouch touch = tap ? touch_tap(t.app, box) : touch_button(t.app, box);
+            EXPECT_EQ(touch.over, c.over) << c.what;
+            EXPECT_EQ(touch.released, tap ? c.tap_acts : c.button_acts) << c.what << " tap " << tap;
+        }
+    }
+}
+
+TEST(ControlTouch, TheFirstControlToActTakesTheReleaseForTheFrame) {
+    const Rect box{100, 200, 300, 400};
+    TestPlatform t;
+    t.finger_at(200, 300, false, false, true);
+    EXPECT_FALSE(touch_button(t.app, {0, 0, 50, 50}).released);  // not over it: leaves the release
+    t.app._y_slide = 10;
+    EXPECT_FALSE(touch_tap(t.app, box).released);  // a drag, not a tap: leaves it too
+    t.app._y_slide = 0;
+    EXPECT_TRUE(touch_button(t.app, box).released);
+    const ControlTouch later = touch_button(t.app, box);
+    EXPECT_TRUE(later.over);
+    EXPECT_FALSE(later.released);
+    EXPECT_FALSE(touch_tap(t.app, box).released);
+    EXPECT_FALSE(release_outside(t.app, {0, 0, 50, 50}));
+}
+
+TEST(ControlTouch, ReleaseOutsideCountsTheEdgesAsOutsideAndTakesTheRelease) {
+    const Rect panel{0, 0, 457, 550};
+    struct Case {
+        float x, y;
+        bool released, outside;
+    };
+    for (const Case& c :
+         {Case{200, 300, true, false}, Case{457, 300, true, true}, Case{200, 0, true, true},
+          Case{600, 300, true, true}, Case{600, 300, false, false}}) {
+        TestPlatform t;
+        t.finger_at(c.x, c.y, false, !c.released, c.released);
+        EXPECT_EQ(release_outside(t.app, panel), c.outside) << c.x << "," << c.y;
+        EXPECT_EQ(touch_button(t.app, {0, 0, 720, 1280}).released, c.released && !c.outside)
+            << c.x << "," << c.y;
+    }
+}
+
+TEST(ControlTouch, EveryFrameStartsWithItsReleaseUntaken) {
+    ListFrames f;
+    f.t.app.state = Screen::setting;
+    const double candle = f.t.app.candle;
+    f.release(360, 650);
+    EXPECT_NE(f.t.app.candle, candle);
+    f.release(360, 650);
+    EXPECT_EQ(f.t.app.candle, candle);
+}
+
 // The back button from the about screen: one frame with the finger lifted at (x, y).
 struct BackCase {
     float x, y;
@@ -77,7 +154,7 @@ TEST(BackButton, HighlightsWhileTouchedAndHidesTheBanner) {
     bool highlighted = false;
     for (const auto& c : t.gfx.commands()) {
         highlighted |= c.kind == DrawCommand::Kind::circle && c.tint == t.app.labe_main_color &&
-                       c.alpha == 0.3f;
+                       c.alpha == 0.3;
     }
     EXPECT_TRUE(highlighted);
     EXPECT_EQ(t.app.state, Screen::setting);
