@@ -74,7 +74,7 @@ void draw_candle(App& app) {
 
 void draw_header_line(App& app) {
     const TextAlignScope align(app.gfx, HAlign::right, VAlign::top);
-    app.gfx.draw_text(canvas_width - 24, 48, surah_heading(app), 1.3f, 1.3f, 0,
+    app.gfx.draw_text(canvas_width - 24, 48, surah_heading(app), 1.3, 1.3, 0,
                       all_corners(app._textcol2), 1);
 }
 

@@ -8,9 +8,7 @@ void draw_wrapped_arabic_string(Graphics& gfx, double y_slide, double x, double 
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const double line_y = y + static_cast<double>(i) * pitch + y_slide;
         if (line_y > top && line_y < bottom) {
-            gfx.draw_text(static_cast<float>(x), static_cast<float>(line_y), lines[i],
-                          static_cast<float>(scale), static_cast<float>(scale), 0, {c1, c2, c3, c4},
-                          static_cast<float>(alpha));
+            gfx.draw_text(x, line_y, lines[i], scale, scale, 0, {c1, c2, c3, c4}, alpha);
         }
     }
 }

@@ -99,10 +99,10 @@ TEST(ReadingScreen, BandDrawsOnlyLinesStrictlyInsideAtTheRealPitch) {
         const std::size_t first = c.offset == 0 ? 1 : 0;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             EXPECT_EQ(lines[i].x, canvas_width / 2 + 5);
-            EXPECT_EQ(lines[i].y, static_cast<float>(c.first_y + static_cast<double>(i) * pitch));
+            EXPECT_EQ(lines[i].y, c.first_y + static_cast<double>(i) * pitch);
             EXPECT_EQ(lines[i].text, app._duaa_array[first + i]);
-            EXPECT_EQ(lines[i].xscale, static_cast<float>(app._duaa_sc));
-            EXPECT_EQ(lines[i].yscale, static_cast<float>(app._duaa_sc));
+            EXPECT_EQ(lines[i].xscale, app._duaa_sc);
+            EXPECT_EQ(lines[i].yscale, app._duaa_sc);
             EXPECT_EQ(lines[i].colours.top_left, app._textcol1);
             EXPECT_EQ(lines[i].colours.top_right, app._textcol1);
             EXPECT_EQ(lines[i].colours.bottom_right, app._textcol2);
