@@ -7,12 +7,19 @@ bool CallLog::open(const std::string& path) {
     return file_ != nullptr;
 }
 
+bool CallLog::close() {
+    if (file_) {
+        failed_ = std::fclose(file_.release()) != 0 || failed_;
+    }
+    return !failed_;
+}
+
 void CallLog::record(const char* call, nlohmann::json args) {
     nlohmann::json entry = {{"frame", frame_}, {"call", call}, {"args", std::move(args)}};
-    if (file_) {
+    if (file_ && !failed_) {
         const std::string line = entry.dump() + "\n";
-        std::fwrite(line.data(), 1, line.size(), file_.get());
-        std::fflush(file_.get());
+        failed_ = std::fwrite(line.data(), 1, line.size(), file_.get()) != line.size() ||
+                  std::fflush(file_.get()) != 0;
     }
     if (keep_entries_) {
         entries_.push_back(std::move(entry));

@@ -14,6 +14,10 @@ class CallLog {
   public:
     // Opens FILE for writing; false when it cannot be created.
     bool open(const std::string& path);
+    // True once a line could not be written whole to the file; later lines are dropped.
+    bool failed() const { return failed_; }
+    // Closes the file; false when it, or a line before, could not be written.
+    bool close();
     // The main-screen frame number stamped on each entry; -1 on the launch screen.
     void set_frame(int frame) { frame_ = frame; }
     int frame() const { return frame_; }
@@ -29,6 +33,7 @@ class CallLog {
         void operator()(std::FILE* f) const { std::fclose(f); }
     };
     std::unique_ptr<std::FILE, FileCloser> file_;
+    bool failed_ = false;
     int frame_ = -1;
     bool keep_entries_ = true;
     std::vector<nlohmann::json> entries_;

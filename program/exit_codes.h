@@ -8,4 +8,10 @@ constexpr int failed = 1;     // anything else, such as input that could not be 
 constexpr int bad_usage = 2;  // bad usage or bad input
 constexpr int goal_not_reached = 3;
 
+// A headless run that SIGNAL stopped early: 128 + its number, as a shell
+// reports a process that the signal ended.
+constexpr int stopped_by(int signal) {
+    return 128 + signal;
+}
+
 }  // namespace rafilon::exit_code

@@ -9,7 +9,9 @@
 #include "platform/sdl/canvas.h"
 #include "program/app_folders.h"
 #include "program/engine_app.h"
+#include "program/frame_pacer.h"
 #include "program/headless_devices.h"
+#include "program/stop_signals.h"
 
 namespace rafilon {
 
@@ -31,6 +33,7 @@ class HeadlessRun {
           canvas_(canvas),
           err_(err),
           platform_(options, canvas),
+          pacer_(options.real_audio ? std::make_optional<FramePacer>() : std::nullopt),
           app_(platform_.platform, platform_.finger),
           screenshots_(by_frame(options.screenshots)),
           dumps_(by_frame(options.state_dumps)) {}
@@ -43,11 +46,14 @@ class HeadlessRun {
     bool write_files(int frame);
     bool write_screenshot(const std::string& path);
     bool write_state_dump(int frame, const std::string& path);
+    int log_not_written();
 
     const HeadlessOptions& options_;
     Canvas& canvas_;
     std::ostream& err_;
+    StopSignals stop_;  // before the devices, whose SDL would take the signals otherwise
     HeadlessDevices platform_;
+    std::optional<FramePacer> pacer_;  // real audio is heard in real time
     EngineApp app_;
     FingerTracker touch_;
     std::multimap<int, std::string> screenshots_, dumps_;
@@ -59,30 +65,51 @@ void HeadlessRun::run_frame(long long script_frame) {
     static const std::vector<FingerEvent> no_events;
     app_.engine.run_frame(
         touch_.next_frame(script_frame < 0 ? no_events : options_.script.events_at(script_frame)));
+    if (pacer_) {
+        pacer_->wait_for_next_frame();
+    }
 }
 
 int HeadlessRun::run() {
     if (!options_.log_path.empty() && !platform_.log.open(options_.log_path)) {
-        err_ << "rafilon: cannot write the call log '" << options_.log_path << "'\n";
-        return exit_code::goal_not_reached;
+        return log_not_written();
     }
     Engine& engine = app_.engine;
     engine.start();
     // The launch screen gives up on a network that never reports its initialisation.
-    while (!engine.on_main_screen()) {
+    while (!engine.on_main_screen() && !stop_.received()) {
         run_frame(-1);
+        if (platform_.log.failed()) {
+            return log_not_written();
+        }
     }
-    if (options_.open_screen) {
+    if (options_.open_screen && engine.on_main_screen()) {
         app_.app.state = *options_.open_screen;
     }
-    for (int frame = 0; frame < options_.frames; ++frame) {
+    for (int frame = 0; frame < options_.frames && !stop_.received(); ++frame) {
         run_frame(frame);
         if (!write_files(frame)) {
             return exit_code::goal_not_reached;
         }
+        if (platform_.log.failed()) {
+            return log_not_written();
+        }
     }
     engine.end();
+    if (!platform_.log.close()) {
+        return log_not_written();
+    }
+    if (const int signal = stop_.received()) {
+        err_ << "rafilon: stopped by signal " << signal << " after " << engine.main_frames()
+             << " of " << options_.frames << " main-screen frames\n";
+        return exit_code::stopped_by(signal);
+    }
     return exit_code::ok;
+}
+
+int HeadlessRun::log_not_written() {
+    err_ << "rafilon: cannot write the call log '" << options_.log_path << "'\n";
+    return exit_code::goal_not_reached;
 }
 
 bool HeadlessRun::write_files(int frame) {

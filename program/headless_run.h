@@ -1,6 +1,9 @@
-// A run of the app without a window and without waiting for real time: the
-// launch screen until its gate opens, then exactly `frames` frames of the main
-// screen, then the game-end call. Nothing reaches the real system.
+// A run of the app without a window: the launch screen until its gate opens,
+// then exactly `frames` frames of the main screen, then the game-end call.
+// Nothing reaches the real system but the real audio player when asked for,
+// and only then does the run wait for real time: 60 frames a second, so that
+// what plays is heard. SIGINT or SIGTERM ends the run after its current frame,
+// with the game-end call.
 #pragma once
 
 #include <cstdint>
@@ -41,7 +44,8 @@ struct HeadlessOptions {
     std::string share_dir;  // the app's art and fonts
 };
 
-// Runs the app as OPTIONS say; messages go to ERR. Returns the exit code.
+// Runs the app as OPTIONS say; messages go to ERR. Returns the exit code
+// (exit_code::stopped_by for a run that a signal ended).
 int run_headless(const HeadlessOptions& options, std::ostream& err);
 
 }  // namespace rafilon

@@ -29,6 +29,7 @@ struct RunOptions {
 std::optional<RunOptions> parse_run_options(const std::vector<std::string>& args,
                                             std::string& error);
 
-extern const char* const usage_text;
+// The help: every flag, the run it serves and what it does.
+std::string usage_text();
 
 }  // namespace rafilon

@@ -69,10 +69,12 @@ bool display_found() {
 
 int run_tour(const std::string& dir, const HeadlessOptions& base, std::ostream& out,
              std::ostream& err) {
+    // The folder itself, not a missing tree above it: a mistyped path fails.
     std::error_code failed;
-    std::filesystem::create_directories(dir, failed);
-    if (failed || !std::filesystem::is_directory(dir)) {
-        err << "rafilon: cannot create the tour folder '" << dir << "'\n";
+    std::filesystem::create_directory(dir, failed);
+    if (failed || !std::filesystem::is_directory(dir, failed)) {
+        err << "rafilon: cannot create the tour folder '" << dir << "'"
+            << (failed ? ": " + failed.message() : std::string()) << '\n';
         return exit_code::goal_not_reached;
     }
     const std::filesystem::path folder = std::filesystem::absolute(dir, failed);

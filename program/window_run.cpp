@@ -16,39 +16,12 @@
 #include "platform/simulated/simulated_ad_network.h"
 #include "program/app_folders.h"
 #include "program/engine_app.h"
+#include "program/frame_pacer.h"
 #include "text/display_string.h"
 
 namespace rafilon {
 
 namespace {
-
-// Holds the loop to 60 frames a second by the performance counter. After a
-// long stall (a dragged window, a sleeping machine) it starts counting afresh
-// rather than racing to catch up.
-class FramePacer {
-  public:
-    FramePacer() : ticks_per_frame_(SDL_GetPerformanceFrequency() / 60), next_(now()) {}
-
-    void wait_for_next_frame() {
-        next_ += ticks_per_frame_;
-        const Uint64 at = now();
-        if (at > next_ + ticks_per_frame_ * 15) {
-            next_ = at;
-            return;
-        }
-        for (Uint64 at_now = now(); at_now < next_; at_now = now()) {
-            const Uint64 left_ms = (next_ - at_now) * 1000 / SDL_GetPerformanceFrequency();
-            if (left_ms > 1) {
-                SDL_Delay(static_cast<Uint32>(left_ms - 1));
-            }
-        }
-    }
-
-  private:
-    static Uint64 now() { return SDL_GetPerformanceCounter(); }
-    Uint64 ticks_per_frame_;
-    Uint64 next_;
-};
 
 // Without a display SDL falls back to a video driver whose windows nobody sees;
 // that is wanted only when asked for by name.

@@ -3,28 +3,27 @@
 //   rafilon-text convert [--variant V] [--in utf8|hex] [--out hex|utf8]
 //   rafilon-text lines --budget N [--in utf8|hex] [--out hex|utf8]
 //
-// Exit codes: 0 success, 2 bad usage or bad input (message on stderr, nothing on
-// stdout), 1 anything else.
+// Exit codes as rafilon's: 0 success, 2 bad usage or bad input (message on
+// stderr, nothing on stdout), 3 the output could not be written, 1 anything else
+// (such as input that could not be read).
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 
 #include "platform/types.h"
 #include "platform/utf8.h"
+#include "program/exit_codes.h"
 #include "text/display_string.h"
 #include "text/line_breaking.h"
 
 namespace rafilon {
 namespace {
-
-constexpr int exit_ok = 0;
-constexpr int exit_bad_input = 2;
-constexpr int exit_other = 1;
 
 // The conversions that --variant names; the first is the default.
 struct Variant {
@@ -228,23 +227,38 @@ std::string format_line(const Text& display, const std::string& out) {
     return line + '\n';
 }
 
+// All of standard input; nothing, with ERROR saying why, when it cannot be read
+// (a folder, a failing device).
+std::optional<std::string> read_standard_input(std::string& error) {
+    std::string input;
+    char buffer[1 << 16];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0;) {
+        input.append(buffer, got);
+    }
+    if (std::ferror(stdin)) {
+        error = std::strerror(errno);
+        return std::nullopt;
+    }
+    return input;
+}
+
 int run(int argc, char** argv) {
     Options options;
     if (const auto failure = parse_options(argc, argv, options)) {
         std::cerr << "rafilon-text: " << failure->message << '\n' << usage;
-        return exit_bad_input;
+        return exit_code::bad_usage;
     }
-    const std::string input{std::istreambuf_iterator<char>(std::cin),
-                            std::istreambuf_iterator<char>()};
-    if (std::cin.bad()) {
-        std::cerr << "rafilon-text: could not read standard input\n";
-        return exit_other;
+    std::string error;
+    const std::optional<std::string> input = read_standard_input(error);
+    if (!input) {
+        std::cerr << "rafilon-text: cannot read standard input: " << error << '\n';
+        return exit_code::failed;
     }
     Text text;
-    const auto failure = options.in == "hex" ? decode_hex(input, text) : decode_utf8(input, text);
+    const auto failure = options.in == "hex" ? decode_hex(*input, text) : decode_utf8(*input, text);
     if (failure) {
         std::cerr << "rafilon-text: " << failure->message << '\n';
-        return exit_bad_input;
+        return exit_code::bad_usage;
     }
     std::string output;
     if (options.command == "convert") {
@@ -256,10 +270,10 @@ int run(int argc, char** argv) {
     }
     std::cout << output << std::flush;
     if (!std::cout) {
-        std::cerr << "rafilon-text: could not write standard output\n";
-        return exit_other;
+        std::cerr << "rafilon-text: cannot write standard output\n";
+        return exit_code::goal_not_reached;
     }
-    return exit_ok;
+    return exit_code::ok;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace rafilon {
 
@@ -150,9 +151,17 @@ SurfaceHandle Canvas::snapshot() {
     return pixels;
 }
 
+// Through a file of our own: SDL_image does not report a failed close, which is
+// where a full disk shows.
 bool Canvas::save_png(const std::string& path) {
     const SurfaceHandle pixels = snapshot();
-    return pixels && IMG_SavePNG(pixels.get(), path.c_str()) == 0;
+    std::FILE* file = pixels ? std::fopen(path.c_str(), "wb") : nullptr;
+    if (!file) {
+        return false;
+    }
+    SDL_RWops* out = SDL_RWFromFP(file, SDL_FALSE);
+    const bool encoded = out && IMG_SavePNG_RW(pixels.get(), out, 1) == 0;
+    return std::fclose(file) == 0 && encoded;
 }
 
 DrawMetrics Canvas::metrics() const {

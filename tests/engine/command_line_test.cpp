@@ -165,6 +165,50 @@ TEST(CommandLine, BadUsageExitsTwoWithAMessageAndNothingOnStandardOutput) {
     }
 }
 
+// Values left out or empty, and outputs that cannot be written: the exit code,
+// what standard error names, and no file or folder made on the way.
+TEST(CommandLine, MissingValuesAndUnwritableOutputsEndWithTheirCodes) {
+    testing::TempFolder folder;
+    const std::string data = folder.file("data");
+    const std::string tour = folder.file("no/such/tour");
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::string named;  // what standard error must name
+    };
+    const Case cases[] = {
+        {{"--data-dir", ""}, 2, "--data-dir"},
+        {{"--headless", "--frames", "3", "--data-dir", ""}, 2, "--data-dir"},
+        {{"--data-dir", "--headless", "--frames", "3"}, 2, "--data-dir"},
+        {{"--log", "--help"}, 2, "--log"},
+        {{"--headless", "--frames", "3", "--screenshot"}, 2, "--screenshot"},
+        {{"--headless", "--frames", "3", "--screenshot", "--seed", "4"}, 2, "--screenshot"},
+        {{"--headless", "--frames", "3", "--screenshot", "1:a.png", "b.png"}, 2, "b.png"},
+        {{"--headless", "--frames", "3", "--dump-state="}, 2, "--dump-state"},
+        {{"--headless=yes", "--frames", "3"}, 2, "--headless"},
+        {{"--tour", ""}, 2, "--tour"},
+        {{"--check-audio", "--audio-dir", "-x"}, 2, "--audio-dir"},
+        {{"--headless", "--frames", "2", "--data-dir", data, "--log", "/dev/full"}, 3, "/dev/full"},
+        {{"--headless", "--frames", "2", "--data-dir", data, "--screenshot", "1:/dev/full"},
+         3,
+         "/dev/full"},
+        {{"--headless", "--frames", "2", "--data-dir", data, "--dump-state", "1:/dev/full"},
+         3,
+         "/dev/full"},
+        {{"--tour", tour}, 3, tour},
+    };
+    for (const Case& c : cases) {
+        const Printed printed = run_program(c.args);
+        EXPECT_EQ(printed.code, c.code) << c.named << ": " << printed.err;
+        EXPECT_NE(printed.err.find(c.named), std::string::npos) << printed.err;
+        if (c.code == 2) {
+            EXPECT_TRUE(printed.out.empty()) << printed.out;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.file("no")));
+    EXPECT_FALSE(std::filesystem::exists("--headless"));
+}
+
 TEST(CommandLine, HelpPrintsTheUsageAndExitsZero) {
     const Printed printed = run_program({"--help"});
     EXPECT_EQ(printed.code, 0);

@@ -1,0 +1,97 @@
+// A headless run with the real audio player, stopped by SIGTERM or SIGINT: it
+// ends after its current frame with the game-end call and its log complete, and
+// exits 128 + the signal's number. Run as a child process on SDL's silent
+// dummy audio output, signalled once its call log shows the main screen.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/temp_folder.h"
+
+namespace rafilon {
+namespace {
+
+const std::string program = RAFILON_BUILD_DIR "/bin/rafilon";
+
+std::vector<nlohmann::json> read_log(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(in, line);) {
+        nlohmann::json entry = nlohmann::json::parse(line, nullptr, false);
+        if (entry.is_object()) {  // not a line still being written
+            lines.push_back(std::move(entry));
+        }
+    }
+    return lines;
+}
+
+// Polls CONDITION every 10 ms for at most 30 s.
+template <typename Condition>
+bool comes_true(Condition condition) {
+    for (int tries = 0; tries < 3000; ++tries) {
+        if (condition()) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+TEST(StopSignal, EndsARealAudioHeadlessRunCleanly) {
+    if (!std::filesystem::exists(program)) {
+        GTEST_SKIP() << program << " is not built";
+    }
+    for (const int signal : {SIGTERM, SIGINT}) {
+        testing::TempFolder folder;
+        const std::string log = folder.file("calls.log");
+        const std::string data = folder.file("data");
+        const char* const args[] = {program.c_str(), "--headless", "--audio",    "real",
+                                    "--frames",      "1000000",    "--data-dir", data.c_str(),
+                                    "--log",         log.c_str(),  nullptr};
+        std::string dummy_output = "SDL_AUDIODRIVER=dummy";  // first, so that it wins
+        std::vector<char*> environment = {dummy_output.data()};
+        for (char** variable = environ; *variable; ++variable) {
+            environment.push_back(*variable);
+        }
+        environment.push_back(nullptr);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            execve(program.c_str(), const_cast<char* const*>(args), environment.data());
+            _exit(127);
+        }
+        // Signalled once the main screen runs, so that its game-end call is the one made.
+        const bool running = comes_true([&] {
+            const std::vector<nlohmann::json> calls = read_log(log);
+            return !calls.empty() && calls.back()["frame"] >= 0;
+        });
+        kill(child, signal);
+        int status = 0;
+        const bool ended = comes_true([&] { return waitpid(child, &status, WNOHANG) == child; });
+        if (!ended) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+        }
+        ASSERT_TRUE(running && ended) << "signal " << signal;
+        ASSERT_TRUE(WIFEXITED(status)) << "signal " << signal;
+        EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+        const std::vector<nlohmann::json> calls = read_log(log);
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls.back()["call"], "power_saving");  // the game-end call's keep-screen rule
+    }
+}
+
+}  // namespace
+}  // namespace rafilon
