@@ -35,10 +35,15 @@ class RafilonText : public ::testing::Test {
     }
     ToolRun run(const std::string& args, const std::string& input) {
         std::ofstream(folder.file("in"), std::ios::binary) << input;
-        const std::string command = tool + " " + args + " <" + folder.file("in") + " >" +
-                                    folder.file("out") + " 2>" + folder.file("err");
+        return run_from(args, folder.file("in"), folder.file("out"));
+    }
+    // Standard input from IN, standard output to OUT.
+    ToolRun run_from(const std::string& args, const std::string& in, const std::string& out) {
+        const std::string command =
+            tool + " " + args + " <" + in + " >" + out + " 2>" + folder.file("err");
         const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_file(folder.file("out")),
+        const bool kept = std::filesystem::is_regular_file(out);  // not a device such as /dev/full
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, kept ? read_file(out) : "",
                 read_file(folder.file("err"))};
     }
 
@@ -103,6 +108,18 @@ TEST_F(RafilonText, RefusesBadInputAndUsageWithExitCode2AndNothingOnStdout) {
         EXPECT_EQ(r.out, "") << c.args;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << ": " << r.err;
     }
+}
+
+TEST_F(RafilonText, UnreadableInputExitsOneAndUnwritableOutputThree) {
+    const ToolRun from_folder = run_from("convert", folder.path(), folder.file("out"));
+    EXPECT_EQ(from_folder.exit_code, 1);
+    EXPECT_EQ(from_folder.out, "");
+    EXPECT_NE(from_folder.err.find("standard input"), std::string::npos) << from_folder.err;
+
+    std::ofstream(folder.file("in")) << "ab";
+    const ToolRun to_full = run_from("convert", folder.file("in"), "/dev/full");
+    EXPECT_EQ(to_full.exit_code, 3);
+    EXPECT_NE(to_full.err.find("standard output"), std::string::npos) << to_full.err;
 }
 
 }  // namespace
