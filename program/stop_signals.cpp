@@ -2,13 +2,15 @@
 
 #include <signal.h>
 
-#include <csignal>
+#include <atomic>
 
 namespace rafilon {
 
 namespace {
 
-volatile std::sig_atomic_t received_signal = 0;
+// Atomic rather than volatile: the signal may land on any thread, the player's too.
+std::atomic<int> received_signal{0};
+static_assert(std::atomic<int>::is_always_lock_free, "set safely from a signal handler");
 
 struct sigaction previous_int, previous_term;
 
