@@ -7,4 +7,5 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec "$root/build/bin/rafilon" "$@"
 fi
+mkdir -p "$root/out"  # the tour makes its own folder only
 exec "$root/build/bin/rafilon" --tour "$root/out/tour" "$@"
