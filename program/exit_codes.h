@@ -4,14 +4,8 @@
 namespace rafilon::exit_code {
 
 constexpr int ok = 0;
-constexpr int failed = 1;     // anything else, such as input that could not be read
-constexpr int bad_usage = 2;  // bad usage or bad input
-constexpr int goal_not_reached = 3;
-
-// A headless run that SIGNAL stopped early: 128 + its number, as a shell
-// reports a process that the signal ended.
-constexpr int stopped_by(int signal) {
-    return 128 + signal;
-}
+constexpr int failed = 1;            // anything else, such as input that could not be read
+constexpr int bad_usage = 2;         // bad usage or bad input
+constexpr int goal_not_reached = 3;  // includes a run that a signal stopped early
 
 }  // namespace rafilon::exit_code

@@ -102,7 +102,7 @@ int HeadlessRun::run() {
     if (const int signal = stop_.received()) {
         err_ << "rafilon: stopped by signal " << signal << " after " << engine.main_frames()
              << " of " << options_.frames << " main-screen frames\n";
-        return exit_code::stopped_by(signal);
+        return exit_code::goal_not_reached;
     }
     return exit_code::ok;
 }

@@ -45,7 +45,7 @@ struct HeadlessOptions {
 };
 
 // Runs the app as OPTIONS say; messages go to ERR. Returns the exit code
-// (exit_code::stopped_by for a run that a signal ended).
+// (goal_not_reached for a run that a signal ended early).
 int run_headless(const HeadlessOptions& options, std::ostream& err);
 
 }  // namespace rafilon

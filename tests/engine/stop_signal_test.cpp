@@ -1,6 +1,6 @@
 // A headless run with the real audio player, stopped by SIGTERM or SIGINT: it
 // ends after its current frame with the game-end call and its log complete, and
-// exits 128 + the signal's number. Run as a child process on SDL's silent
+// exits 3, the goal not reached. Run as a child process on SDL's silent
 // dummy audio output, signalled once its call log shows the main screen.
 #include <gtest/gtest.h>
 
@@ -14,7 +14,9 @@
 #include <fstream>
 #include <string>
 #include <thread>
+
 #include <vector>
+#include "program/exit_codes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -86,7 +88,7 @@ TEST(StopSignal, EndsARealAudioHeadlessRunCleanly) {
         }
         ASSERT_TRUE(running && ended) << "signal " << signal;
         ASSERT_TRUE(WIFEXITED(status)) << "signal " << signal;
-        EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+        EXPECT_EQ(WEXITSTATUS(status), exit_code::goal_not_reached);
         const std::vector<nlohmann::json> calls = read_log(log);
         ASSERT_FALSE(calls.empty());
         EXPECT_EQ(calls.back()["call"], "power_saving");  // the game-end call's keep-screen rule
