@@ -1,64 +1,128 @@
 #include "platform/ini_file_store.h"
 
-#define SI_NO_CONVERSION  // the files are UTF-8 and read as bytes
-#include <SimpleIni.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
+#include <random>
 #include <string_view>
 #include <system_error>
 
-#include "platform/types.h"
-#include "platform/utf8.h"
+#include "platform/ini_document.h"
 
 namespace rafilon {
 
-struct IniDocument : CSimpleIniA {};
-
 namespace {
 
-// True when BYTES are UTF-8 with no NUL, which no ini file of ours holds.
-bool is_text(const std::string& bytes) {
-    Text decoded;
-    return bytes.find('\0') == std::string::npos && !decode_strict_utf8(bytes, decoded);
+namespace fs = std::filesystem;
+
+struct FileBytes {
+    std::string bytes;
+    bool whole;  // false when the file exists but could not be read whole
+};
+
+// Reads the file at PATH without ever blocking: a FIFO or a device is not
+// opened, and the open file is checked again in case the name was replaced.
+FileBytes read_file(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        return {{}, errno == ENOENT || errno == ENOTDIR};
+    }
+    const auto fits = [&status] {
+        return S_ISREG(status.st_mode) &&
+               static_cast<std::size_t>(status.st_size) <= IniFileStore::max_file_size;
+    };
+    if (!fits()) {
+        return {{}, false};
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return {{}, errno == ENOENT};
+    }
+    FileBytes file{{}, ::fstat(fd, &status) == 0 && fits()};
+    // Some files report no size (those under /proc), so the limit is also kept while reading.
+    char buffer[4096];
+    while (file.whole && file.bytes.size() <= IniFileStore::max_file_size) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            file.whole = n == 0;
+            break;
+        }
+        file.bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    if (file.bytes.size() > IniFileStore::max_file_size) {
+        file.whole = false;
+    }
+    if (!file.whole) {
+        file.bytes.clear();
+    }
+    return file;
 }
 
-// The whole file, or nothing when it is not a readable text file.
-std::string read_text_file(const std::string& path) {
+// The file that PATH names, following symbolic links; nothing when they loop.
+std::optional<std::string> link_target(std::string path) {
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code ec;
+        if (!fs::is_symlink(path, ec)) {
+            return path;
+        }
+        const fs::path target = fs::read_symlink(path, ec);
+        if (ec) {
+            return std::nullopt;
+        }
+        // A relative target is read from the link's folder; an absolute one replaces it.
+        path = (fs::path(path).parent_path() / target).string();
+    }
+    return std::nullopt;
+}
+
+// Temporary files are named as mkstemp names them: ".NAME." and six of these.
+constexpr std::string_view temporary_letters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t temporary_letter_count = 6;
+
+// Removes the temporary files that a write cut short (by a kill or a power cut)
+// left in FOLDER; PREFIX is the folder's path with ".NAME.".
+void remove_left_temporaries(const fs::path& folder, const std::string& prefix) {
+    const std::string name_start = fs::path(prefix).filename().string();
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        return {};
+    for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec)) {
+        const std::string name = entry->path().filename().string();
+        const bool ours =
+            name.size() == name_start.size() + temporary_letter_count &&
+            name.compare(0, name_start.size(), name_start) == 0 &&
+            name.find_first_not_of(temporary_letters, name_start.size()) == std::string::npos;
+        std::error_code type_ec;
+        if (ours && entry->symlink_status(type_ec).type() == fs::file_type::regular) {
+            ::unlink(entry->path().c_str());
+        }
     }
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return in.bad() || !is_text(bytes) ? std::string() : bytes;
 }
 
-// A finite number filling the whole value, spaces around it allowed.
-bool parse_real(std::string_view text, double& number) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return false;
+// Opens a new file PREFIX and six letters, readable and writable as the umask allows.
+int create_temporary(const std::string& prefix, std::string& path) {
+    std::mt19937 random(std::random_device{}());
+    std::uniform_int_distribution<std::size_t> letter(0, temporary_letters.size() - 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path = prefix;
+        for (std::size_t i = 0; i < temporary_letter_count; ++i) {
+            path += temporary_letters[letter(random)];
+        }
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
     }
-    text = text.substr(first, text.find_last_not_of(" \t") + 1 - first);
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    return error == std::errc() && stop == end && std::isfinite(number);
-}
-
-// The shortest text that reads back as the same number: 0.3 stays "0.3", 1 is "1".
-std::string format_real(double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return -1;
 }
 
 bool write_all(int fd, const std::string& bytes) {
@@ -76,13 +140,87 @@ bool write_all(int fd, const std::string& bytes) {
     return true;
 }
 
+// Keeps the file at PATH, which could not be read whole, beside it under the
+// first free name of PATH.damaged, PATH.damaged.2, ... before it is replaced.
+bool keep_damaged(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        return errno == ENOENT;
+    }
+    for (int n = 1; n < 100; ++n) {
+        const std::string kept = path + ".damaged" + (n == 1 ? "" : "." + std::to_string(n));
+        if (::lstat(kept.c_str(), &status) == 0) {
+            continue;
+        }
+        // A hard link leaves the file in place until the new one replaces it; a
+        // folder, or a file on a file system without hard links, is moved aside.
+        return ::link(path.c_str(), kept.c_str()) == 0 || ::rename(path.c_str(), kept.c_str()) == 0;
+    }
+    errno = EEXIST;
+    return false;
+}
+
 // Makes a rename inside FOLDER survive a power cut.
 void sync_folder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
+}
+
+std::string failure(const char* what) {
+    return std::string(what) + ": " + std::strerror(errno);
+}
+
+// Writes TEXT to a temporary file in the same folder as the file at PATH,
+// flushes it to the disk and renames it over the file, so the file is always
+// either the old one or the new one. A symbolic link is written through to its
+// target, whose mode is kept; a new file gets the mode the umask allows. A file
+// that could not be read whole (not WHOLE) is kept beside it first. On any
+// failure the old file stays, the temporary file is removed and the reason is
+// returned.
+std::optional<std::string> replace_file(const std::string& path, const std::string& text,
+                                        bool whole) {
+    const std::optional<std::string> target = link_target(path);
+    if (!target) {
+        return "too many symbolic links";
+    }
+    struct stat status {};
+    const bool exists = ::lstat(target->c_str(), &status) == 0;
+    if (exists && !S_ISREG(status.st_mode) && *target != path) {
+        return "the link does not lead to a regular file";  // a device or a folder elsewhere
+    }
+    const fs::path target_path(*target);
+    const std::string folder = target_path.parent_path().string();
+    const std::string prefix = folder + "/." + target_path.filename().string() + ".";
+    remove_left_temporaries(folder, prefix);
+
+    std::string temp;
+    const int fd = create_temporary(prefix, temp);
+    if (fd < 0) {
+        return failure("cannot make a temporary file");
+    }
+    std::optional<std::string> error;
+    if ((exists && S_ISREG(status.st_mode) && ::fchmod(fd, status.st_mode & 07777) != 0) ||
+        !write_all(fd, text) || ::fsync(fd) != 0) {
+        error = failure("cannot write");
+    }
+    if (::close(fd) != 0 && !error) {
+        error = failure("cannot write");
+    }
+    if (!error && !whole && !keep_damaged(*target)) {
+        error = failure("cannot keep the damaged file");
+    }
+    if (!error && ::rename(temp.c_str(), target->c_str()) != 0) {
+        error = failure("cannot replace the file");
+    }
+    if (error) {
+        ::unlink(temp.c_str());
+        return error;
+    }
+    sync_folder(folder);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -97,7 +235,8 @@ void IniFileStore::ini_open(const std::string& file) {
     file_ = file;
     ini_ = std::make_unique<IniDocument>();
     changed_ = false;
-    ini_->LoadData(read_text_file(folder_ + "/" + file_));
+    const FileBytes read = read_file(folder_ + "/" + file_);
+    read_whole_ = ini_->load(read.bytes) && read.whole;
 }
 
 double IniFileStore::ini_read_real(const std::string& section, const std::string& key,
@@ -105,50 +244,31 @@ double IniFileStore::ini_read_real(const std::string& section, const std::string
     if (!ini_) {
         return fallback;
     }
-    const char* value = ini_->GetValue(section.c_str(), key.c_str(), nullptr);
-    double number = 0;
-    return value != nullptr && parse_real(value, number) ? number : fallback;
+    return ini_->read_real(section, key).value_or(fallback);
 }
 
 void IniFileStore::write_real(const std::string& section, const std::string& key, double value) {
     if (!ini_) {
         return;
     }
-    ini_->SetValue(section.c_str(), key.c_str(), format_real(value).c_str());
+    ini_->write_real(section, key, value);
     changed_ = true;
 }
 
 void IniFileStore::ini_close() {
     if (ini_ && changed_) {
-        save();
+        const std::string path = folder_ + "/" + file_;
+        const std::optional<std::string> text = ini_->text();
+        std::error_code ec;
+        fs::create_directories(folder_, ec);
+        const std::optional<std::string> error =
+            text ? replace_file(path, *text, read_whole_) : "the text cannot be laid out";
+        if (error) {
+            std::fprintf(stderr, "rafilon: cannot save %s: %s\n", path.c_str(), error->c_str());
+        }
     }
     ini_.reset();
     changed_ = false;
-}
-
-// Writes the whole document to a temporary file in the same folder, flushes it
-// to the disk and renames it over the file, so the file is always either the
-// old one or the new one. On any failure the old file stays and the temporary
-// file is removed.
-void IniFileStore::save() const {
-    std::string text;
-    if (ini_->Save(text) != SI_OK) {
-        return;
-    }
-    std::error_code ec;
-    std::filesystem::create_directories(folder_, ec);
-    std::string temp = folder_ + "/." + file_ + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        return;
-    }
-    bool ok = write_all(fd, text) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || std::rename(temp.c_str(), (folder_ + "/" + file_).c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return;
-    }
-    sync_folder(folder_);
 }
 
 }  // namespace rafilon

@@ -10,7 +10,7 @@
 
 namespace rafilon {
 
-struct IniDocument;
+class IniDocument;
 
 class IniFileStore : public IniStore {
   public:
@@ -18,25 +18,30 @@ class IniFileStore : public IniStore {
     explicit IniFileStore(std::string folder);
     ~IniFileStore() override;
 
-    // A file that is missing, unreadable, not text or a folder opens empty.
-    // Opening another file first closes the one open.
+    // A missing file opens empty. A file that cannot be read, is larger than
+    // max_file_size or is not a regular file (a folder, a FIFO, a device) opens
+    // empty too, without blocking; of a damaged file the lines that read
+    // cleanly are kept. Opening another file first closes the one open.
     void ini_open(const std::string& file) override;
     // FALLBACK when nothing is open, the key is missing or its value is not a number.
     double ini_read_real(const std::string& section, const std::string& key,
                          double fallback) override;
+    // A failed write leaves the file as it was and prints one line on stderr.
     void ini_close() override;
     const std::string& folder() const { return folder_; }
+
+    // These files hold a few hundred bytes; anything much larger is damaged.
+    static constexpr std::size_t max_file_size = 1 << 20;
 
   protected:
     std::string open_file() const override { return file_; }
     void write_real(const std::string& section, const std::string& key, double value) override;
 
   private:
-    void save() const;
-
     std::string folder_;
     std::string file_;
     std::unique_ptr<IniDocument> ini_;
+    bool read_whole_ = true;  // false when the open file was damaged
     bool changed_ = false;
 };
 

@@ -1,7 +1,9 @@
 #include "platform/ini_file_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +16,7 @@ namespace rafilon {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 void write_file(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -62,25 +65,14 @@ TEST(IniFileStore, ValuesWrittenReadBackExactlyInAFreshStore) {
     EXPECT_NE(text.find("v = 1\n"), std::string::npos) << text;
 }
 
-TEST(IniFileStore, DamagedFilesAndValuesReadAsTheDefault) {
-    const std::string junk_with_nul("[SCREEN]\nv = 0\n\0\x01\xff", 18);
+TEST(IniFileStore, ValuesThatAreNotNumbersReadAsTheDefault) {
     const char* contents[] = {
-        "\x89PNG\r\n\x1a\n\xff\xfe[SCREEN]\nv = 0\n",  // not UTF-8
-        "[SCREEN]\nv = 0\n; \xED\xA0\x80\n",           // a surrogate
-        "[SCREEN]\nv = abc\n",
-        "[SCREEN]\nv = 0abc\n",
-        "[SCREEN]\nv =\n",
-        "[SCREEN]\nv = nan\n",
-        "[SCREEN]\nv = inf\n",
-        "[SCREEN]\nv = 1e999\n",
-        "[SCREEN]\nw = 0\n",
-        "[OTHER]\nv = 0\n",
-        "",
+        "[SCREEN]\nv = abc\n", "[SCREEN]\nv = 0abc\n", "[SCREEN]\nv =\n",
+        "[SCREEN]\nv = nan\n", "[SCREEN]\nv = inf\n",  "[SCREEN]\nv = 1e999\n",
+        "[SCREEN]\nw = 0\n",   "[OTHER]\nv = 0\n",     "",
     };
     testing::TempFolder data;
     IniFileStore ini(data.path());
-    write_file(data.file("data"), junk_with_nul);
-    EXPECT_EQ(read_one(ini, "data", 7), 7) << "NUL bytes";
     for (const char* content : contents) {
         write_file(data.file("data"), content);
         EXPECT_EQ(read_one(ini, "data", 7), 7) << content;
@@ -133,16 +125,158 @@ TEST(IniFileStore, CreatesAMissingDataFolderOnTheFirstWrite) {
     EXPECT_EQ(read_one(ini, "data", 7), 0);
 }
 
-TEST(IniFileStore, AFolderInThePlaceOfTheFileReadsAsDefaultAndSurvivesAWrite) {
+// A damaged file: what SCREEN and candle read as (7 is the default), and what
+// is kept beside the file when it is first written.
+struct DamagedFile {
+    const char* what;
+    std::string bytes;  // for a regular file
+    fs::file_type type;
+    double screen, candle;
+};
+
+const DamagedFile damaged_files[] = {
+    {"a Latin-1 comment", "; r\xe9glages\n[SCREEN]\nv = 0\n[candle]\nv = 0.5\n",
+     fs::file_type::regular, 0, 0.5},
+    {"a NUL in a comment", "[SCREEN]\nv = 0\n; \0\n[candle]\nv = 0.5\n"s, fs::file_type::regular, 0,
+     0.5},
+    {"a NUL in a value", "[SCREEN]\nv = 0\n[candle]\nv = 0.5\0\n"s, fs::file_type::regular, 0, 7},
+    {"a surrogate in a value", "[SCREEN]\nv = 0\xED\xA0\x80\n[candle]\nv = 0.5\n",
+     fs::file_type::regular, 7, 0.5},
+    {"a damaged section name",
+     "[candle]\nv = 0.5\n[SCR\xc9"
+     "EN]\nv = 0\n",
+     fs::file_type::regular, 7, 0.5},
+    {"a section name left open", "[candle]\nv = 0.5\n[SCREEN\nv = 0\n", fs::file_type::regular, 7,
+     0.5},
+    {"a binary head", "\x89PNG\r\n\x1a\n\xff\xfe[SCREEN]\nv = 0\n[candle]\nv = 0.5\n",
+     fs::file_type::regular, 7, 0.5},
+    {"CR line ends", "[SCREEN]\rv = 0\r; caf\xe9\r[candle]\rv = 0.5\r", fs::file_type::regular, 0,
+     0.5},
+    {"a sequence cut off at the end", "[SCREEN]\nv = 0\n[candle]\nv = 0.5\n; \xd8",
+     fs::file_type::regular, 0, 0.5},
+    {"more than the size limit",
+     "[SCREEN]\nv = 0\n" + std::string(IniFileStore::max_file_size, ' '), fs::file_type::regular, 7,
+     7},
+    {"a FIFO", "", fs::file_type::fifo, 7, 7},
+    {"a folder", "", fs::file_type::directory, 7, 7},
+};
+
+TEST(IniFileStore, ADamagedFileKeepsWhatReadsCleanlyAndIsKeptBesideAtTheFirstWrite) {
+    for (const DamagedFile& file : damaged_files) {
+        testing::TempFolder data;
+        const std::string path = data.file("data");
+        if (file.type == fs::file_type::fifo) {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+        } else if (file.type == fs::file_type::directory) {
+            fs::create_directory(path);
+        } else {
+            write_file(path, file.bytes);
+        }
+        IniFileStore ini(data.path());
+        ini.ini_open("data");
+        EXPECT_EQ(ini.ini_read_real("SCREEN", "v", 7), file.screen) << file.what;
+        EXPECT_EQ(ini.ini_read_real("candle", "v", 7), file.candle) << file.what;
+        ini.ini_close();
+        EXPECT_EQ(names_in(data.path()), std::set<std::string>{"data"}) << file.what;
+
+        ini.ini_open("data");
+        ini.ini_write_real("naqsh", "v", 0.25);
+        ini.ini_close();
+        EXPECT_EQ(fs::symlink_status(data.file("data.damaged")).type(), file.type) << file.what;
+        if (file.type == fs::file_type::regular) {
+            EXPECT_TRUE(read_file(data.file("data.damaged")) == file.bytes) << file.what;
+        }
+        ini.ini_open("data");
+        EXPECT_EQ(ini.ini_read_real("SCREEN", "v", 7), file.screen) << file.what;
+        EXPECT_EQ(ini.ini_read_real("candle", "v", 7), file.candle) << file.what;
+        EXPECT_EQ(ini.ini_read_real("naqsh", "v", 7), 0.25) << file.what;
+        ini.ini_write_real("naqsh", "v", 0.5);
+        ini.ini_close();
+        EXPECT_EQ(names_in(data.path()), (std::set<std::string>{"data", "data.damaged"}))
+            << file.what << ": the file written reads whole";
+    }
+}
+
+TEST(IniFileStore, AKeptDamagedFileNeverReplacesAnEarlierOne) {
     testing::TempFolder data;
-    fs::create_directory(data.file("data"));
     IniFileStore ini(data.path());
-    EXPECT_EQ(read_one(ini, "data", 7), 7);
-    ini.ini_open("data");
-    ini.ini_write_real("SCREEN", "v", 0);
+    for (const char* damaged : {"; \xff 1\n", "; \xff 2\n", "; \xff 3\n"}) {
+        write_file(data.file("data"), damaged);
+        ini.ini_open("data");
+        ini.ini_write_real("SCREEN", "v", 0);
+        ini.ini_close();
+    }
+    EXPECT_EQ(read_file(data.file("data.damaged")), "; \xff 1\n");
+    EXPECT_EQ(read_file(data.file("data.damaged.2")), "; \xff 2\n");
+    EXPECT_EQ(read_file(data.file("data.damaged.3")), "; \xff 3\n");
+}
+
+TEST(IniFileStore, AFailedWriteLeavesTheFileAndSaysSoOnOneLine) {
+    struct Case {
+        const char* what;
+        const char* link_to;  // what "data" links to, or the data folder under a file
+    };
+    const Case cases[] = {
+        {"a link to a file that cannot be read", "/proc/self/mem"},
+        {"a link to a device", "/dev/zero"},
+        {"a data folder under a file", nullptr},
+    };
+    for (const Case& c : cases) {
+        testing::TempFolder data;
+        std::string folder = data.path();
+        if (c.link_to) {
+            fs::create_symlink(c.link_to, data.file("data"));
+        } else {
+            write_file(data.file("file"), "");
+            folder = data.file("file/sub");
+        }
+        IniFileStore ini(folder);
+        EXPECT_EQ(read_one(ini, "data", 7), 7) << c.what;
+        ::testing::internal::CaptureStderr();
+        ini.ini_open("data");
+        ini.ini_write_real("SCREEN", "v", 0);
+        ini.ini_close();
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said.rfind("rafilon: cannot save " + folder + "/data: ", 0), 0u) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        if (c.link_to) {
+            EXPECT_EQ(fs::read_symlink(data.file("data")), c.link_to) << c.what;
+            EXPECT_EQ(names_in(data.path()), std::set<std::string>{"data"}) << c.what;
+        }
+    }
+}
+
+TEST(IniFileStore, AWriteKeepsTheModeGoesThroughALinkAndClearsLeftTemporaries) {
+    testing::TempFolder data;
+    const mode_t umask_before = ::umask(022);
+    IniFileStore ini(data.path());
+    ini.ini_open("reader_audio.ini");
+    ini.ini_write_real("reader", "v", 1);
     ini.ini_close();
-    EXPECT_TRUE(fs::is_directory(data.file("data")));
-    EXPECT_EQ(names_in(data.path()), std::set<std::string>{"data"}) << "no temporary file left";
+    EXPECT_EQ(fs::status(data.file("reader_audio.ini")).permissions(), fs::perms(0644));
+
+    fs::create_directory(data.file("real"));
+    write_file(data.file("real/settings"), "[SCREEN]\nv = 0\n");
+    fs::permissions(data.file("real/settings"), fs::perms(0640));
+    fs::create_symlink("real/settings", data.file("data"));
+    const char* left[] = {".settings.AbC123", ".settings.zzzzzz"};
+    const char* others[] = {"settings", ".settings.keep", ".settings.ab-123", ".data.AbC123"};
+    for (const char* name : left) {
+        write_file(data.file("real/") + name, "[SCREEN]\nv = 1");
+    }
+    for (const char* name : others) {
+        write_file(data.file("real/") + name, "[SCREEN]\nv = 0\n");
+    }
+    ini.ini_open("data");
+    ini.ini_write_real("candle", "v", 0);
+    ini.ini_close();
+    ::umask(umask_before);
+
+    EXPECT_EQ(fs::read_symlink(data.file("data")), "real/settings");
+    EXPECT_NE(read_file(data.file("real/settings")).find("[candle]\nv = 0\n"), std::string::npos);
+    EXPECT_EQ(fs::status(data.file("real/settings")).permissions(), fs::perms(0640));
+    EXPECT_EQ(names_in(data.file("real")),
+              std::set<std::string>(std::begin(others), std::end(others)));
 }
 
 TEST(IniFileStore, OpeningAnotherFileFirstClosesTheOneOpen) {

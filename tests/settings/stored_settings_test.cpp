@@ -5,6 +5,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "app/main_object.h"
 #include "catalogue/reciter_table.h"
@@ -145,6 +147,24 @@ TEST(StoredSettings, DamagedFilesStartWithTheDefaults) {
     MainObject(t.app).create();
     EXPECT_EQ(t.app._size_of_text, 1);
     EXPECT_EQ(t.app.selected_reader_i, 0);
+}
+
+TEST(StoredSettings, AToggleKeepsTheSettingsADamagedFileStillHolds) {
+    testing::TestPlatform t;
+    const std::string damaged =
+        "; r\xe9glages\n[SCREEN]\nv = 0\n[_size_of_text]\nv = 2\n[go_reader]\nv = 0\n";
+    write_file(t.data.file("data"), damaged);
+    MainObject(t.app).create();
+    t.app.candle = 0;
+    write_settings(t.app, {&SettingsFields::candle});
+
+    NextStart next(t);
+    EXPECT_EQ(next.app.screen, 0);
+    EXPECT_EQ(next.app._size_of_text, 2);
+    EXPECT_EQ(next.app.go_reader_var, 0);
+    EXPECT_EQ(next.app.candle, 0);
+    std::ifstream kept(t.data.file("data.damaged"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damaged);
 }
 
 TEST(StoredSettings, AStoredReaderIndexOutsideTheTableChoosesTheFirstReciter) {
