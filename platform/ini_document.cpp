@@ -3,6 +3,7 @@
 #define SI_NO_CONVERSION  // the files are UTF-8 and read as bytes
 #include <SimpleIni.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -17,12 +18,33 @@ namespace {
 
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
-// UTF-8 with no NUL, which ends the text for the ini library.
-bool is_clean(std::string_view line) {
-    Text decoded;
-    return line.find('\0') == std::string_view::npos &&
-           !decode_strict_utf8(std::string(line), decoded);
-}
+// Tells the lines that read cleanly: UTF-8 with no NUL, which ends the text for
+// the ini library, and no byte order mark at the start, which the library would
+// drop once the line comes first. Its buffers serve one line after another.
+class CleanLines {
+  public:
+    bool is_clean(std::string_view line) {
+        const auto plain_ascii = [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte != 0 && byte < 0x80;
+        };
+        if (std::all_of(line.begin(), line.end(), plain_ascii)) {
+            return true;  // the usual line, decided without decoding
+        }
+        const auto first = line.find_first_not_of(" \t");
+        if (line.find('\0') != std::string_view::npos ||
+            line.substr(first, byte_order_mark.size()) == byte_order_mark) {
+            return false;
+        }
+        copy_.assign(line);
+        decoded_.clear();
+        return !decode_strict_utf8(copy_, decoded_);
+    }
+
+  private:
+    std::string copy_;
+    Text decoded_;
+};
 
 // Where the ini library reads a section name: the first byte after blanks is '['.
 std::size_t section_start(std::string_view line) {
@@ -40,18 +62,21 @@ bool may_name_a_section(std::string_view line) {
 // WHOLE becomes false when any line is left out.
 std::string readable_lines(std::string_view bytes, bool& whole) {
     std::string kept;
+    kept.reserve(bytes.size());
     whole = true;
     // The ini library takes a byte order mark only at the very start.
     if (bytes.substr(0, byte_order_mark.size()) == byte_order_mark) {
         kept = byte_order_mark;
         bytes.remove_prefix(byte_order_mark.size());
     }
+    CleanLines lines;
     bool under_damaged_section = false;
     while (!bytes.empty()) {
-        const std::size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
+        const std::string_view to_lf = bytes.substr(0, bytes.find('\n'));
+        const std::size_t end = std::min(to_lf.find('\r'), to_lf.size());
         const std::size_t next = std::min(bytes.find_first_not_of("\r\n", end), bytes.size());
         const std::string_view line = bytes.substr(0, end);
-        const bool clean = is_clean(line);
+        const bool clean = lines.is_clean(line);
         const std::size_t start = section_start(line);
         if (clean && start != std::string_view::npos) {
             // The ini library reads a name left open on into the lines after it.

@@ -34,7 +34,8 @@ class IniDocument {
     void write_real(const std::string& section, const std::string& key, double value);
     // The whole document as ini text, or nothing when it cannot be laid out.
     std::optional<std::string> text() const;
-    // Every entry, section by section.
+    // Every entry, sorted by section and key as the names compare (ASCII letters
+    // in either case).
     std::vector<IniEntry> entries() const;
 
   private:
