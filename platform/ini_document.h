@@ -21,11 +21,11 @@ class IniDocument {
     IniDocument(const IniDocument&) = delete;
     IniDocument& operator=(const IniDocument&) = delete;
 
-    // Adds the entries of BYTES. Lines end at CR or LF. A line that is not UTF-8
-    // or holds a NUL is skipped; so are a section name left open ("[abc") and
-    // the lines under a section name that is damaged, up to the next section,
-    // so that no key lands in a section it was not written in. False when
-    // anything was skipped.
+    // Adds the entries of BYTES. Lines end at CR or LF. A line that is not UTF-8,
+    // holds a NUL or starts with a byte order mark (other than the file's own)
+    // is skipped; so are a section name left open ("[abc") and the lines under
+    // a section name that is damaged, up to the next section, so that no key
+    // lands in a section it was not written in. False when anything was skipped.
     bool load(std::string_view bytes);
     // The value under SECTION and KEY when it is a finite number filling the
     // whole value, spaces around it allowed.

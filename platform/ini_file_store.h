@@ -3,6 +3,7 @@
 // atomically. No file handle stays open between calls.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
