@@ -1,6 +1,7 @@
 // The app writing its settings is killed at seeded random moments: the file it
 // leaves always reads whole and holds the values of one complete write.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -55,8 +56,10 @@ TEST(SettingsUnderKill, EveryFileLeftReadsWholeWithTheValuesOfOneWrite) {
             write_until_killed(t.app, ready[1]);
         }
         ::close(ready[1]);
+        // A child that hangs fails the trial after 10 s rather than the run.
+        pollfd first_write{ready[0], POLLIN, 0};
         char byte = 0;
-        const bool wrote = ::read(ready[0], &byte, 1) == 1;
+        const bool wrote = ::poll(&first_write, 1, 10000) == 1 && ::read(ready[0], &byte, 1) == 1;
         ::close(ready[0]);
         ::usleep(static_cast<useconds_t>(delay_us(random)));
         ::kill(child, SIGKILL);
