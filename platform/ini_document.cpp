@@ -4,10 +4,9 @@
 #include <SimpleIni.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <system_error>
 
+#include "platform/real_text.h"
 #include "platform/utf8.h"
 
 namespace rafilon {
@@ -100,20 +99,7 @@ std::optional<double> parse_real(std::string_view text) {
     if (first == std::string_view::npos) {
         return std::nullopt;
     }
-    text = text.substr(first, text.find_last_not_of(" \t") + 1 - first);
-    const char* end = text.data() + text.size();
-    double number = 0;
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc() || stop != end || !std::isfinite(number)) {
-        return std::nullopt;
-    }
-    return number;
-}
-
-std::string format_real(double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return parse_decimal_real(text.substr(first, text.find_last_not_of(" \t") + 1 - first));
 }
 
 }  // namespace

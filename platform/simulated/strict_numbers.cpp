@@ -1,7 +1,8 @@
 #include "platform/simulated/strict_numbers.h"
 
 #include <charconv>
-#include <cmath>
+
+#include "platform/real_text.h"
 
 namespace rafilon {
 
@@ -16,13 +17,7 @@ std::optional<long long> parse_whole(std::string_view text) {
 }
 
 std::optional<double> parse_real(std::string_view text) {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::general);
-    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
+    return parse_decimal_real(text);
 }
 
 }  // namespace rafilon
