@@ -80,7 +80,8 @@ std::optional<Date> parse_date(const std::string& text) {
     if (month < 1 || month > 12) {
         return std::nullopt;
     }
-    const long long last = days[month - 1] + (month == 2 && leap_year(year) ? 1 : 0);
+    const long long last =
+        days[static_cast<std::size_t>(month - 1)] + (month == 2 && leap_year(year) ? 1 : 0);
     if (day < 1 || day > last) {
         return std::nullopt;
     }

@@ -1,9 +1,10 @@
 #!/bin/sh
-# Installs the Debian packages in tools/packages.txt that are not installed yet.
+# Installs the Debian packages in tools/packages.txt (or the list given) that
+# are not installed yet.
 set -eu
-here=$(dirname "$0")
+list=${1:-$(dirname "$0")/packages.txt}
 missing=""
-for pkg in $(grep -v '^#' "$here/packages.txt"); do
+for pkg in $(grep -v '^#' "$list"); do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
         missing="$missing $pkg"
     fi

@@ -1,0 +1,54 @@
+// Starts Rafilon on the page: checks for WebAssembly, hands the canvas to the
+// app, loads the app, and registers the service worker that keeps the app and
+// its recitations for use offline.
+(function () {
+  'use strict';
+  var root = document.documentElement;
+
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    root.dataset.rafilon = 'unsupported';
+    return;
+  }
+  root.dataset.rafilon = 'loading';
+
+  var canvas = document.getElementById('canvas');
+  // A lost WebGL context cannot be restored by the app: reload instead.
+  canvas.addEventListener('webglcontextlost', function (event) {
+    event.preventDefault();
+    location.reload();
+  });
+  // The page never scrolls, zooms or refreshes under a finger.
+  document.addEventListener('touchmove', function (event) {
+    event.preventDefault();
+  }, { passive: false });
+  document.addEventListener('gesturestart', function (event) {
+    event.preventDefault();
+  });
+
+  window.Module = {
+    canvas: canvas,
+    print: function (text) {
+      console.log(text);
+    },
+    printErr: function (text) {
+      console.warn(text);
+    },
+    onAbort: function (what) {
+      root.dataset.rafilon = 'failed';
+      var message = document.getElementById('message');
+      message.textContent = 'Rafilon stopped: ' + what + '. Reload the page to start again.';
+    },
+  };
+
+  var app = document.createElement('script');
+  app.src = 'rafilon.js';
+  document.body.appendChild(app);
+
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    addEventListener('load', function () {
+      navigator.serviceWorker.register('sw.js').catch(function (error) {
+        console.warn('Rafilon: no offline copy on this browser: ' + error.message);
+      });
+    });
+  }
+})();

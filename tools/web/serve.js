@@ -1,0 +1,101 @@
+// A static file server for the browser build: the right types for WebAssembly
+// and the web app manifest, byte ranges for the audio element, no caching by
+// the browser (the service worker keeps what is kept).
+//   node tools/web/serve.js FOLDER [--host HOST] [--port PORT]
+// As a module: start(folder, host, port) resolves to the listening server.
+'use strict';
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+
+const types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream',
+  '.webmanifest': 'application/manifest+json',
+  '.json': 'application/json',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+  '.ogg': 'audio/ogg',
+};
+
+function answer(root, request, response) {
+  let name;
+  try {
+    name = decodeURIComponent(new URL(request.url, 'http://host').pathname);
+  } catch (error) {
+    response.writeHead(400).end();
+    return;
+  }
+  if (name.endsWith('/')) {
+    name += 'index.html';
+  }
+  const file = path.join(root, path.normalize(name));
+  if (!file.startsWith(root + path.sep)) {
+    response.writeHead(403).end();
+    return;
+  }
+  fs.stat(file, (error, stat) => {
+    if (error || !stat.isFile()) {
+      response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
+      return;
+    }
+    const headers = {
+      'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+      'Cache-Control': 'no-cache',
+      'Accept-Ranges': 'bytes',
+    };
+    let start = 0;
+    let end = stat.size - 1;
+    const range = /^bytes=(\d*)-(\d*)$/.exec(request.headers.range || '');
+    if (range && (range[1] || range[2])) {
+      start = range[1] ? Number(range[1]) : Math.max(0, stat.size - Number(range[2]));
+      end = range[1] && range[2] ? Math.min(Number(range[2]), end) : end;
+      if (start > end) {
+        response.writeHead(416, { 'Content-Range': 'bytes */' + stat.size }).end();
+        return;
+      }
+      headers['Content-Range'] = 'bytes ' + start + '-' + end + '/' + stat.size;
+    }
+    headers['Content-Length'] = end - start + 1;
+    response.writeHead(range && headers['Content-Range'] ? 206 : 200, headers);
+    if (request.method === 'HEAD') {
+      response.end();
+      return;
+    }
+    fs.createReadStream(file, { start, end }).pipe(response);
+  });
+}
+
+function start(folder, host, port) {
+  const root = path.resolve(folder);
+  const server = http.createServer((request, response) => answer(root, request, response));
+  return new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(port, host, () => resolve(server));
+  });
+}
+
+module.exports = { start };
+
+if (require.main === module) {
+  const args = process.argv.slice(2);
+  const option = (name, fallback) => {
+    const at = args.indexOf(name);
+    return at >= 0 && args[at + 1] ? args[at + 1] : fallback;
+  };
+  if (!args[0] || args[0].startsWith('--')) {
+    console.error('usage: node tools/web/serve.js FOLDER [--host HOST] [--port PORT]');
+    process.exit(2);
+  }
+  start(args[0], option('--host', '127.0.0.1'), Number(option('--port', '8080'))).then(
+    (server) => {
+      const { address, port } = server.address();
+      console.log('Serving ' + args[0] + ' at http://' + address + ':' + port + '/');
+    },
+    (error) => {
+      console.error('serve: ' + error.message);
+      process.exit(1);
+    });
+}
