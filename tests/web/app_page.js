@@ -1,0 +1,115 @@
+// What the browser tests share: the site served on 127.0.0.1, Debian's
+// chromium driven headless, and the app's page seen as a user sees it.
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+const { start } = require('../../tools/web/serve.js');
+
+const root = path.resolve(__dirname, '../..');
+const site = process.env.RAFILON_SITE || path.join(root, 'build-web/site');
+
+// A 360 x 640 viewport at twice the density: the canvas fills it exactly, and a
+// screenshot has the canvas's own 720 x 1280 pixels.
+const phone = { width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+
+async function serve(port = 0, folder = site) {
+  return start(folder, '127.0.0.1', port);
+}
+
+async function launch() {
+  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio'];
+  if (process.getuid && process.getuid() === 0) {
+    args.push('--no-sandbox');
+  }
+  return puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args });
+}
+
+// A page in a context of its own (its own storage and service worker) that
+// keeps every console message and page error.
+async function newPage(browser, prepare) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  page.messages = [];
+  page.on('console', (message) => page.messages.push({ type: message.type(), text: message.text() }));
+  page.on('pageerror', (error) => page.messages.push({ type: 'pageerror', text: error.message }));
+  await page.setViewport(phone);
+  if (prepare) {
+    await page.evaluateOnNewDocument(prepare);
+  }
+  page.closeAll = () => context.close();
+  return page;
+}
+
+function errorsOf(page) {
+  return page.messages.filter((message) => message.type === 'error' || message.type === 'pageerror');
+}
+
+// Opens the app, waits for its first frame, then a second more for the launch
+// screen to give way and the list to glide into place.
+async function openApp(page, address) {
+  await page.goto(address);
+  await page.waitForFunction(() => document.documentElement.dataset.rafilon !== 'loading',
+    { timeout: 60000 });
+  const state = await page.evaluate(() => document.documentElement.dataset.rafilon);
+  if (state !== 'running') {
+    throw new Error('the app did not start: ' + state + '\n' + JSON.stringify(page.messages));
+  }
+  await sleep(1000);
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// A tap at a canvas point, as a finger: down, held for a few frames, up.
+async function tap(page, x, y) {
+  const scale = phone.width / 720;
+  await page.touchscreen.touchStart(x * scale, y * scale);
+  await sleep(80);
+  await page.touchscreen.touchEnd();
+  await sleep(120);
+}
+
+async function canvasPicture(page) {
+  return page.screenshot({ encoding: 'base64' });
+}
+
+// The mean difference of two pictures of the same size, per channel, 0 to 255,
+// worked out by the browser itself.
+async function pictureDifference(page, firstBase64, secondBase64) {
+  return page.evaluate(async (first, second) => {
+    async function pixels(base64) {
+      const image = new Image();
+      image.src = 'data:image/png;base64,' + base64;
+      await image.decode();
+      const canvas = new OffscreenCanvas(720, 1280);
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0, 720, 1280);
+      return context.getImageData(0, 0, 720, 1280).data;
+    }
+    const a = await pixels(first);
+    const b = await pixels(second);
+    let sum = 0;
+    for (let i = 0; i < a.length; i += 4) {
+      sum += Math.abs(a[i] - b[i]) + Math.abs(a[i + 1] - b[i + 1]) + Math.abs(a[i + 2] - b[i + 2]);
+    }
+    return sum / (a.length / 4 * 3);
+  }, firstBase64, secondBase64);
+}
+
+function audioState(page) {
+  return page.evaluate(() => {
+    const audio = document.querySelector('audio');
+    return audio ? { src: audio.getAttribute('src') || '', time: audio.currentTime, paused: audio.paused }
+      : { src: '', time: 0, paused: true };
+  });
+}
+
+// The surah texts as the app holds them, one a line (surah 67 first).
+function surahText(index) {
+  return fs.readFileSync(path.join(root, 'assets/text/surahs-67-77.txt'), 'utf8').split('\n')[index];
+}
+
+module.exports = {
+  root, site, phone, serve, launch, newPage, errorsOf, openApp, sleep, tap, canvasPicture,
+  pictureDifference, audioState, surahText,
+};

@@ -1,0 +1,15 @@
+#!/bin/sh
+# Builds the browser app and tests it: the platform-independent unit tests
+# once under node against the WebAssembly build, then the browser suite
+# (tests/web/) in headless chromium against a server on 127.0.0.1.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+RAFILON_WEB_TARGETS=rafilon_tests "$root/tools/build-web.sh"
+# The suite compares the browser's picture with the desktop build's.
+[ -x "$root/build/bin/rafilon" ] || "$root/tools/build.sh"
+command -v npm >/dev/null 2>&1 || "$root/tools/install-packages.sh" "$root/tools/web/test-packages.txt"
+
+echo "Unit tests under node:"
+(cd "$root/build-web/wasm/bin" && node --no-experimental-fetch rafilon_tests.js)
+echo "Browser tests:"
+NODE_PATH=$("$root/tools/web/node-modules.sh") node --test "$root/tests/web/"
