@@ -4,9 +4,9 @@
 # (tests/web/) in headless chromium against a server on 127.0.0.1.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-RAFILON_WEB_TARGETS=rafilon_tests "$root/tools/build-web.sh"
+RAFILON_WEB_TARGETS=rafilon_tests "$root/tools/build-web.sh" -DRAFILON_WERROR=ON
 # The suite compares the browser's picture with the desktop build's.
-[ -x "$root/build/bin/rafilon" ] || "$root/tools/build.sh"
+[ -x "$root/build/bin/rafilon" ] || "$root/tools/build.sh" -DRAFILON_WERROR=ON
 command -v npm >/dev/null 2>&1 || "$root/tools/install-packages.sh" "$root/tools/web/test-packages.txt"
 
 echo "Unit tests under node:"

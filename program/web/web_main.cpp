@@ -9,8 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "catalogue/reciters.h"
+#include "catalogue/reciter_table.h"
 #include "catalogue/surah_texts.h"
+#include "catalogue/track_names.h"
 #include "platform/finger_events.h"
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/mixer_streams.h"
@@ -59,17 +60,19 @@ HtmlAudioPlayer::TrackInfo describe_track(const std::string& track) {
 struct WebRun {
     explicit WebRun(std::unique_ptr<Canvas> made)
         : canvas(std::move(made)),
+          gfx(canvas->metrics()),
           ini(default_data_dir()),
           audio(describe_track),
           streams(find_share_dir() + "/audio"),
           notice(convert_to_ar_eng),
           share(notice),
           ads(AdScenario::test),
-          platform{canvas->graphics(), finger, ini, os, audio, streams, share, ads, keyboard, log},
+          platform{gfx, finger, ini, os, audio, streams, share, ads, keyboard, log},
           app(std::make_unique<EngineApp>(platform, finger)),
           input(*canvas) {}
 
-    // One display callback: the events since the last one, then the frames due.
+    // One display callback: the events since the last one, then the frames due;
+    // the last frame's drawing is shown.
     void callback() {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             input.handle(event);
@@ -78,12 +81,14 @@ struct WebRun {
         const int due = schedule.frames_due(emscripten_get_now());
         for (int i = 0; i < due; ++i) {
             keyboard.next_frame();
-            canvas->begin_frame();
+            gfx.clear();
             app->engine.run_frame(touch.next_frame(input.take_events()));
             share.poll();
-            notice.draw_notice(canvas->graphics());
+            notice.draw_notice(gfx);
         }
         if (due > 0) {
+            canvas->begin_frame();
+            canvas->draw(gfx.commands());
             canvas->present();
             if (!shown) {
                 shown = true;
@@ -94,6 +99,7 @@ struct WebRun {
 
     std::unique_ptr<Canvas> canvas;
     CallLog log;
+    Graphics gfx;
     Finger finger;
     WebIniStore ini;
     WebOs os;
