@@ -14,6 +14,7 @@ const menuButton = [80, 80];
 const shareItem = [200, 160];
 const pauseItem = [200, 260];
 const settingsButton = [150, 1180];
+const keepScreenToggle = [360, 500];
 const candleToggle = [360, 650];
 
 let browser;
@@ -78,6 +79,11 @@ test('a tap on a surah plays its track; the menu pauses and resumes it', async (
     await app.tap(page, ...firstSurah);
     await waitForPosition(page, 0.3);
     assert.match((await app.audioState(page)).src, /\/audio\/mishary_alafasy\/067\.ogg$/);
+    const lockScreen = await page.evaluate(() => ({
+      title: navigator.mediaSession.metadata.title,
+      artist: navigator.mediaSession.metadata.artist,
+    }));
+    assert.deepEqual(lockScreen, { title: 'الملك', artist: 'الشيخ مشاري راشد العفاسي' });
 
     await app.tap(page, ...menuButton);
     await app.tap(page, ...pauseItem);
@@ -155,6 +161,33 @@ test('a setting toggled just before the tab closes is still set when the app ope
   } finally {
     await context.close();
   }
+});
+
+test('the keep-screen setting holds a screen wake lock while it is on', async () => {
+  const recordLocks = () => {
+    window.locks = [];
+    Object.defineProperty(navigator, 'wakeLock', {
+      value: {
+        request: (type) => {
+          const lock = { type, released: false, addEventListener: () => {} };
+          lock.release = () => {
+            lock.released = true;
+            return Promise.resolve();
+          };
+          window.locks.push(lock);
+          return Promise.resolve(lock);
+        },
+      },
+    });
+  };
+  await withPage(recordLocks, async (page) => {
+    await app.openApp(page, address);
+    const locks = () => page.evaluate(() => window.locks.map((lock) => [lock.type, lock.released]));
+    assert.deepEqual(await locks(), [['screen', false]]);
+    await app.tap(page, ...settingsButton);
+    await app.tap(page, ...keepScreenToggle);
+    assert.deepEqual(await locks(), [['screen', true]]);
+  });
 });
 
 test('after one visit the list still shows with the network cut', async () => {
