@@ -4,7 +4,6 @@
 #include <SimpleIni.h>
 
 #include <algorithm>
-#include <system_error>
 
 #include "platform/real_text.h"
 #include "platform/utf8.h"
