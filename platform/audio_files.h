@@ -2,9 +2,11 @@
 // holding 067.ogg … 077.ogg.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace rafilon {
 
@@ -13,9 +15,59 @@ namespace rafilon {
 std::optional<std::filesystem::path> resolve_track_path(const std::string& folder,
                                                         const std::string& track);
 
-// The length in seconds of the Ogg Vorbis file at PATH, from its identification
-// header and the granule position of its last page, without decoding. None when
-// the file is missing, is not Ogg Vorbis, is damaged or holds no sound.
-std::optional<double> ogg_vorbis_seconds(const std::filesystem::path& path);
+// What a look at a track file found.
+enum class TrackState {
+    playable,
+    missing,
+    not_a_file,  // a folder, a FIFO or a device stands in its place
+    unreadable,  // there, but it cannot be opened
+    damaged,     // not a sound Ogg Vorbis file, or one whose headers or length cannot be
+    cut_off,     // a sound start, but the end of the stream is missing
+};
+
+// How the audio check and the players' messages name a state.
+const char* describe(TrackState state);
+
+// A track file opened for reading. Only a regular file is opened, and opening
+// never blocks: a FIFO or a device in its place is refused without waiting for it.
+class TrackFile {
+  public:
+    explicit TrackFile(const std::filesystem::path& path);
+    ~TrackFile();
+    TrackFile(TrackFile&& other) noexcept;
+    TrackFile& operator=(TrackFile&& other) noexcept;
+    TrackFile(const TrackFile&) = delete;
+    TrackFile& operator=(const TrackFile&) = delete;
+
+    bool is_open() const { return descriptor_ >= 0; }
+    // playable while open; else why it could not be opened.
+    TrackState state() const { return state_; }
+    uint64_t size() const { return size_; }
+    // Up to SIZE bytes from FROM: fewer at the end of the file or at a read error.
+    std::vector<unsigned char> read(uint64_t from, size_t size) const;
+    // Hands the open descriptor over to the caller, who closes it.
+    int release();
+
+  private:
+    int descriptor_ = -1;
+    TrackState state_;
+    uint64_t size_ = 0;
+};
+
+// What the scan of a track found, and its length in seconds when it is playable.
+struct TrackScan {
+    TrackState state;
+    double seconds = 0;
+};
+
+// Checks the Ogg Vorbis file open in FILE without decoding it, by reading a
+// bounded amount from its start and its end: the header pages must follow one
+// another from the start of the file, the last page must end the stream, and the
+// sample rate and the length must be ones a recitation can have. Its length comes
+// from the granule position of the last page.
+TrackScan scan_ogg_vorbis(const TrackFile& file);
+
+// Opens the file at PATH and scans it.
+TrackScan scan_track(const std::filesystem::path& path);
 
 }  // namespace rafilon

@@ -11,6 +11,7 @@
 #include "catalogue/surah_range.h"
 #include "catalogue/track_names.h"
 #include "platform/audio_files.h"
+#include "platform/sdl/track_music.h"
 
 namespace rafilon {
 
@@ -18,8 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// SDL_mixer opened on the silent dummy output, so that a file is checked by the
-// decoder that will play it. Without the mixer the file's headers decide alone.
+// SDL_mixer opened on the silent dummy output, so that a file the scan found
+// playable is also checked by the decoder that will play it. Without the mixer
+// the scan decides alone.
 class MixerProbe {
   public:
     MixerProbe() {
@@ -39,11 +41,11 @@ class MixerProbe {
     MixerProbe(const MixerProbe&) = delete;
     MixerProbe& operator=(const MixerProbe&) = delete;
 
-    bool loads(const fs::path& file) const {
+    bool loads(TrackFile file) const {
         if (!open_) {
             return true;
         }
-        Mix_Music* music = Mix_LoadMUS(file.c_str());
+        Mix_Music* music = load_track_music(std::move(file), TrackReads{});
         Mix_FreeMusic(music);
         return music != nullptr;
     }
@@ -62,7 +64,7 @@ std::string minutes_and_seconds(double seconds) {
 
 }  // namespace
 
-int check_audio(const std::string& audio_dir, std::ostream& out) {
+int check_audio(const std::string& audio_dir, std::ostream& out, std::ostream& err) {
     out << "Recitations in " << audio_dir << "\n";
     std::error_code error;
     if (!fs::is_directory(audio_dir, error)) {
@@ -79,25 +81,26 @@ int check_audio(const std::string& audio_dir, std::ostream& out) {
                 resolve_track_path(audio_dir, track_path(reciter.folder_key, surah));
             ++tracks;
             out << "  " << name << "  ";
-            if (!file || !fs::is_regular_file(*file, error)) {
-                out << "missing\n";
+            TrackFile track(file.value_or(fs::path()));
+            const TrackScan scan = scan_ogg_vorbis(track);
+            TrackState state = scan.state;
+            if (state == TrackState::playable && !probe.loads(std::move(track))) {
+                state = TrackState::damaged;
+            }
+            if (state != TrackState::playable) {
+                out << describe(state) << "\n";
                 ++failing;
                 continue;
             }
-            const std::optional<double> seconds = ogg_vorbis_seconds(*file);
-            if (!seconds || !probe.loads(*file)) {
-                out << "cannot be played (not a sound Ogg Vorbis file)\n";
-                ++failing;
-                continue;
-            }
-            out << minutes_and_seconds(*seconds) << " (" << *seconds << " s)\n";
+            out << minutes_and_seconds(scan.seconds) << " (" << scan.seconds << " s)\n";
         }
     }
     if (failing == 0) {
         out << "All " << tracks << " tracks can be played.\n";
         return 0;
     }
-    out << failing << " of " << tracks << " tracks are missing or cannot be played.\n";
+    err << "rafilon: " << failing << " of " << tracks
+        << " tracks are missing or cannot be played.\n";
     return 3;
 }
 

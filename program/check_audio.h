@@ -8,7 +8,7 @@
 namespace rafilon {
 
 // Lists every reciter's tracks under AUDIO_DIR on OUT; 0 when all can be played,
-// 3 otherwise.
-int check_audio(const std::string& audio_dir, std::ostream& out);
+// else 3, with the number of failing tracks on ERR.
+int check_audio(const std::string& audio_dir, std::ostream& out, std::ostream& err);
 
 }  // namespace rafilon

@@ -48,7 +48,7 @@ int run_mode(RunOptions& options) {
         case RunOptions::Mode::tour:
             return run_tour(options.tour_dir, folders, std::cout, std::cerr);
         case RunOptions::Mode::check_audio:
-            return check_audio(folders.audio_dir, std::cout);
+            return check_audio(folders.audio_dir, std::cout, std::cerr);
         default:
             return run_window(options.window, folders, std::cerr);
     }

@@ -10,14 +10,13 @@
 
 #include "platform/audio_files.h"
 #include "platform/play_list.h"
+#include "platform/sdl/track_music.h"
 
 namespace rafilon {
 
 namespace {
 
 constexpr auto refresh_interval = std::chrono::milliseconds(10);
-// Seconds before the end where a seek beyond the end lands.
-constexpr double last_moment = 0.05;
 
 }  // namespace
 
@@ -34,6 +33,7 @@ MixerPlayer::~MixerPlayer() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         quit_ = true;
+        ++track_commands_;
     }
     wake_.notify_one();
     thread_.join();
@@ -47,6 +47,10 @@ MixerPlayer::~MixerPlayer() {
 void MixerPlayer::send(Command command, const Snapshot* at_once) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        if (command.action == Action::play || command.action == Action::stop) {
+            ++track_commands_;
+        }
+        command.count = track_commands_;
         commands_.push_back(std::move(command));
         if (at_once) {
             published_ = *at_once;
@@ -126,8 +130,11 @@ void MixerPlayer::run() {
             }
         }
         if (command) {
+            handled_count_ = command->count;
             handle(*command);
-        } else if (active_ && !paused_ && !Mix_PlayingMusic()) {
+        } else if (active_ && !paused_ && !Mix_PlayingMusic() && track_wanted()) {
+            // A track whose reads were called off stopped early: the command that
+            // did it is waiting.
             end_of_track();
         }
         publish();
@@ -136,6 +143,8 @@ void MixerPlayer::run() {
     if (audio_open_) {
         Mix_CloseAudio();
     }
+    // SDL keeps its error text per thread; this thread is not one of SDL's own.
+    SDL_TLSCleanup();
 }
 
 void MixerPlayer::handle(const Command& command) {
@@ -157,8 +166,12 @@ void MixerPlayer::handle(const Command& command) {
             break;
         case Action::resume:
             if (active_ && paused_) {
-                Mix_ResumeMusic();
                 paused_ = false;
+                if (at_end_) {
+                    end_of_track();
+                } else {
+                    Mix_ResumeMusic();
+                }
             }
             break;
         case Action::stop:
@@ -166,11 +179,16 @@ void MixerPlayer::handle(const Command& command) {
             length_ = ended_position_ = 0;
             break;
         case Action::seek:
-            // A seek to or beyond the end lands just before it (the decoder cannot
-            // seek to the very end): the track ends there and the mode applies.
-            if (active_) {
-                Mix_SetMusicPosition(
-                    std::clamp(command.position, 0.0, std::max(0.0, length_ - last_moment)));
+            // A seek to or beyond the end ends the track and the mode applies; while
+            // paused, the track waits at its end until it is resumed.
+            if (!active_) {
+                break;
+            }
+            at_end_ = command.position >= length_;
+            if (!at_end_) {
+                Mix_SetMusicPosition(std::max(0.0, command.position));
+            } else if (!paused_) {
+                end_of_track();
             }
             break;
     }
@@ -192,15 +210,28 @@ void MixerPlayer::start_track(size_t index) {
     index_ = index;
     length_ = ended_position_ = 0;
     const std::optional<std::filesystem::path> file = resolve_track_path(folder_, tracks_[index]);
-    if (!file || !open_audio()) {
+    if (!file) {
         return;
     }
-    music_ = Mix_LoadMUS(file->c_str());
+    // The decoder sees only a file that the scan found playable: the scan's
+    // reads are bounded, a decoder's on a damaged file may not be.
+    TrackFile track(*file);
+    const TrackScan scan = scan_ogg_vorbis(track);
+    if (scan.state != TrackState::playable) {
+        std::fprintf(stderr, "rafilon: %s: %s\n", file->c_str(), describe(scan.state));
+        return;
+    }
+    if (!open_audio()) {
+        return;
+    }
+    music_ = load_track_music(std::move(track), TrackReads{&track_commands_, handled_count_});
     if (!music_) {
-        std::fprintf(stderr, "rafilon: cannot play %s: %s\n", file->c_str(), Mix_GetError());
+        if (track_wanted()) {
+            std::fprintf(stderr, "rafilon: cannot play %s: %s\n", file->c_str(), Mix_GetError());
+        }
         return;
     }
-    length_ = std::max(0.0, Mix_MusicDuration(music_));
+    length_ = scan.seconds;
     if (Mix_PlayMusic(music_, 1) != 0) {
         std::fprintf(stderr, "rafilon: cannot play %s: %s\n", file->c_str(), Mix_GetError());
         free_music();
@@ -216,7 +247,7 @@ void MixerPlayer::free_music() {
         Mix_FreeMusic(music_);
         music_ = nullptr;
     }
-    active_ = paused_ = false;
+    active_ = paused_ = at_end_ = false;
 }
 
 void MixerPlayer::end_of_track() {
@@ -236,7 +267,9 @@ void MixerPlayer::publish() {
     Snapshot now;
     now.length = length_;
     now.position = ended_position_;
-    if (active_) {
+    if (at_end_) {
+        now.position = length_;
+    } else if (active_) {
         const double position = Mix_GetMusicPosition(music_);
         now.position = position >= 0 ? std::min(position, length_) : 0;
     }

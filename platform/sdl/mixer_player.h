@@ -7,10 +7,12 @@
 // 10 ms under a mutex held only to copy it. Length and position are in seconds.
 //
 // Track paths ("KEY/067.ogg") are resolved under the audio folder; a path that
-// would leave it, or a file that cannot be loaded, plays nothing: the player
-// stops on that track. SDL_mixer has one music channel: MixerStreams plays on
-// the same one, so only one of the two is used at a time, as the back-end flag
-// chooses.
+// would leave it, or a file that the scan does not find playable or the decoder
+// refuses, plays nothing: the player stops on that track. A new play list, a stop
+// and the player's end call off the reads of the track before them, so they are
+// taken within moments even while the decoder is busy with a damaged file. SDL_mixer has one music
+// channel: MixerStreams plays on the same one, so only one of the two is used at a time, as the
+// back-end flag chooses.
 #pragma once
 
 #include <atomic>
@@ -56,6 +58,7 @@ class MixerPlayer : public ExtAudio {
         std::vector<std::string> tracks;  // play
         std::optional<size_t> start;      // play
         double position = 0;              // seek
+        unsigned count = 0;               // of track_commands_ once it was sent
     };
     // What the app polls.
     struct Snapshot {
@@ -76,10 +79,14 @@ class MixerPlayer : public ExtAudio {
     void start_track(size_t index);
     void free_music();
     void end_of_track();
+    bool track_wanted() const { return track_commands_ == handled_count_; }
     void publish();
 
     const std::string folder_;
     std::atomic<double> mode_{2};
+    // The commands that make the current track unwanted (play, stop, the end),
+    // counted as they are sent; the track's reads fail once the count moves on.
+    std::atomic<unsigned> track_commands_{0};
 
     std::mutex mutex_;  // guards commands_, quit_ and published_
     std::condition_variable wake_;
@@ -92,6 +99,7 @@ class MixerPlayer : public ExtAudio {
     // Owned by the player thread.
     bool audio_open_ = false;
     bool audio_failed_ = false;
+    unsigned handled_count_ = 0;  // the count of the last command handled
     std::vector<std::string> tracks_;
     size_t index_ = 0;
     Mix_Music* music_ = nullptr;
@@ -99,6 +107,7 @@ class MixerPlayer : public ExtAudio {
     double ended_position_ = 0;
     bool active_ = false;  // a track is playing or paused
     bool paused_ = false;
+    bool at_end_ = false;  // paused where a seek beyond the end left it
 
     std::thread thread_;  // last: starts once everything above is set
 };

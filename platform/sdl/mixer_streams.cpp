@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/audio_files.h"
+#include "platform/sdl/track_music.h"
 
 namespace rafilon {
 
@@ -43,10 +44,19 @@ Mix_Music* MixerStreams::music_of(int stream) const {
 
 int MixerStreams::create_stream(const std::string& path) {
     const std::optional<std::filesystem::path> file = resolve_track_path(folder_, path);
-    if (!file || !open_audio()) {
+    if (!file) {
         return -1;
     }
-    Mix_Music* music = Mix_LoadMUS(file->c_str());
+    TrackFile track(*file);
+    const TrackState state = scan_ogg_vorbis(track).state;
+    if (state != TrackState::playable) {
+        std::fprintf(stderr, "rafilon: %s: %s\n", file->c_str(), describe(state));
+        return -1;
+    }
+    if (!open_audio()) {
+        return -1;
+    }
+    Mix_Music* music = load_track_music(std::move(track), TrackReads{});
     if (!music) {
         std::fprintf(stderr, "rafilon: cannot play %s: %s\n", file->c_str(), Mix_GetError());
         return -1;

@@ -1,7 +1,7 @@
 // The engine's own audio streams over SDL2_mixer: a stream is a track file opened
 // for streaming (not decoded whole), played once on SDL_mixer's music channel.
 // One instance plays at a time; playing another stream stops the one before.
-// Paths are resolved under the audio folder as MixerPlayer does. The calls run on
+// Paths are resolved and files checked as MixerPlayer does. The calls run on
 // the frame loop; the device is opened at the first stream. Positions and
 // lengths are in seconds.
 #pragma once

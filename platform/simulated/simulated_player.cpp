@@ -18,10 +18,10 @@ double SimulatedPlayer::track_length(const std::string& track) const {
         return 0;
     }
     if (track_seconds_) {
-        std::error_code error;
-        return std::filesystem::is_regular_file(*file, error) ? *track_seconds_ : 0;
+        return TrackFile(*file).is_open() ? *track_seconds_ : 0;
     }
-    return ogg_vorbis_seconds(*file).value_or(0);
+    const TrackScan scan = scan_track(*file);
+    return scan.state == TrackState::playable ? scan.seconds : 0;
 }
 
 void SimulatedPlayer::start_track(size_t index) {
@@ -73,6 +73,9 @@ void SimulatedPlayer::pause() {
 
 void SimulatedPlayer::resume() {
     paused_ = false;
+    if (active_ && position_ >= length_) {
+        end_of_track();
+    }
 }
 
 void SimulatedPlayer::stop() {
@@ -80,9 +83,15 @@ void SimulatedPlayer::stop() {
     length_ = position_ = 0;
 }
 
+// A seek to or beyond the end ends the track and the mode applies; while paused,
+// the track waits at its end until it is resumed.
 void SimulatedPlayer::seek(double position) {
-    if (active_) {
-        position_ = std::clamp(position, 0.0, length_);
+    if (!active_) {
+        return;
+    }
+    position_ = std::clamp(position, 0.0, length_);
+    if (position_ >= length_ && !paused_) {
+        end_of_track();
     }
 }
 

@@ -1,9 +1,10 @@
 // A background audio player driven by the frame clock, for headless runs and
 // tests: it keeps the play list, the current track, its position and the mode
 // exactly as a real player would, but plays nothing. Each track's length is read
-// from its file (or, with a fixed track length, every existing file is that
-// long); a missing or unreadable file has length 0 and never plays: the player
-// stops on it, whatever the mode.
+// from its file by the scan that the real player makes (or, with a fixed track
+// length, every regular file is that long); a missing file, or one the scan does
+// not find playable, has length 0 and never plays: the player stops on it,
+// whatever the mode.
 #pragma once
 
 #include <optional>

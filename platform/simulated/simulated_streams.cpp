@@ -12,11 +12,11 @@ SimulatedStreams::SimulatedStreams(std::string audio_folder) : folder_(std::move
 
 int SimulatedStreams::create_stream(const std::string& path) {
     const std::optional<std::filesystem::path> file = resolve_track_path(folder_, path);
-    const std::optional<double> seconds = file ? ogg_vorbis_seconds(*file) : std::nullopt;
-    if (!seconds) {
+    const TrackScan scan = file ? scan_track(*file) : TrackScan{TrackState::missing};
+    if (scan.state != TrackState::playable) {
         return -1;
     }
-    lengths_[next_stream_] = *seconds;
+    lengths_[next_stream_] = scan.seconds;
     return next_stream_++;
 }
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 
 #include "platform/play_list.h"
+#include "tests/audio/damaged_tracks.h"
 #include "tests/audio/placeholder_audio.h"
 #include "tests/support/temp_folder.h"
 
@@ -32,35 +32,37 @@ TEST(PlayList, PlayersSplitItAndMoveOnByTheMode) {
     EXPECT_FALSE(track_after_end(2, 3, 2).has_value());  // the end of the list stops
 }
 
-TEST(OggLength, ReadsThePlaceholdersAndRejectsDamagedFiles) {
+TEST(TrackScan, ReadsTheLengthFromTheLastPage) {
     const std::string track =
         testing::placeholder_audio_dir() + "/" + testing::placeholder_track(10);
-    EXPECT_NEAR(*ogg_vorbis_seconds(track), testing::placeholder_seconds(10), 1e-6);
+    const TrackScan scan = scan_track(track);
+    EXPECT_EQ(scan.state, TrackState::playable);
+    EXPECT_NEAR(scan.seconds, testing::placeholder_seconds(10), 1e-6);
 
-    std::ifstream in(track, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     testing::TempFolder folder;
-    const auto write = [&](const std::string& name, const std::string& content) {
-        std::ofstream(folder.file(name), std::ios::binary) << content;
-        return folder.file(name);
-    };
-    std::string flipped = bytes;
-    flipped[40] = static_cast<char>(flipped[40] ^ 0x5A);  // inside the first page
-    const std::string damaged[] = {
-        write("empty.ogg", ""),
-        write("text.ogg", "OggS is not enough"),
-        write("first-page-flipped.ogg", flipped),
-        write("headers-only.ogg", bytes.substr(0, 60)),
-    };
-    for (const std::string& file : damaged) {
-        EXPECT_FALSE(ogg_vorbis_seconds(file).has_value()) << file;
+    // A tag after the last page is passed over.
+    std::ifstream in(track, std::ios::binary);
+    std::ofstream(folder.file("tagged.ogg"), std::ios::binary)
+        << in.rdbuf() << "TAG" << std::string(125, 'x');
+    EXPECT_NEAR(scan_track(folder.file("tagged.ogg")).seconds, testing::placeholder_seconds(10),
+                1e-6);
+    // Only the start and the end of the file are read.
+    testing::write_track_with_hole(folder.file("hole.ogg"));
+    const TrackScan hole = scan_track(folder.file("hole.ogg"));
+    EXPECT_EQ(hole.state, TrackState::playable);
+    EXPECT_NEAR(hole.seconds, testing::track_with_hole_seconds, 1e-6);
+}
+
+TEST(TrackScan, FindsWhatIsWrongWithADamagedFile) {
+    testing::TempFolder folder;
+    for (const testing::DamagedTrack& damaged : testing::damaged_tracks()) {
+        const std::string path = folder.file("track.ogg");
+        std::filesystem::remove_all(path);
+        damaged.write(path);
+        const TrackScan scan = scan_track(path);
+        EXPECT_EQ(scan.state, damaged.state) << damaged.name;
+        EXPECT_EQ(scan.seconds, 0) << damaged.name;
     }
-    EXPECT_FALSE(ogg_vorbis_seconds(folder.file("missing.ogg")).has_value());
-    // A cut-off file still has its headers: its length is what is left of it.
-    const std::optional<double> half =
-        ogg_vorbis_seconds(write("half.ogg", bytes.substr(0, bytes.size() / 2)));
-    ASSERT_TRUE(half.has_value());
-    EXPECT_LT(*half, testing::placeholder_seconds(10));
 }
 
 }  // namespace

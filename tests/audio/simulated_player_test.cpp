@@ -23,16 +23,6 @@ void advance(SimulatedPlayer& player, int frames) {
     }
 }
 
-TEST(SimulatedPlayer, ReadsEachTrackLengthFromItsFile) {
-    SimulatedPlayer player(placeholder_audio_dir(), std::nullopt);
-    player.extaudio_play_local(placeholder_play_list(), placeholder_track(3), 2);
-    EXPECT_EQ(player.extaudio_get_current_selected_ii(), 3);
-    EXPECT_NEAR(player.extaudio_get_length(), placeholder_seconds(3), 1e-6);
-    EXPECT_EQ(player.extaudio_get_isplaying(), 1);
-    advance(player, 90);
-    EXPECT_NEAR(*player.extaudio_get_currentposition(), 1.5, 1e-9);
-}
-
 TEST(SimulatedPlayer, MovesOnByTheModeAtTheEndOfATrack) {
     struct Case {
         double mode;
@@ -64,47 +54,22 @@ TEST(SimulatedPlayer, TheModeSentLastAppliesAndTheListEndStops) {
     EXPECT_EQ(player.extaudio_get_isplaying(), 0);
 }
 
-TEST(SimulatedPlayer, PausesResumesAndClampsSeeks) {
-    SimulatedPlayer player(placeholder_audio_dir(), 10.0);
-    player.extaudio_play_local(placeholder_play_list(), placeholder_track(0), 2);
-    advance(player, 60);
-    player.extaudio_pause();
-    EXPECT_EQ(player.extaudio_get_isplaying(), 0);
-    advance(player, 600);
-    EXPECT_NEAR(*player.extaudio_get_currentposition(), 1, 1e-9);
-    player.extaudio_resume();
-    EXPECT_EQ(player.extaudio_get_isplaying(), 1);
-    player.extaudio_seek(-3);
-    EXPECT_EQ(*player.extaudio_get_currentposition(), 0);
-    player.extaudio_seek(500);
-    EXPECT_EQ(*player.extaudio_get_currentposition(), 10);
-    player.advance_frame();
-    EXPECT_EQ(player.extaudio_get_current_selected_ii(), 1);
-    player.extaudio_stop();
-    EXPECT_EQ(player.extaudio_get_isplaying(), 0);
-    EXPECT_EQ(player.extaudio_get_length(), 0);
-}
-
-TEST(SimulatedPlayer, AMissingOrUnreadableTrackHasNoLengthAndNeverPlays) {
+// Frame-clock runs of the app can give every track one length; a track that is
+// not a regular file still has none.
+TEST(SimulatedPlayer, WithAFixedLengthEveryRegularFilePlays) {
     testing::TempFolder audio;
     std::filesystem::create_directories(audio.file("k"));
     std::ofstream(audio.file("k/068.ogg")) << "not a sound";
     const std::string list = "k/067.ogg,k/068.ogg,../k/068.ogg";
-    for (const char* start : {"k/067.ogg", "k/068.ogg", "../k/068.ogg", "k/099.ogg"}) {
-        SimulatedPlayer player(audio.path(), std::nullopt);
-        player.extaudio_play_local(list, start, 2);
-        advance(player, 600);
-        EXPECT_EQ(player.extaudio_get_length(), 0) << start;
-        EXPECT_EQ(player.extaudio_get_isplaying(), 0) << start;
-        EXPECT_EQ(player.extaudio_get_isloaded(), 0) << start;
-    }
-    // With a fixed length every file that exists plays; a missing one still does not.
     SimulatedPlayer fixed(audio.path(), 2.0);
     fixed.extaudio_play_local(list, "k/068.ogg", 2);
     EXPECT_EQ(fixed.extaudio_get_length(), 2);
     advance(fixed, 120);  // moves on to a path outside the folder: it stops there
     EXPECT_EQ(fixed.extaudio_get_current_selected_ii(), 2);
     EXPECT_EQ(fixed.extaudio_get_isplaying(), 0);
+    fixed.extaudio_play_local(list, "k/067.ogg", 2);
+    EXPECT_EQ(fixed.extaudio_get_length(), 0);
+    std::filesystem::create_directory(audio.file("k/067.ogg"));
     fixed.extaudio_play_local(list, "k/067.ogg", 2);
     EXPECT_EQ(fixed.extaudio_get_length(), 0);
 }

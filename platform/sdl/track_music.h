@@ -1,0 +1,28 @@
+// A track that the scan found playable, handed to SDL_mixer. The decoder reads
+// the very file that the scan read (opened once, so it cannot be swapped in
+// between), and its reads can be called off: once a newer command has made the
+// track unwanted, every read and seek fails, so a decoder that is loading,
+// seeking or reading through a long stretch of a damaged file gives up at once.
+#pragma once
+
+#include <atomic>
+
+#include "platform/audio_files.h"
+
+typedef struct _Mix_Music Mix_Music;
+
+namespace rafilon {
+
+// A track's reads go on while COMMANDS still holds the count it had when the
+// track was started; without a counter they always go on.
+struct TrackReads {
+    const std::atomic<unsigned>* commands = nullptr;
+    unsigned at_start = 0;
+    bool wanted() const { return !commands || commands->load() == at_start; }
+};
+
+// The music of FILE; null when the decoder refuses it or its reads were called off.
+// The music reads FILE until it is freed.
+Mix_Music* load_track_music(TrackFile file, TrackReads reads);
+
+}  // namespace rafilon

@@ -1,0 +1,25 @@
+// Damaged recitation files made from a placeholder track: the cases that the
+// scan, the audio check and both players are checked against.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/audio_files.h"
+
+namespace rafilon::testing {
+
+struct DamagedTrack {
+    const char* name;
+    TrackState state;  // what the scan finds
+    void (*write)(const std::string& path);
+};
+
+const std::vector<DamagedTrack>& damaged_tracks();
+
+// The first placeholder track with a hole of 40 GB before its last page. The scan
+// finds it playable at once; a decoder that seeks into it reads zeros for minutes.
+void write_track_with_hole(const std::string& path);
+constexpr double track_with_hole_seconds = 24;
+
+}  // namespace rafilon::testing
