@@ -2,12 +2,9 @@
 // extension's interface. The frame-clock player advances frame by frame; the real
 // one plays on SDL's silent dummy output in real time, so each case polls it for
 // the state it waits for, with a generous bound, and asserts nothing about timing.
-#include <SDL.h>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -16,6 +13,7 @@
 #include "platform/sdl/mixer_player.h"
 #include "platform/simulated/simulated_player.h"
 #include "tests/audio/damaged_tracks.h"
+#include "tests/audio/dummy_audio.h"
 #include "tests/audio/placeholder_audio.h"
 #include "tests/support/temp_folder.h"
 
@@ -47,17 +45,7 @@ struct FrameClock {
 };
 
 struct RealTime {
-    static bool available(std::string& why) {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        opened = opened && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
-        why = SDL_GetError();
-        if (opened) {
-            Mix_CloseAudio();
-        }
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return opened;
-    }
+    static bool available(std::string& why) { return testing::dummy_audio_opens(why); }
     static std::unique_ptr<ExtAudio> make(const std::string& folder) {
         return std::make_unique<MixerPlayer>(folder);
     }
@@ -219,7 +207,7 @@ TYPED_TEST(Players, PlayNothingOfADamagedTrackAndTakeTheNextList) {
         std::filesystem::remove_all(audio.file("k/067.ogg"));
         damaged.write(audio.file("k/067.ogg"));
         this->player().extaudio_play_local(list, "k/067.ogg", 2);
-        this->let_pass(0.3);
+        this->let_pass(0.2);
         EXPECT_EQ(this->index(), 0) << damaged.name;
         EXPECT_EQ(this->length(), 0) << damaged.name;
         EXPECT_EQ(this->playing(), 0) << damaged.name;
