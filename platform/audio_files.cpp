@@ -90,13 +90,6 @@ TrackFile::~TrackFile() {
 TrackFile::TrackFile(TrackFile&& other) noexcept
     : descriptor_(std::exchange(other.descriptor_, -1)), state_(other.state_), size_(other.size_) {}
 
-TrackFile& TrackFile::operator=(TrackFile&& other) noexcept {
-    std::swap(descriptor_, other.descriptor_);
-    std::swap(state_, other.state_);
-    std::swap(size_, other.size_);
-    return *this;
-}
-
 std::vector<unsigned char> TrackFile::read(uint64_t from, size_t size) const {
     if (!is_open() || from >= size_) {
         return {};

@@ -35,7 +35,6 @@ class TrackFile {
     explicit TrackFile(const std::filesystem::path& path);
     ~TrackFile();
     TrackFile(TrackFile&& other) noexcept;
-    TrackFile& operator=(TrackFile&& other) noexcept;
     TrackFile(const TrackFile&) = delete;
     TrackFile& operator=(const TrackFile&) = delete;
 

@@ -132,7 +132,12 @@ bool write_ogg(const fs::path& path, const std::vector<float>& samples, const st
 }
 
 // A file this version wrote carries the marker in its comment header, near the start.
+// Anything but a regular file (a FIFO would block the read) is replaced.
 bool is_current(const fs::path& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) {
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     std::string head(4096, '\0');
     in.read(head.data(), static_cast<std::streamsize>(head.size()));

@@ -133,8 +133,8 @@ void MixerPlayer::run() {
             handled_count_ = command->count;
             handle(*command);
         } else if (active_ && !paused_ && !Mix_PlayingMusic() && track_wanted()) {
-            // A track whose reads were called off stopped early: the command that
-            // did it is waiting.
+            // (A track whose reads were called off has stopped early: the command
+            // that called them off is next, not the end-of-track mode.)
             end_of_track();
         }
         publish();

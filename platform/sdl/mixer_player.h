@@ -8,11 +8,11 @@
 //
 // Track paths ("KEY/067.ogg") are resolved under the audio folder; a path that
 // would leave it, or a file that the scan does not find playable or the decoder
-// refuses, plays nothing: the player stops on that track. A new play list, a stop
-// and the player's end call off the reads of the track before them, so they are
-// taken within moments even while the decoder is busy with a damaged file. SDL_mixer has one music
-// channel: MixerStreams plays on the same one, so only one of the two is used at a time, as the
-// back-end flag chooses.
+// refuses, plays nothing: the player stops on that track. A new play list, a
+// stop and the player's end call off the reads of the track before them, so
+// they are taken within moments even while the decoder is busy with a damaged
+// file. SDL_mixer has one music channel: MixerStreams plays on the same one, so
+// only one of the two is used at a time, as the back-end flag chooses.
 #pragma once
 
 #include <atomic>
