@@ -1,9 +1,16 @@
 // The conversion to display strings: one pass fills a buffer of 16-bit codes in
-// drawing order (Latin runs gathered aside), a second pass builds the result
-// from the form selection of every slot and the gathered runs.
+// drawing order and gathers the Latin runs aside, a second pass builds the result
+// from the form of every slot and the gathered runs.
+//
+// Both passes are written for speed, since every surah line goes through them:
+// the scan sorts each character by one table look-up and keeps its state without
+// branches, the forms come from the table of decisions worked out ahead, lines of
+// up to short_line characters keep their working buffers on the stack, and the
+// result, whose length the scan has counted, is allocated once.
 #include "text/display_string.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -27,106 +34,212 @@ constexpr ConversionRules ar{true, false, false, false, true};
 constexpr ConversionRules ar_without_haraka{false, false, false, false, false};
 constexpr ConversionRules ar_eng_without_haraka{false, true, false, false, false};
 
-// The window reads up to three slots past either end of the buffer; these zero
-// guard slots stand for "outside the buffer reads as 0".
+// A slot of the code buffer: the code the scan wrote, and what the decisions of
+// the form table need to know of it (form_decisions.h), looked up with it: its
+// row when it is the slot decided, its part of the index when it stands as prev
+// and as next.
+// Eight bytes, so that the scan copies one in a single move.
+struct alignas(8) Slot {
+    std::uint16_t code;
+    std::uint16_t decision_row;
+    std::uint8_t as_prev;
+    std::uint8_t as_next;
+};
+
+template <const ConversionRules& rules>
+constexpr Slot slot_of(int code) {
+    using namespace form_decisions;
+    const std::size_t row = fold(static_cast<unsigned>(code));
+    return {static_cast<std::uint16_t>(code), decisions.letter[row],
+            decisions.prev[rules.check_haraka][row], decisions.next[rules.check_haraka][row]};
+}
+
+// What the scan does with a character: the slot it writes (for a Latin character,
+// the run marker, written only at the start of a run) and how the character
+// counts; the counts are 0 or 1.
+struct ScanEntry {
+    Slot written;
+    std::uint8_t takes_slot;  // Arabic class, punctuation, digits outside Latin runs
+    std::uint8_t latin;       // a Latin letter, or a digit in a Latin run
+    std::uint8_t gathered;    // goes into the text of a Latin run: spaces (and Latin)
+};
+
+// Codes below U+0700 have an entry each, then the sixteen of U+FE70 to U+FE7F
+// (harakat, with the flag on), then one for every other code.
+constexpr std::size_t haraka_entries = 0x700;
+constexpr std::size_t other_entry = haraka_entries + 16;
+
+constexpr std::size_t scan_entry_of(char32_t c) {
+    if (c < haraka_entries) {
+        return c;
+    }
+    return c - 0xFE70 < 16 ? c - 0xFE70 + haraka_entries : other_entry;
+}
+
+template <const ConversionRules& rules>
+constexpr std::array<ScanEntry, other_entry + 1> make_scan_table() {
+    std::array<ScanEntry, other_entry + 1> table{};
+    for (std::size_t i = 0; i <= other_entry; ++i) {
+        const int c = i < haraka_entries ? static_cast<int>(i)
+                      : i < other_entry  ? static_cast<int>(0xFE70 + i - haraka_entries)
+                                         : 0x10000;  // beyond every class
+        ScanEntry& e = table[i];
+        int written = no_class_mark;
+        if (c == ' ' || c == '\n') {
+            written = c;
+            e.gathered = c == ' ' && rules.latin_runs;
+        } else if (is_arabic_ord(c, rules.check_haraka) || is_spatial_ord(c) ||
+                   (!rules.digits_are_latin && is_number_ord(c))) {
+            e.takes_slot = 1;
+            written = c;
+            if (rules.exchange_brackets && (c == '(' || c == ')')) {
+                written = c == '(' ? ')' : '(';
+            }
+        } else if (is_english_ord(c)) {
+            written = run_marker;
+            e.latin = 1;
+            e.gathered = rules.latin_runs;
+        }
+        e.written = slot_of<rules>(written);
+    }
+    return table;
+}
+
+template <const ConversionRules& rules>
+inline constexpr auto scan_table = make_scan_table<rules>();
+
+// The window reads up to three slots past either end of the buffer; these guard
+// slots stand for "outside the buffer reads as 0".
 constexpr std::size_t guard_slots = 3;
 
-int code_of(char32_t c) {
-    // Beyond 16 bits no class holds; 0x10000 stands for all such characters.
-    return c <= 0xFFFF ? static_cast<int>(c) : 0x10000;
-}
+// The working buffers of one conversion of SIZE characters: the slots, with the
+// guard slots on both sides; the Latin runs' characters in scan order, one run
+// after another; and where each run ends there.
+struct Workspace {
+    Slot* slots;            // SIZE + 2 + 2 * guard_slots
+    char32_t* gathered;     // SIZE
+    std::size_t* run_ends;  // SIZE + 2
+};
+
+constexpr std::size_t short_line = 256;
+
+struct ShortLineWorkspace {
+    std::array<Slot, short_line + 2 + 2 * guard_slots> slots;
+    std::array<char32_t, short_line> gathered;
+    std::array<std::size_t, short_line + 2> run_ends;
+    Workspace get() { return {slots.data(), gathered.data(), run_ends.data()}; }
+};
+
+struct LongLineWorkspace {
+    explicit LongLineWorkspace(std::size_t size)
+        : slots(size + 2 + 2 * guard_slots), gathered(size), run_ends(size + 2) {}
+    std::vector<Slot> slots;
+    std::vector<char32_t> gathered;
+    std::vector<std::size_t> run_ends;
+    Workspace get() { return {slots.data(), gathered.data(), run_ends.data()}; }
+};
 
 // A template on the rules, so that each conversion's loops carry no tests of them.
 template <const ConversionRules& rules>
-Text convert(const Text& text) {
-    const std::size_t n = text.size() + 2;  // the text padded with a sentinel at each end
-    std::vector<std::uint16_t> storage(n + 2 * guard_slots, 0);
-    std::uint16_t* const code_buffer = storage.data() + guard_slots;
+Text convert_in(const Text& text, const Workspace& work) {
+    const std::size_t size = text.size();
+    const std::size_t n = size + 2;  // the text padded with a sentinel at each end
+    Slot* const slots = work.slots + guard_slots;
+    constexpr Slot outside = slot_of<rules>(0);
+    std::fill(work.slots, slots, outside);
+    std::fill(slots + n, slots + n + guard_slots, outside);
+    constexpr Slot sentinel = slot_of<rules>(edge_sentinel);
 
-    std::vector<Text> english_word_array;
-    english_word_array.reserve(2);  // entry 0 and, most often, at most one run
-    Text tmp_eng_str;
-    bool can_push = false;
-    std::size_t gathered = 0;  // characters in english_word_array
-
-    // Digits that keep their own slots are scanned like punctuation.
-    constexpr std::uint16_t own_slot = arabic_bit | spatial_bit |
-                                       (rules.digits_are_latin ? 0 : number_bit) |
-                                       (rules.check_haraka ? haraka_bit : 0);
-    // Slot k holds the (k+1)-th character from the end of the padded text.
-    for (std::size_t k = 0; k < n; ++k) {
-        const char32_t c = k == 0 || k == n - 1 ? char32_t{edge_sentinel} : text[n - 2 - k];
-        std::uint16_t* const slot = code_buffer + k;
-        const int code = code_of(c);
-        const std::uint16_t bits = class_bits(code);
-        if (bits & own_slot) {  // Arabic class, punctuation
-            if (rules.latin_runs) {
-                if (!can_push) {
-                    english_word_array.push_back(string_reverse(tmp_eng_str));
-                    gathered += tmp_eng_str.size();
-                }
-                tmp_eng_str.clear();
-            }
-            can_push = true;
-            int written = code;
-            if (rules.exchange_brackets && (code == '(' || code == ')')) {
-                written = code == '(' ? ')' : '(';
-            }
-            *slot = static_cast<std::uint16_t>(written);
-        } else if (code == ' ' || code == '\n') {
-            *slot = static_cast<std::uint16_t>(code);
-            if (code == ' ' && rules.latin_runs) {
-                tmp_eng_str += c;
-            }
-        } else if (bits & english_bit) {  // a letter or a digit
-            if (!rules.latin_runs) {
-                *slot = run_marker;
-            } else {
-                if (can_push) {
-                    *slot = run_marker;
-                    can_push = false;
-                }
-                tmp_eng_str += c;
-            }
+    // Slot k holds the (k+1)-th character from the end of the padded text. The
+    // trailing sentinel comes first: it takes its slot while no run is open,
+    // which makes the empty run 0.
+    slots[0] = sentinel;
+    bool can_push = true;       // false while a run is open
+    std::size_t gathered = 0;   // characters kept in work.gathered
+    std::size_t run_start = 0;  // where the text of the run being gathered starts
+    std::size_t runs = 1;
+    work.run_ends[0] = 0;
+    std::size_t latin_slots = 0;
+    for (std::size_t k = 1; k <= size; ++k) {
+        const char32_t c = text[size - k];
+        const ScanEntry& e = scan_table<rules>[scan_entry_of(c)];
+        Slot written = e.written;
+        if constexpr (!rules.latin_runs) {
+            latin_slots += e.latin;
         } else {
-            *slot = no_class_mark;
+            work.gathered[gathered] = c;  // kept only where counted
+            if (can_push && !e.latin) {
+                // No run is open: spaces are gathered, and dropped at the next
+                // character that takes a slot. The path of all Arabic text.
+                gathered = e.takes_slot ? run_start : gathered + e.gathered;
+            } else if (e.latin) {
+                // The run's first Latin character holds the marker, the others 0,
+                // which the form selection takes for the same kind of code.
+                written.code = can_push ? written.code : std::uint16_t{0};
+                can_push = false;
+                ++gathered;
+                ++latin_slots;
+            } else if (e.takes_slot) {  // closes the open run
+                work.run_ends[runs++] = gathered;
+                run_start = gathered;
+                can_push = true;
+            } else {
+                gathered += e.gathered;
+            }
         }
+        slots[k] = written;
+    }
+    // The leading sentinel closes a run that is still open.
+    slots[n - 1] = sentinel;
+    if (rules.latin_runs && !can_push) {
+        work.run_ends[runs++] = gathered;
+    } else {
+        gathered = run_start;
     }
 
-    // Every slot gives at most one code and every run its gathered text, so the
-    // result is made at its largest and cut to what was written.
-    Text result(n + gathered, U'\0');
+    // Every slot but a Latin one gives one code, every run its gathered text.
+    Text result(n - latin_slots + (rules.latin_runs ? gathered : 0), U'\0');
     char32_t* out = result.data();
-    const int buffer_size = static_cast<int>(2 * n);
     std::size_t run_index = 1;
     for (std::size_t j = 0; j < n; ++j) {
-        const std::uint16_t* const s = code_buffer + j;
-        if (*s == run_marker) {
-            if (rules.latin_runs) {
-                const Text& run = english_word_array[run_index++];
-                out = std::copy(run.begin(), run.end(), out);
+        const Slot* const s = slots + j;
+        const unsigned code = s[0].code;
+        if (code == run_marker) {
+            if constexpr (rules.latin_runs) {
+                out = std::reverse_copy(work.gathered + work.run_ends[run_index - 1],
+                                        work.gathered + work.run_ends[run_index], out);
+                ++run_index;
             }
             continue;
         }
-        // The form arabic_letter_get_pos gives the slot: looked up ahead where
-        // the neighbours alone decide, else asked for with the whole window.
-        const int code = s[0];
-        int form = code;
-        if (code >= first_listed_code && code <= last_listed_code) {
-            form = decided_form(code, s[1], s[-1], rules.check_haraka);
-            if (form < 0) {
-                form = arabic_letter_get_pos(static_cast<int>(2 * j), rules.check_haraka, code,
-                                             s[-1], rules.wide_window ? s[-2] : absent_code,
-                                             rules.wide_window ? s[-3] : absent_code, s[1],
-                                             rules.wide_window ? s[2] : absent_code,
-                                             rules.wide_window ? s[3] : absent_code, buffer_size);
-            }
+        unsigned form =
+            form_decisions::decisions.forms[s[0].decision_row + s[1].as_prev + s[-1].as_next];
+        if (rules.check_haraka && form == form_decisions::ask_the_form_selection) {
+            form = static_cast<unsigned>(arabic_letter_get_pos(
+                       static_cast<int>(2 * j), true, static_cast<int>(code), s[-1].code,
+                       rules.wide_window ? s[-2].code : absent_code,
+                       rules.wide_window ? s[-3].code : absent_code, s[1].code,
+                       rules.wide_window ? s[2].code : absent_code,
+                       rules.wide_window ? s[3].code : absent_code, static_cast<int>(2 * n))) ^
+                   code;
         }
+        form ^= code;
+        // Only the 0 of a Latin slot gives nothing; the leading sentinel is still
+        // to come, so OUT is short of the end here.
         *out = static_cast<char32_t>(form);
         out += form != 0;
     }
-    result.resize(static_cast<std::size_t>(out - result.data()));
     return result;
+}
+
+template <const ConversionRules& rules>
+Text convert(const Text& text) {
+    if (text.size() <= short_line) {
+        ShortLineWorkspace work;
+        return convert_in<rules>(text, work.get());
+    }
+    LongLineWorkspace work(text.size());
+    return convert_in<rules>(text, work.get());
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 // The forms of the listed letters worked out ahead, at compile time, by
 // arabic_letter_get_pos itself, for every kind of neighbour: the conversion
-// looks a slot's form up here instead of walking the rows, which makes it
-// several times faster. A kind is a set of codes that every condition of the
-// form table treats alike. Only the slots of a conversion's buffer qualify
-// (both ends hold the edge sentinel, so the position tests agree with the
-// neighbour tests), and only when neither next nor prev is a haraka: then the
-// wider neighbours play no part.
+// looks a slot's form up here instead of walking the rows. A kind is a set of
+// codes that every condition of the form table treats alike. Only the slots of a
+// conversion's buffer qualify (both ends hold the edge sentinel, so the position
+// tests agree with the neighbour tests), and when next or prev is a haraka the
+// wider neighbours decide: the table then says to ask the form selection.
+//
+// The table is padded so that a look-up takes no branch: every code that a
+// conversion writes to a slot has a row (the codes without a list share one that
+// keeps them), and harakat are a kind of their own on either side.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "text/letter_forms.h"
@@ -25,8 +29,8 @@ enum PrevKind : std::uint8_t {
     prev_lam,
     prev_alef_madda,        // U+0622, neither isolated nor a boundary, but a "same letter"
     prev_alef_hamza_below,  // U+0625, likewise
+    prev_haraka,
     prev_kinds,
-    prev_haraka = prev_kinds,
 };
 enum NextKind : std::uint8_t {
     next_other,
@@ -36,12 +40,12 @@ enum NextKind : std::uint8_t {
     next_alef_hamza_above,
     next_alef_hamza_below,
     next_alef_madda,
+    next_haraka,
     next_kinds,
-    next_haraka = next_kinds,
 };
 
-constexpr PrevKind prev_kind_of(int c) {
-    if (is_haraka(c, true)) {
+constexpr PrevKind prev_kind_of(int c, bool check_haraka) {
+    if (is_haraka(c, check_haraka)) {
         return prev_haraka;
     }
     switch (c) {
@@ -65,8 +69,8 @@ constexpr PrevKind prev_kind_of(int c) {
     return prev_other;
 }
 
-constexpr NextKind next_kind_of(int c) {
-    if (is_haraka(c, true)) {
+constexpr NextKind next_kind_of(int c, bool check_haraka) {
+    if (is_haraka(c, check_haraka)) {
         return next_haraka;
     }
     switch (c) {
@@ -87,70 +91,86 @@ constexpr NextKind next_kind_of(int c) {
     return is_separator(c) ? next_separator : next_other;
 }
 
-// One code of each kind.
-constexpr int prev_of_kind[prev_kinds] = {0x0628, ' ', 0x062F, 0, '\n', 0x0644, 0x0622, 0x0625};
-constexpr int next_of_kind[next_kinds] = {0x0628, ' ', 0, 0x0627, 0x0623, 0x0625, 0x0622};
+// One code of each kind but the harakat.
+constexpr int prev_of_kind[prev_haraka] = {0x0628, ' ', 0x062F, 0, '\n', 0x0644, 0x0622, 0x0625};
+constexpr int next_of_kind[next_haraka] = {0x0628, ' ', 0, 0x0627, 0x0623, 0x0625, 0x0622};
 
-// The kinds of every code below U+0700; the codes above it that reach a code
-// buffer are harakat.
-constexpr int kind_table_size = 0x700;
-struct Kinds {
-    std::array<PrevKind, kind_table_size> prev{};
-    std::array<NextKind, kind_table_size> next{};
-};
-constexpr Kinds make_kinds() {
-    Kinds kinds;
-    for (int c = 0; c < kind_table_size; ++c) {
-        kinds.prev[static_cast<std::size_t>(c)] = prev_kind_of(c);
-        kinds.next[static_cast<std::size_t>(c)] = next_kind_of(c);
-    }
-    return kinds;
+// Every code that a conversion writes to a slot is below U+0700, or a haraka of
+// U+FE70 to U+FE7F with the harakat flag on; those harakat fold onto U+0700.
+constexpr std::size_t slot_code_rows = 0x701;
+constexpr std::size_t fold(unsigned slot_code) {
+    return slot_code < 0x700 ? slot_code : 0x700;
 }
-inline constexpr Kinds kinds = make_kinds();
+constexpr int unfold(std::size_t row) {
+    return row < 0x700 ? static_cast<int>(row) : 0xFE70;
+}
 
-// Indexed by code from first_listed_code, prev kind and next kind. A slot in the
-// middle of a long buffer, so that only the neighbours decide.
-using Decisions =
-    std::array<std::array<std::array<std::uint16_t, next_kinds>, prev_kinds>, listed_code_count>;
+// A decision is stored as the XOR of the form with the slot's code, so that 0
+// keeps the code and a code without a list needs no row of its own; or it is
+// ask_the_form_selection when the wider neighbours decide.
+constexpr std::uint16_t ask_the_form_selection = 0xFFFF;
+constexpr std::size_t kind_pairs = prev_kinds * next_kinds;
+constexpr std::size_t decision_count = (listed_code_count + 1) * kind_pairs;
+
+// A slot's decision is at letter[fold(code)] + prev[fold(prev)] + next[fold(next)],
+// the last two by the harakat flag.
+struct Decisions {
+    std::array<std::uint16_t, slot_code_rows> letter{};
+    std::array<std::array<std::uint8_t, slot_code_rows>, 2> prev{};
+    std::array<std::array<std::uint8_t, slot_code_rows>, 2> next{};
+    std::array<std::uint16_t, decision_count> forms{};
+};
+
 constexpr Decisions make_decisions() {
-    Decisions decisions{};
+    Decisions d;
+    for (std::size_t row = 0; row < slot_code_rows; ++row) {
+        const int code = unfold(row);
+        if (code >= first_listed_code && code <= last_listed_code) {
+            d.letter[row] =
+                static_cast<std::uint16_t>((code - first_listed_code + 1) * int{kind_pairs});
+        }
+        for (bool check_haraka : {false, true}) {
+            d.prev[check_haraka][row] =
+                static_cast<std::uint8_t>(prev_kind_of(code, check_haraka) * next_kinds);
+            d.next[check_haraka][row] = next_kind_of(code, check_haraka);
+        }
+    }
+    // Row 0, for the codes without a list, keeps every code.
     for (int code = first_listed_code; code <= last_listed_code; ++code) {
-        for (int p = 0; p < prev_kinds; ++p) {
-            for (int n = 0; n < next_kinds; ++n) {
-                decisions[static_cast<std::size_t>(code - first_listed_code)]
-                         [static_cast<std::size_t>(p)][static_cast<std::size_t>(n)] =
-                             static_cast<std::uint16_t>(arabic_letter_get_pos(
-                                 8, true, code, next_of_kind[n], 0x0628, 0x0628, prev_of_kind[p],
-                                 0x0628, 0x0628, 100));
+        const std::size_t row = static_cast<std::size_t>(code - first_listed_code + 1) * kind_pairs;
+        for (std::size_t p = 0; p < prev_kinds; ++p) {
+            for (std::size_t n = 0; n < next_kinds; ++n) {
+                std::uint16_t& decision = d.forms[row + p * next_kinds + n];
+                if (p == prev_haraka || n == next_haraka) {
+                    decision = ask_the_form_selection;
+                    continue;
+                }
+                // A slot in the middle of a long buffer, so that only the
+                // neighbours decide.
+                const int form =
+                    arabic_letter_get_pos(8, true, code, next_of_kind[n], 0x0628, 0x0628,
+                                          prev_of_kind[p], 0x0628, 0x0628, 100);
+                decision = static_cast<std::uint16_t>(form ^ code);
             }
         }
     }
-    return decisions;
+    return d;
 }
 inline constexpr Decisions decisions = make_decisions();
 
-}  // namespace form_decisions
-
-// The form arabic_letter_get_pos gives the listed letter CODE in a slot of a
-// conversion's buffer between PREV and NEXT, or -1 when either is a haraka and
-// the wider window decides.
-[[gnu::always_inline]] constexpr int decided_form(int code, int prev, int next, bool check_haraka) {
-    using namespace form_decisions;
-    unsigned p = static_cast<unsigned>(prev) < kind_table_size
-                     ? kinds.prev[static_cast<std::size_t>(prev)]
-                     : prev_kind_of(prev);
-    unsigned n = static_cast<unsigned>(next) < kind_table_size
-                     ? kinds.next[static_cast<std::size_t>(next)]
-                     : next_kind_of(next);
-    if (p == prev_haraka || n == next_haraka) {
-        if (check_haraka) {
-            return -1;
+constexpr bool no_form_reads_as_asking() {
+    for (std::size_t i = 0; i < decision_count; ++i) {
+        const std::size_t kinds = i % kind_pairs;
+        const bool beside_a_haraka =
+            kinds / next_kinds == prev_haraka || kinds % next_kinds == next_haraka;
+        if (i >= kind_pairs && !beside_a_haraka && decisions.forms[i] == ask_the_form_selection) {
+            return false;
         }
-        // With the flag off a haraka is an ordinary code.
-        p = p == prev_haraka ? unsigned{prev_other} : p;
-        n = n == next_haraka ? unsigned{next_other} : n;
     }
-    return decisions[static_cast<std::size_t>(code - first_listed_code)][p][n];
+    return true;
 }
+static_assert(no_form_reads_as_asking());
+
+}  // namespace form_decisions
 
 }  // namespace rafilon

@@ -2,9 +2,6 @@
 // code points; -1 stands for an absent neighbour, which belongs to no class.
 #pragma once
 
-#include <array>
-#include <cstdint>
-
 namespace rafilon {
 
 // The edge sentinel at both ends of every display string.
@@ -81,43 +78,6 @@ constexpr bool is_end_of_line(int c) {
 constexpr bool chk_word_with_haraka(int a, int b, int c, bool check_haraka) {
     return check_haraka && is_haraka(a, true) &&
            (is_mainatin_ord(b) || (is_haraka(b, true) && is_mainatin_ord(c)));
-}
-
-// The classes the conversion's scan sorts a character by, as bits looked up
-// from a table. The table is built from the tests above.
-constexpr std::uint16_t haraka_bit = 1 << 0;  // a haraka with the harakat flag on
-constexpr std::uint16_t arabic_bit = 1 << 1;  // the Arabic class without harakat
-constexpr std::uint16_t spatial_bit = 1 << 2;
-constexpr std::uint16_t number_bit = 1 << 3;
-constexpr std::uint16_t english_bit = 1 << 4;
-
-constexpr std::uint16_t class_bits_of(int c) {
-    unsigned bits = 0;
-    bits |= is_haraka(c, true) ? haraka_bit : 0u;
-    bits |= is_arabic_ord(c, false) ? arabic_bit : 0u;
-    bits |= is_spatial_ord(c) ? spatial_bit : 0u;
-    bits |= is_number_ord(c) ? number_bit : 0u;
-    bits |= is_english_ord(c) ? english_bit : 0u;
-    return static_cast<std::uint16_t>(bits);
-}
-
-// Every code below U+0700 has its bits in the table; above it only U+FE70 to
-// U+FE7F have any.
-constexpr int class_table_size = 0x700;
-constexpr std::array<std::uint16_t, class_table_size> make_class_table() {
-    std::array<std::uint16_t, class_table_size> table{};
-    for (int c = 0; c < class_table_size; ++c) {
-        table[static_cast<std::size_t>(c)] = class_bits_of(c);
-    }
-    return table;
-}
-inline constexpr std::array<std::uint16_t, class_table_size> class_table = make_class_table();
-
-constexpr std::uint16_t class_bits(int c) {
-    if (static_cast<unsigned>(c) < class_table_size) {
-        return class_table[static_cast<std::size_t>(c)];
-    }
-    return c < 0 ? 0 : class_bits_of(c);
 }
 
 }  // namespace rafilon
