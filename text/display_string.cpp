@@ -6,7 +6,7 @@
 // the scan sorts each character by one table look-up and keeps its state without
 // branches, the forms come from the table of decisions worked out ahead, lines of
 // up to short_line characters keep their working buffers on the stack, and the
-// result, whose length the scan has counted, is allocated once.
+// result is allocated once, when it is complete.
 #include "text/display_string.h"
 
 #include <algorithm>
@@ -114,11 +114,13 @@ constexpr std::size_t guard_slots = 3;
 
 // The working buffers of one conversion of SIZE characters: the slots, with the
 // guard slots on both sides; the Latin runs' characters in scan order, one run
-// after another; and where each run ends there.
+// after another; where each run ends there; and the display string, which is
+// at most every slot and every character once more.
 struct Workspace {
     Slot* slots;            // SIZE + 2 + 2 * guard_slots
     char32_t* gathered;     // SIZE
     std::size_t* run_ends;  // SIZE + 2
+    char32_t* display;      // 2 * SIZE + 2
 };
 
 constexpr std::size_t short_line = 256;
@@ -127,16 +129,21 @@ struct ShortLineWorkspace {
     std::array<Slot, short_line + 2 + 2 * guard_slots> slots;
     std::array<char32_t, short_line> gathered;
     std::array<std::size_t, short_line + 2> run_ends;
-    Workspace get() { return {slots.data(), gathered.data(), run_ends.data()}; }
+    std::array<char32_t, 2 * short_line + 2> display;
+    Workspace get() { return {slots.data(), gathered.data(), run_ends.data(), display.data()}; }
 };
 
 struct LongLineWorkspace {
     explicit LongLineWorkspace(std::size_t size)
-        : slots(size + 2 + 2 * guard_slots), gathered(size), run_ends(size + 2) {}
+        : slots(size + 2 + 2 * guard_slots),
+          gathered(size),
+          run_ends(size + 2),
+          display(2 * size + 2) {}
     std::vector<Slot> slots;
     std::vector<char32_t> gathered;
     std::vector<std::size_t> run_ends;
-    Workspace get() { return {slots.data(), gathered.data(), run_ends.data()}; }
+    std::vector<char32_t> display;
+    Workspace get() { return {slots.data(), gathered.data(), run_ends.data(), display.data()}; }
 };
 
 // A template on the rules, so that each conversion's loops carry no tests of them.
@@ -154,52 +161,48 @@ Text convert_in(const Text& text, const Workspace& work) {
     // trailing sentinel comes first: it takes its slot while no run is open,
     // which makes the empty run 0.
     slots[0] = sentinel;
-    bool can_push = true;       // false while a run is open
-    std::size_t gathered = 0;   // characters kept in work.gathered
-    std::size_t run_start = 0;  // where the text of the run being gathered starts
+    bool can_push = true;  // false while a run is open
+    // While no run is open, the spaces since the last character that takes a
+    // slot: they begin the text of a run that a Latin character opens.
+    std::size_t spaces = 0;
+    std::size_t gathered = 0;  // characters kept in work.gathered
     std::size_t runs = 1;
     work.run_ends[0] = 0;
-    std::size_t latin_slots = 0;
     for (std::size_t k = 1; k <= size; ++k) {
         const char32_t c = text[size - k];
         const ScanEntry& e = scan_table<rules>[scan_entry_of(c)];
-        Slot written = e.written;
-        if constexpr (!rules.latin_runs) {
-            latin_slots += e.latin;
-        } else {
-            work.gathered[gathered] = c;  // kept only where counted
+        slots[k] = e.written;
+        if constexpr (rules.latin_runs) {
             if (can_push && !e.latin) {
-                // No run is open: spaces are gathered, and dropped at the next
-                // character that takes a slot. The path of all Arabic text.
-                gathered = e.takes_slot ? run_start : gathered + e.gathered;
+                // The path of all Arabic text; a mask rather than a test, as
+                // spaces come too irregularly to predict.
+                spaces = (spaces + e.gathered) & (std::size_t{e.takes_slot} - 1);
             } else if (e.latin) {
-                // The run's first Latin character holds the marker, the others 0,
-                // which the form selection takes for the same kind of code.
-                written.code = can_push ? written.code : std::uint16_t{0};
-                can_push = false;
-                ++gathered;
-                ++latin_slots;
+                if (can_push) {  // opens a run, at the marker
+                    std::fill(work.gathered + gathered, work.gathered + gathered + spaces, U' ');
+                    gathered += spaces;
+                    spaces = 0;
+                    can_push = false;
+                } else {
+                    slots[k].code = 0;  // of the same kinds as the marker
+                }
+                work.gathered[gathered++] = c;
             } else if (e.takes_slot) {  // closes the open run
                 work.run_ends[runs++] = gathered;
-                run_start = gathered;
                 can_push = true;
             } else {
+                work.gathered[gathered] = c;
                 gathered += e.gathered;
             }
         }
-        slots[k] = written;
     }
     // The leading sentinel closes a run that is still open.
     slots[n - 1] = sentinel;
     if (rules.latin_runs && !can_push) {
         work.run_ends[runs++] = gathered;
-    } else {
-        gathered = run_start;
     }
 
-    // Every slot but a Latin one gives one code, every run its gathered text.
-    Text result(n - latin_slots + (rules.latin_runs ? gathered : 0), U'\0');
-    char32_t* out = result.data();
+    char32_t* out = work.display;
     std::size_t run_index = 1;
     for (std::size_t j = 0; j < n; ++j) {
         const Slot* const s = slots + j;
@@ -212,8 +215,8 @@ Text convert_in(const Text& text, const Workspace& work) {
             }
             continue;
         }
-        unsigned form =
-            form_decisions::decisions.forms[s[0].decision_row + s[1].as_prev + s[-1].as_next];
+        unsigned form = form_decisions::decisions
+                            .forms[std::size_t{s[0].decision_row} + s[1].as_prev + s[-1].as_next];
         if (rules.check_haraka && form == form_decisions::ask_the_form_selection) {
             form = static_cast<unsigned>(arabic_letter_get_pos(
                        static_cast<int>(2 * j), true, static_cast<int>(code), s[-1].code,
@@ -224,12 +227,10 @@ Text convert_in(const Text& text, const Workspace& work) {
                    code;
         }
         form ^= code;
-        // Only the 0 of a Latin slot gives nothing; the leading sentinel is still
-        // to come, so OUT is short of the end here.
         *out = static_cast<char32_t>(form);
-        out += form != 0;
+        out += form != 0;  // only the 0 of a Latin slot gives nothing
     }
-    return result;
+    return Text(work.display, out);
 }
 
 template <const ConversionRules& rules>
