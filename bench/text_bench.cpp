@@ -1,7 +1,9 @@
 // Preparing every line of the eleven surahs for drawing: our conversion beside
 // FriBidi and ICU doing the same job (Arabic shaping into presentation forms,
 // then right-to-left reordering into visual order). The lines are broken once,
-// outside the timed loop, at the three text sizes' budgets.
+// outside the timed loop, at the three text sizes' budgets. Beside them, what
+// opening a surah costs: get_arabic_text_lines breaking and converting the
+// whole texts at the same budgets.
 #include <benchmark/benchmark.h>
 #include <fribidi.h>
 #include <unicode/ubidi.h>
@@ -19,7 +21,10 @@
 namespace rafilon {
 namespace {
 
+constexpr double budgets[] = {25.0, 20.0, 15.0};
+
 struct SurahLines {
+    std::vector<Text> surahs;
     std::vector<Text> utf32;
     std::vector<std::u16string> utf16;  // the same lines in ICU's own form
     std::size_t characters = 0;
@@ -44,8 +49,9 @@ const SurahLines* surah_lines() {
         std::ifstream file(RAFILON_SOURCE_DIR "/assets/text/surahs-67-77.txt", std::ios::binary);
         std::string surah;
         while (std::getline(file, surah)) {
-            for (double budget : {25.0, 20.0, 15.0}) {
-                for (Text& line : split_lines(break_arabic_text(from_utf8(surah), budget))) {
+            all.surahs.push_back(from_utf8(surah));
+            for (double budget : budgets) {
+                for (Text& line : split_lines(break_arabic_text(all.surahs.back(), budget))) {
                     all.characters += line.size();
                     all.utf16.push_back(to_utf16(line));
                     all.utf32.push_back(std::move(line));
@@ -79,6 +85,21 @@ void prepare_all_surahs_rafilon(benchmark::State& state) {
         for (const Text& line : surah_lines()->utf32) {
             Text display = convert_to_ar_eng(line);
             benchmark::DoNotOptimize(display.data());
+        }
+    }
+    report(state);
+}
+
+void prepare_all_surahs_get_arabic_text_lines(benchmark::State& state) {
+    if (!have_lines(state)) {
+        return;
+    }
+    for (auto _ : state) {
+        for (const Text& surah : surah_lines()->surahs) {
+            for (double budget : budgets) {
+                TextArray lines = get_arabic_text_lines(surah, budget);
+                benchmark::DoNotOptimize(lines.data());
+            }
         }
     }
     report(state);
@@ -154,6 +175,8 @@ void prepare_all_surahs_icu(benchmark::State& state) {
 }
 
 BENCHMARK(prepare_all_surahs_rafilon)->Name("prepare_all_surahs/rafilon");
+BENCHMARK(prepare_all_surahs_get_arabic_text_lines)
+    ->Name("prepare_all_surahs/rafilon_get_arabic_text_lines");
 BENCHMARK(prepare_all_surahs_fribidi)->Name("prepare_all_surahs/fribidi");
 BENCHMARK(prepare_all_surahs_icu)->Name("prepare_all_surahs/icu");
 

@@ -148,8 +148,7 @@ struct LongLineWorkspace {
 
 // A template on the rules, so that each conversion's loops carry no tests of them.
 template <const ConversionRules& rules>
-Text convert_in(const Text& text, const Workspace& work) {
-    const std::size_t size = text.size();
+Text convert_in(const char32_t* text, std::size_t size, const Workspace& work) {
     const std::size_t n = size + 2;  // the text padded with a sentinel at each end
     Slot* const slots = work.slots + guard_slots;
     constexpr Slot outside = slot_of<rules>(0);
@@ -234,28 +233,31 @@ Text convert_in(const Text& text, const Workspace& work) {
 }
 
 template <const ConversionRules& rules>
-Text convert(const Text& text) {
-    if (text.size() <= short_line) {
+Text convert(const char32_t* text, std::size_t size) {
+    if (size <= short_line) {
         ShortLineWorkspace work;
-        return convert_in<rules>(text, work.get());
+        return convert_in<rules>(text, size, work.get());
     }
-    LongLineWorkspace work(text.size());
-    return convert_in<rules>(text, work.get());
+    LongLineWorkspace work(size);
+    return convert_in<rules>(text, size, work.get());
 }
 
 }  // namespace
 
 Text convert_to_ar_eng(const Text& text) {
-    return convert<ar_eng>(text);
+    return convert<ar_eng>(text.data(), text.size());
+}
+Text convert_piece_to_ar_eng(const char32_t* first, const char32_t* last) {
+    return convert<ar_eng>(first, static_cast<std::size_t>(last - first));
 }
 Text convert_to_ar(const Text& text) {
-    return convert<ar>(text);
+    return convert<ar>(text.data(), text.size());
 }
 Text convert_to_ar_without_haraka(const Text& text) {
-    return convert<ar_without_haraka>(text);
+    return convert<ar_without_haraka>(text.data(), text.size());
 }
 Text convert_to_ar_eng_without_haraka(const Text& text) {
-    return convert<ar_eng_without_haraka>(text);
+    return convert<ar_eng_without_haraka>(text.data(), text.size());
 }
 
 Text get_names(const Text& text) {

@@ -1,5 +1,7 @@
 #include "text/line_breaking.h"
 
+#include <algorithm>
+
 #include "text/display_string.h"
 
 namespace rafilon {
@@ -33,24 +35,45 @@ Text break_arabic_text(const Text& text, double budget) {
     return broken;
 }
 
-TextArray split_lines(const Text& text) {
-    TextArray lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == U'\n') {
-            lines.emplace_back(text, start, i - start);
-            start = i + 1;
+namespace {
+
+// Calls PIECE(first, last) for every piece of TEXT between its newlines, empty
+// pieces included, in order.
+template <typename Piece>
+void for_each_line(const Text& text, Piece&& piece) {
+    const char32_t* start = text.data();
+    const char32_t* const end = start + text.size();
+    for (const char32_t* c = start; c != end; ++c) {
+        if (*c == U'\n') {
+            piece(start, c);
+            start = c + 1;
         }
     }
-    lines.emplace_back(text, start, Text::npos);
+    piece(start, end);
+}
+
+std::size_t line_count(const Text& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), U'\n')) + 1;
+}
+
+}  // namespace
+
+TextArray split_lines(const Text& text) {
+    TextArray lines;
+    lines.reserve(line_count(text));
+    for_each_line(text, [&](const char32_t* first, const char32_t* last) {
+        lines.emplace_back(first, last);
+    });
     return lines;
 }
 
 TextArray get_arabic_text_lines(const Text& text, double budget) {
-    TextArray lines = split_lines(break_arabic_text(text, budget));
-    for (Text& line : lines) {
-        line = convert_to_ar_eng(line);
-    }
+    const Text broken = break_arabic_text(text, budget);
+    TextArray lines;
+    lines.reserve(line_count(broken));
+    for_each_line(broken, [&](const char32_t* first, const char32_t* last) {
+        lines.push_back(convert_piece_to_ar_eng(first, last));
+    });
     return lines;
 }
 
