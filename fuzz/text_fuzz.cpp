@@ -1,14 +1,19 @@
-// Feeds arbitrary bytes to the four conversions and to line breaking, and checks
-// what always holds. The first byte picks the line budget (1 to 40); the rest is
-// read as UTF-8, each undecodable byte giving U+FFFD.
+// Feeds arbitrary bytes to the four conversions and to line breaking: each must
+// give what the plain reference gives, and what always holds must hold. The
+// first byte picks the line budget (1 to 40); at most the next max_text_bytes are
+// read as UTF-8, each undecodable byte giving U+FFFD. The bound keeps each run
+// short, and still lets a text outgrow the engine's fixed buffers.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/utf8.h"
+#include "tests/text/plain_display_string.h"
 #include "text/display_string.h"
 #include "text/form_table.h"
 #include "text/letter_classes.h"
@@ -17,14 +22,16 @@
 namespace rafilon {
 namespace {
 
+constexpr std::size_t max_text_bytes = 160;
+
 void fail(const char* what) {
     std::fprintf(stderr, "invariant broken: %s\n", what);
     std::abort();
 }
 
 // Marks per code: bit 1 for the codes a conversion makes itself, bit 2 for the
-// codes of the current input. A table rather than comparisons, which the fuzzer
-// would otherwise trace. UTF-8 decoding gives codes below 0x200000.
+// codes of the current input, so that the check costs one look-up a code. UTF-8
+// decoding gives codes below 0x200000.
 constexpr std::size_t code_limit = 0x200000;
 constexpr std::uint8_t own_code = 1;
 constexpr std::uint8_t input_code = 2;
@@ -69,14 +76,17 @@ void check_display_string(const Text& display) {
     }
 }
 
-Text without_newlines(const Text& text) {
-    Text kept;
-    for (char32_t c : text) {
-        if (c != U'\n') {
-            kept += c;
+// True when BROKEN is TEXT with newlines inserted, and nothing else changed.
+bool only_newlines_inserted(const Text& text, const Text& broken) {
+    auto t = text.begin();
+    for (char32_t c : broken) {
+        if (t != text.end() && c == *t) {
+            ++t;
+        } else if (c != U'\n') {
+            return false;
         }
     }
-    return kept;
+    return t == text.end();
 }
 
 }  // namespace
@@ -88,28 +98,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const double budget = data[0] % 40 + 1;
-    const Text text = from_utf8(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
+    const std::size_t text_bytes = std::min(size - 1, max_text_bytes);
+    const Text text = from_utf8(std::string(reinterpret_cast<const char*>(data) + 1, text_bytes));
     mark_input(text, true);
 
-    for (auto convert : {convert_to_ar_eng, convert_to_ar, convert_to_ar_without_haraka,
-                         convert_to_ar_eng_without_haraka}) {
-        check_display_string(convert(text));
+    const Text fast[] = {convert_to_ar_eng(text), convert_to_ar(text),
+                         convert_to_ar_without_haraka(text),
+                         convert_to_ar_eng_without_haraka(text)};
+    for (std::size_t i = 0; i < std::size(fast); ++i) {
+        check_display_string(fast[i]);
+        if (fast[i] != plain::convert(text, plain::all_variants[i])) {
+            fail("each conversion gives what the plain reference gives");
+        }
     }
 
     const Text broken = break_arabic_text(text, budget);
-    if (without_newlines(broken) != without_newlines(text)) {
+    if (broken != plain::break_text(text, budget)) {
+        fail("breaking gives what the plain reference gives");
+    }
+    if (!only_newlines_inserted(text, broken)) {
         fail("breaking only inserts newlines");
     }
-    std::size_t newlines = 0;
-    for (char32_t c : broken) {
-        newlines += c == U'\n';
-    }
+    // Each line is the display string of its piece of the broken text, converted
+    // on its own: a piece's conversion reads nothing of its neighbours.
     const TextArray lines = get_arabic_text_lines(text, budget);
-    if (lines.size() != newlines + 1) {
-        fail("the line array has one element more than the newlines of the broken text");
+    const TextArray pieces = split_lines(broken);
+    if (lines.size() != pieces.size()) {
+        fail("the line array has one element for each piece of the broken text");
     }
-    for (const Text& line : lines) {
-        check_display_string(line);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        check_display_string(lines[i]);
+        if (lines[i] != convert_to_ar_eng(pieces[i])) {
+            fail("each line is the display string of its piece");
+        }
     }
     mark_input(text, false);
     return 0;

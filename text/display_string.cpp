@@ -1,12 +1,13 @@
-// The conversion to display strings: one pass fills a buffer of 16-bit codes in
-// drawing order and gathers the Latin runs aside, a second pass builds the result
-// from the form of every slot and the gathered runs.
+// The conversion to display strings: one pass fills the code buffer in drawing
+// order and gathers the Latin runs aside, a second pass builds the result from
+// the form of every slot and the gathered runs.
 //
 // Both passes are written for speed, since every surah line goes through them:
-// the scan sorts each character by one table look-up and keeps its state without
-// branches, the forms come from the table of decisions worked out ahead, lines of
-// up to short_line characters keep their working buffers on the stack, and the
-// result is allocated once, when it is complete.
+// the scan sorts each character by one table look-up, and Arabic text takes one
+// predictable path through it; the forms come from the decisions worked out ahead
+// (text/form_decisions.h), indexed by what each slot carries; lines of up to
+// short_line characters keep their working buffers on the stack; the result is
+// allocated once, when it is complete.
 #include "text/display_string.h"
 
 #include <algorithm>
@@ -34,11 +35,10 @@ constexpr ConversionRules ar{true, false, false, false, true};
 constexpr ConversionRules ar_without_haraka{false, false, false, false, false};
 constexpr ConversionRules ar_eng_without_haraka{false, true, false, false, false};
 
-// A slot of the code buffer: the code the scan wrote, and what the decisions of
-// the form table need to know of it (form_decisions.h), looked up with it: its
-// row when it is the slot decided, its part of the index when it stands as prev
-// and as next.
-// Eight bytes, so that the scan copies one in a single move.
+// A slot of the code buffer: the code the scan wrote, and what the decisions
+// need to know of that code, looked up with it: its row when it is the slot
+// decided, its part of the index when it stands as prev and as next. Eight
+// bytes, so that the scan copies one in a single move.
 struct alignas(8) Slot {
     std::uint16_t code;
     std::uint16_t decision_row;
@@ -55,13 +55,13 @@ constexpr Slot slot_of(int code) {
 }
 
 // What the scan does with a character: the slot it writes (for a Latin character,
-// the run marker, written only at the start of a run) and how the character
-// counts; the counts are 0 or 1.
+// the run marker, which only the first of a run keeps) and what kind of
+// character it is, each 0 or 1.
 struct ScanEntry {
     Slot written;
     std::uint8_t takes_slot;  // Arabic class, punctuation, digits outside Latin runs
     std::uint8_t latin;       // a Latin letter, or a digit in a Latin run
-    std::uint8_t gathered;    // goes into the text of a Latin run: spaces (and Latin)
+    std::uint8_t space;
 };
 
 // Codes below U+0700 have an entry each, then the sixteen of U+FE70 to U+FE7F
@@ -87,7 +87,7 @@ constexpr std::array<ScanEntry, other_entry + 1> make_scan_table() {
         int written = no_class_mark;
         if (c == ' ' || c == '\n') {
             written = c;
-            e.gathered = c == ' ' && rules.latin_runs;
+            e.space = c == ' ';
         } else if (is_arabic_ord(c, rules.check_haraka) || is_spatial_ord(c) ||
                    (!rules.digits_are_latin && is_number_ord(c))) {
             e.takes_slot = 1;
@@ -98,7 +98,6 @@ constexpr std::array<ScanEntry, other_entry + 1> make_scan_table() {
         } else if (is_english_ord(c)) {
             written = run_marker;
             e.latin = 1;
-            e.gathered = rules.latin_runs;
         }
         e.written = slot_of<rules>(written);
     }
@@ -123,7 +122,7 @@ struct Workspace {
     char32_t* display;      // 2 * SIZE + 2
 };
 
-constexpr std::size_t short_line = 256;
+constexpr std::size_t short_line = 128;
 
 struct ShortLineWorkspace {
     std::array<Slot, short_line + 2 + 2 * guard_slots> slots;
@@ -175,7 +174,7 @@ Text convert_in(const char32_t* text, std::size_t size, const Workspace& work) {
             if (can_push && !e.latin) {
                 // The path of all Arabic text; a mask rather than a test, as
                 // spaces come too irregularly to predict.
-                spaces = (spaces + e.gathered) & (std::size_t{e.takes_slot} - 1);
+                spaces = (spaces + e.space) & (std::size_t{e.takes_slot} - 1);
             } else if (e.latin) {
                 if (can_push) {  // opens a run, at the marker
                     std::fill(work.gathered + gathered, work.gathered + gathered + spaces, U' ');
@@ -189,9 +188,9 @@ Text convert_in(const char32_t* text, std::size_t size, const Workspace& work) {
             } else if (e.takes_slot) {  // closes the open run
                 work.run_ends[runs++] = gathered;
                 can_push = true;
-            } else {
+            } else {  // inside a run a space is gathered, a newline or 164 not
                 work.gathered[gathered] = c;
-                gathered += e.gathered;
+                gathered += e.space;
             }
         }
     }
@@ -214,18 +213,18 @@ Text convert_in(const char32_t* text, std::size_t size, const Workspace& work) {
             }
             continue;
         }
-        unsigned form = form_decisions::decisions
-                            .forms[std::size_t{s[0].decision_row} + s[1].as_prev + s[-1].as_next];
-        if (rules.check_haraka && form == form_decisions::ask_the_form_selection) {
+        const unsigned decision =
+            form_decisions::decisions
+                .forms[std::size_t{s[0].decision_row} + s[1].as_prev + s[-1].as_next];
+        unsigned form = decision ^ code;
+        if (rules.check_haraka && decision == form_decisions::ask_the_form_selection) {
             form = static_cast<unsigned>(arabic_letter_get_pos(
-                       static_cast<int>(2 * j), true, static_cast<int>(code), s[-1].code,
-                       rules.wide_window ? s[-2].code : absent_code,
-                       rules.wide_window ? s[-3].code : absent_code, s[1].code,
-                       rules.wide_window ? s[2].code : absent_code,
-                       rules.wide_window ? s[3].code : absent_code, static_cast<int>(2 * n))) ^
-                   code;
+                static_cast<int>(2 * j), true, static_cast<int>(code), s[-1].code,
+                rules.wide_window ? s[-2].code : absent_code,
+                rules.wide_window ? s[-3].code : absent_code, s[1].code,
+                rules.wide_window ? s[2].code : absent_code,
+                rules.wide_window ? s[3].code : absent_code, static_cast<int>(2 * n)));
         }
-        form ^= code;
         *out = static_cast<char32_t>(form);
         out += form != 0;  // only the 0 of a Latin slot gives nothing
     }

@@ -109,7 +109,7 @@ constexpr int unfold(std::size_t row) {
 // keeps the code and a code without a list needs no row of its own; or it is
 // ask_the_form_selection when the wider neighbours decide.
 constexpr std::uint16_t ask_the_form_selection = 0xFFFF;
-constexpr std::size_t kind_pairs = prev_kinds * next_kinds;
+constexpr std::size_t kind_pairs = std::size_t{prev_kinds} * next_kinds;
 constexpr std::size_t decision_count = (listed_code_count + 1) * kind_pairs;
 
 // A slot's decision is at letter[fold(code)] + prev[fold(prev)] + next[fold(next)],
@@ -130,8 +130,8 @@ constexpr Decisions make_decisions() {
                 static_cast<std::uint16_t>((code - first_listed_code + 1) * int{kind_pairs});
         }
         for (bool check_haraka : {false, true}) {
-            d.prev[check_haraka][row] =
-                static_cast<std::uint8_t>(prev_kind_of(code, check_haraka) * next_kinds);
+            d.prev[check_haraka][row] = static_cast<std::uint8_t>(
+                std::size_t{prev_kind_of(code, check_haraka)} * next_kinds);
             d.next[check_haraka][row] = next_kind_of(code, check_haraka);
         }
     }
@@ -158,6 +158,7 @@ constexpr Decisions make_decisions() {
 }
 inline constexpr Decisions decisions = make_decisions();
 
+// No decision of a slot between neighbours that are no harakat reads as asking.
 constexpr bool no_form_reads_as_asking() {
     for (std::size_t i = 0; i < decision_count; ++i) {
         const std::size_t kinds = i % kind_pairs;

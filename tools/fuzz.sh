@@ -1,8 +1,8 @@
 #!/bin/sh
 # Builds the fuzz targets with clang under ASan and UBSan and runs them for
-# about a minute, half each: the text engine's, seeded with the surah texts, and
-# the ini files', seeded with settings files. Fails on any crash or broken
-# invariant.
+# about a minute, half each: the text engine's, seeded with pieces of the surah
+# texts, and the ini files', seeded with settings files. Fails on any crash or
+# broken invariant.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
@@ -11,16 +11,20 @@ seconds=$((${RAFILON_FUZZ_SECONDS:-60} / 2))
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DRAFILON_FUZZ=ON -DRAFILON_WERROR=ON >/dev/null
 cmake --build "$build" -j4 --target rafilon-fuzz-text rafilon-fuzz-ini
 
+# Seeds: pieces of the surah texts about a line long, each after a budget byte
+# that picks one of the reading screen's budgets (25, 20, 15). The target reads
+# the budget byte and at most 160 bytes of text.
 seeds="$build/fuzz-seeds"
 corpus="$build/fuzz-corpus"
+rm -rf "$seeds"
 mkdir -p "$seeds" "$corpus"
-n=0
-while IFS= read -r surah; do
-    n=$((n + 1))
-    printf '%s' "$surah" >"$seeds/surah-$n"
-done <"$root/assets/text/surahs-67-77.txt"
+fold -s -b -w 60 "$root/assets/text/surahs-67-77.txt" | awk -v dir="$seeds" '{
+    f = sprintf("%s/piece-%04d", dir, NR)
+    printf "%c%s", 24 - 5 * (NR % 3), $0 > f
+    close(f)
+}'
 
-"$build/bin/rafilon-fuzz-text" -max_total_time="$seconds" -max_len=2048 -print_final_stats=1 \
+"$build/bin/rafilon-fuzz-text" -max_total_time="$seconds" -max_len=161 -print_final_stats=1 \
     "$corpus" "$seeds"
 
 # The first byte picks the setting written; the rest is the file.

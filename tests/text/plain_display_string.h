@@ -88,6 +88,7 @@ inline Text convert(const Text& text, Variant variant) {
     };
     const auto wide = [&](std::ptrdiff_t i) { return wide_window ? at(i) : absent_code; };
     Text result;
+    result.reserve(2 * n);
     std::size_t run_index = 1;
     for (std::size_t j = 0; j < n; ++j) {
         if (code_buffer[j] == run_marker) {
@@ -132,6 +133,7 @@ inline TextArray get_arabic_text_lines(const Text& text, double budget) {
     const Text broken = break_text(text, budget);
     TextArray lines;
     Text piece;
+    piece.reserve(broken.size());
     for (char32_t c : broken) {
         if (c == U'\n') {
             lines.push_back(convert(piece, Variant::ar_eng));
