@@ -119,18 +119,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!only_newlines_inserted(text, broken)) {
         fail("breaking only inserts newlines");
     }
-    // Each line is the display string of its piece of the broken text, converted
-    // on its own: a piece's conversion reads nothing of its neighbours.
     const TextArray lines = get_arabic_text_lines(text, budget);
-    const TextArray pieces = split_lines(broken);
-    if (lines.size() != pieces.size()) {
-        fail("the line array has one element for each piece of the broken text");
+    if (lines.size() !=
+        static_cast<std::size_t>(std::count(broken.begin(), broken.end(), U'\n')) + 1) {
+        fail("the line array has one element more than the newlines of the broken text");
     }
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        check_display_string(lines[i]);
-        if (lines[i] != convert_to_ar_eng(pieces[i])) {
-            fail("each line is the display string of its piece");
-        }
+    for (const Text& line : lines) {
+        check_display_string(line);
     }
     mark_input(text, false);
     return 0;

@@ -24,8 +24,10 @@ fold -s -b -w 60 "$root/assets/text/surahs-67-77.txt" | awk -v dir="$seeds" '{
     close(f)
 }'
 
-"$build/bin/rafilon-fuzz-text" -max_total_time="$seconds" -max_len=161 -print_final_stats=1 \
-    "$corpus" "$seeds"
+# Allocation stacks are not recorded, for speed; run a crash input again without
+# ASAN_OPTIONS to see them.
+ASAN_OPTIONS=malloc_context_size=0 "$build/bin/rafilon-fuzz-text" -max_total_time="$seconds" \
+    -max_len=161 -print_final_stats=1 "$corpus" "$seeds"
 
 # The first byte picks the setting written; the rest is the file.
 ini_seeds="$build/fuzz-ini-seeds"
