@@ -1,6 +1,7 @@
 #include "platform/sdl/atlas_font.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/sdl/alpha_blur.h"
 
@@ -193,6 +194,15 @@ const Glyph& AtlasFont::glyph(char32_t code, int pixel_size, int shadow_radius) 
                             glyph.image.top - pad);
     }
     return glyph;
+}
+
+void AtlasFont::forget_glyphs() {
+    glyphs_.clear();
+    pages_.clear();
+    shelf_x_ = shelf_y_ = shelf_height_ = 0;
+    for (auto at = fonts_.begin(); at != fonts_.end();) {
+        at = at->first == nominal_size ? std::next(at) : fonts_.erase(at);
+    }
 }
 
 // Copies a coverage image into an atlas page (white, with the coverage as alpha),

@@ -54,6 +54,9 @@ class AtlasFont {
     // The glyph of CODE at PIXEL_SIZE, with a shadow blurred by SHADOW_RADIUS pixels
     // (rasterised on first use).
     const Glyph& glyph(char32_t code, int pixel_size, int shadow_radius);
+    // Drops the glyphs rasterised so far and their atlas pages, for an output
+    // whose scale changed: text is then drawn at other pixel sizes.
+    void forget_glyphs();
     // Which font draws CODE: 0 Amiri, 1 DejaVu Sans.
     int font_index(char32_t code) const;
 

@@ -1,10 +1,8 @@
 #include "platform/sdl/canvas.h"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include <algorithm>
-#include <cstdio>
+#include "platform/sdl/png_file.h"
 
 namespace rafilon {
 
@@ -12,6 +10,18 @@ namespace {
 
 // The bars around the letterboxed canvas: the night blue of the art's sky.
 constexpr SDL_Color bar_colour{12, 16, 32, 255};
+
+// The software renderer draws on the window's surface; unless told otherwise
+// SDL shows that surface through OpenGL, which loads a whole GL driver for one
+// copy a frame. This must be set before the renderer is made.
+void show_software_frames_without_gl() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+bool software_renderer_asked_for() {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return driver && SDL_strcasecmp(driver, "software") == 0;
+}
 
 }  // namespace
 
@@ -33,34 +43,31 @@ std::unique_ptr<Canvas> Canvas::create_window(int width, int height, bool fullsc
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    canvas->renderer_.reset(SDL_CreateRenderer(
-        canvas->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+    if (software_renderer_asked_for()) {
+        show_software_frames_without_gl();
+    }
+    canvas->renderer_.reset(
+        SDL_CreateRenderer(canvas->window_.get(), -1, SDL_RENDERER_ACCELERATED));
     if (!canvas->renderer_) {
-        canvas->renderer_.reset(SDL_CreateRenderer(
-            canvas->window_.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+        show_software_frames_without_gl();
+        canvas->renderer_.reset(
+            SDL_CreateRenderer(canvas->window_.get(), -1, SDL_RENDERER_SOFTWARE));
     }
     if (!canvas->renderer_) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         return nullptr;
     }
-    canvas->target_.reset(SDL_CreateTexture(canvas->renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                            SDL_TEXTUREACCESS_TARGET, canvas_width, canvas_height));
-    if (!canvas->target_) {
-        error = std::string("cannot make the canvas: ") + SDL_GetError();
-        return nullptr;
-    }
-    SDL_SetTextureScaleMode(canvas->target_.get(), SDL_ScaleModeLinear);
-    SDL_SetRenderTarget(canvas->renderer_.get(), canvas->target_.get());
     if (!canvas->load(share_dir, error)) {
         return nullptr;
     }
     return canvas;
 }
 
-std::unique_ptr<Canvas> Canvas::create_offscreen(const std::string& share_dir, std::string& error) {
+std::unique_ptr<Canvas> Canvas::create_offscreen(const std::string& share_dir, std::string& error,
+                                                 int width, int height) {
     std::unique_ptr<Canvas> canvas(new Canvas());
-    canvas->surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, canvas_width, canvas_height, 32,
-                                                          SDL_PIXELFORMAT_ARGB8888));
+    canvas->surface_.reset(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (canvas->surface_) {
         canvas->renderer_.reset(SDL_CreateSoftwareRenderer(canvas->surface_.get()));
     }
@@ -94,7 +101,6 @@ Canvas::~Canvas() {
     list_renderer_.reset();
     font_.reset();
     sprites_ = SpriteStore();
-    target_.reset();
     renderer_.reset();
     window_.reset();
     if (fonts_started_) {
@@ -106,34 +112,35 @@ Canvas::~Canvas() {
 }
 
 void Canvas::begin_frame() {
-    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer_.get());
-}
-
-SDL_FRect Canvas::letterbox(int width, int height) const {
-    const float scale = std::min(static_cast<float>(width) / canvas_width,
-                                 static_cast<float>(height) / canvas_height);
-    const float w = canvas_width * scale, h = canvas_height * scale;
-    return SDL_FRect{(static_cast<float>(width) - w) / 2, (static_cast<float>(height) - h) / 2, w,
-                     h};
+    SDL_Renderer* renderer = renderer_.get();
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const Viewport viewport = letterbox(width, height);
+    // A minimised window has no size: it keeps the last one.
+    if (viewport.scale > 0 && !(viewport == viewport_)) {
+        if (viewport.scale != viewport_.scale) {
+            sprites_.set_output_scale(viewport.scale);
+            font_->forget_glyphs();
+        }
+        viewport_ = viewport;
+        list_renderer_->set_viewport(viewport);
+    }
+    const SDL_Rect area = canvas_area(viewport_);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    if (area.x > 0 || area.y > 0 || area.w < width || area.h < height) {
+        SDL_SetRenderDrawColor(renderer, bar_colour.r, bar_colour.g, bar_colour.b, bar_colour.a);
+        SDL_RenderClear(renderer);
+    }
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer, &area);
+    SDL_RenderSetClipRect(renderer, &area);
 }
 
 void Canvas::present() {
-    if (!window_) {
-        return;
+    if (window_) {
+        SDL_RenderPresent(renderer_.get());
     }
-    SDL_Renderer* renderer = renderer_.get();
-    SDL_SetRenderTarget(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, bar_colour.r, bar_colour.g, bar_colour.b, bar_colour.a);
-    SDL_RenderClear(renderer);
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
-    const SDL_FRect area = letterbox(width, height);
-    SDL_SetTextureBlendMode(target_.get(), SDL_BLENDMODE_NONE);
-    SDL_RenderCopyF(renderer, target_.get(), nullptr, &area);
-    SDL_RenderPresent(renderer);
-    SDL_SetRenderTarget(renderer, target_.get());
 }
 
 SurfaceHandle Canvas::snapshot() {
@@ -142,8 +149,10 @@ SurfaceHandle Canvas::snapshot() {
     if (surface_) {
         return SurfaceHandle(SDL_DuplicateSurface(surface_.get()));
     }
-    SurfaceHandle pixels(SDL_CreateRGBSurfaceWithFormat(0, canvas_width, canvas_height, 32,
-                                                        SDL_PIXELFORMAT_ARGB8888));
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    SurfaceHandle pixels(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!pixels || SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels,
                                         pixels->pitch) != 0) {
         return nullptr;
@@ -151,17 +160,13 @@ SurfaceHandle Canvas::snapshot() {
     return pixels;
 }
 
-// Through a file of our own: SDL_image does not report a failed close, which is
-// where a full disk shows.
 bool Canvas::save_png(const std::string& path) {
-    const SurfaceHandle pixels = snapshot();
-    std::FILE* file = pixels ? std::fopen(path.c_str(), "wb") : nullptr;
-    if (!file) {
-        return false;
+    SDL_RenderFlush(renderer_.get());
+    if (surface_) {
+        return write_png(*surface_, path);
     }
-    SDL_RWops* out = SDL_RWFromFP(file, SDL_FALSE);
-    const bool encoded = out && IMG_SavePNG_RW(pixels.get(), out, 1) == 0;
-    return std::fclose(file) == 0 && encoded;
+    const SurfaceHandle pixels = snapshot();
+    return pixels && write_png(*pixels, path);
 }
 
 DrawMetrics Canvas::metrics() const {
@@ -172,7 +177,7 @@ DrawMetrics Canvas::metrics() const {
         font->line_height()};
 }
 
-SDL_FRect Canvas::window_area() const {
+Viewport Canvas::window_viewport() const {
     int width = 0, height = 0;
     SDL_GetWindowSize(window_.get(), &width, &height);
     return letterbox(width, height);
@@ -182,16 +187,16 @@ float Canvas::to_canvas_x(float window_x) const {
     if (!window_) {
         return window_x;
     }
-    const SDL_FRect area = window_area();
-    return (window_x - area.x) * canvas_width / area.w;
+    const Viewport area = window_viewport();
+    return area.scale > 0 ? static_cast<float>((window_x - area.left) / area.scale) : 0;
 }
 
 float Canvas::to_canvas_y(float window_y) const {
     if (!window_) {
         return window_y;
     }
-    const SDL_FRect area = window_area();
-    return (window_y - area.y) * canvas_height / area.h;
+    const Viewport area = window_viewport();
+    return area.scale > 0 ? static_cast<float>((window_y - area.top) / area.scale) : 0;
 }
 
 }  // namespace rafilon

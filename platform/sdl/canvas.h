@@ -1,13 +1,13 @@
-// The 720 x 1280 canvas the app draws on: in a window (letterboxed, resizable)
-// or offscreen on a surface with the software renderer, which needs no display
-// and gives the same pixels on every run.
+// The 720 x 1280 canvas the app draws on, letterboxed onto an output: a window
+// (resizable; drawn at the window's own resolution) or, offscreen, a surface
+// drawn with the software renderer, which needs no display and gives the same
+// pixels on every run.
 #pragma once
 
 #include <SDL.h>
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "platform/graphics.h"
 #include "platform/sdl/atlas_font.h"
@@ -22,23 +22,29 @@ class Canvas {
     static constexpr int default_window_width = 405;
     static constexpr int default_window_height = 720;
 
-    // Loads fonts and art from SHARE_DIR (which holds art/ and fonts/); on failure
-    // returns nullptr and sets ERROR to a message naming the missing file.
+    // Loads fonts and the art's sizes from SHARE_DIR (which holds art/ and
+    // fonts/); on failure returns nullptr and sets ERROR to a message naming the
+    // missing file.
     static std::unique_ptr<Canvas> create_window(int width, int height, bool fullscreen,
                                                  const std::string& share_dir, std::string& error);
-    // No display needed: the software renderer on a surface.
+    // No display needed: the software renderer on a surface of WIDTH x HEIGHT
+    // pixels (the canvas's own size unless told).
     static std::unique_ptr<Canvas> create_offscreen(const std::string& share_dir,
-                                                    std::string& error);
+                                                    std::string& error, int width = canvas_width,
+                                                    int height = canvas_height);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    void begin_frame();  // clears the canvas
+    // Starts a frame at the output's present size: the bars beside the canvas in
+    // their colour, the canvas black, and drawing clipped to the canvas.
+    void begin_frame();
     // Draws a frame's draw list onto the canvas.
     void draw(const std::vector<DrawCommand>& commands) { list_renderer_->draw(commands); }
-    void present();  // window: letterboxes the canvas into the window and shows it
-    bool save_png(const std::string& path);  // the canvas as a 720 x 1280 PNG; false on failure
-    // A copy of the canvas's pixels (ARGB8888); nullptr on failure.
+    void present();  // window: shows the frame
+    // The output as a PNG (offscreen at the canvas's size: 720 x 1280); false on failure.
+    bool save_png(const std::string& path);
+    // A copy of the output's pixels (ARGB8888); nullptr on failure.
     SurfaceHandle snapshot();
 
     // The art's sprites and the font's measures, for the draw list; valid while
@@ -51,24 +57,23 @@ class Canvas {
 
     SDL_Window* window() const { return window_.get(); }
     const AtlasFont& font() const { return *font_; }
+    const SpriteStore& sprites() const { return sprites_; }
 
   private:
     Canvas() = default;
     bool load(const std::string& share_dir, std::string& error);
-    // Where the canvas lands in an area of WIDTH x HEIGHT: uniform scale, centred.
-    SDL_FRect letterbox(int width, int height) const;
     // The canvas's place in the window, in window units (as mouse and touch report).
-    SDL_FRect window_area() const;
+    Viewport window_viewport() const;
 
     bool video_started_ = false;
     bool fonts_started_ = false;
     WindowHandle window_;
-    SurfaceHandle surface_;  // offscreen: the canvas itself
+    SurfaceHandle surface_;  // offscreen: the output itself
     RendererHandle renderer_;
-    TextureHandle target_;  // window: the canvas, scaled into the window by present()
     SpriteStore sprites_;
     std::unique_ptr<AtlasFont> font_;
     std::unique_ptr<SdlRenderer> list_renderer_;
+    Viewport viewport_;
 };
 
 }  // namespace rafilon

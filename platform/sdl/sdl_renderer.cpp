@@ -111,8 +111,27 @@ SDL_Color BoxGradient::at(float x, float y) const {
         make_colour(channel(colour_red), channel(colour_green), channel(colour_blue)), alpha);
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SpriteStore& sprites, AtlasFont& font)
+Viewport letterbox(int width, int height) {
+    const double scale = std::max(0.0, std::min(static_cast<double>(width) / canvas_width,
+                                                static_cast<double>(height) / canvas_height));
+    return Viewport{std::round((width - canvas_width * scale) / 2),
+                    std::round((height - canvas_height * scale) / 2), scale};
+}
+
+SDL_Rect canvas_area(const Viewport& viewport) {
+    return SDL_Rect{static_cast<int>(viewport.left), static_cast<int>(viewport.top),
+                    static_cast<int>(std::lround(canvas_width * viewport.scale)),
+                    static_cast<int>(std::lround(canvas_height * viewport.scale))};
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteStore& sprites, AtlasFont& font)
     : renderer_(renderer), sprites_(sprites), font_(font) {}
+
+void SdlRenderer::set_viewport(const Viewport& viewport) {
+    viewport_ = viewport;
+    area_ = canvas_area(viewport);
+    line_width_ = std::max(1.0f, static_cast<float>(viewport.scale));
+}
 
 void SdlRenderer::draw(const std::vector<DrawCommand>& commands) {
     for (const DrawCommand& c : commands) {
@@ -122,6 +141,10 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& commands) {
 
 void SdlRenderer::draw(const DrawCommand& c) {
     const auto f = [](double value) { return static_cast<float>(value); };
+    const double scale = viewport_.scale;
+    const auto x_at = [&](double x) { return f(viewport_.left + x * scale); };
+    const auto y_at = [&](double y) { return f(viewport_.top + y * scale); };
+    const auto length = [&](double units) { return f(units * scale); };
     blend_ = c.state.blend == Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     halign_ = c.state.halign;
     valign_ = c.state.valign;
@@ -132,101 +155,135 @@ void SdlRenderer::draw(const DrawCommand& c) {
     using Kind = DrawCommand::Kind;
     switch (c.kind) {
         case Kind::sprite:
-            draw_sprite(c.sprite, c.frame, f(c.x), f(c.y), f(c.xscale), f(c.yscale), f(c.angle),
-                        c.tint, f(c.alpha));
+            draw_sprite(c.sprite, c.frame, x_at(c.x), y_at(c.y), f(c.xscale), f(c.yscale),
+                        f(c.angle), c.tint, f(c.alpha));
             break;
         case Kind::sprite_tiled:
-            draw_sprite_tiled(c.sprite, c.frame, f(c.x), f(c.y), f(c.xscale), f(c.yscale), c.tint,
-                              f(c.alpha));
+            draw_sprite_tiled(c.sprite, c.frame, x_at(c.x), y_at(c.y), f(c.xscale), f(c.yscale),
+                              c.tint, f(c.alpha));
             break;
         case Kind::rectangle:
         case Kind::roundrect:
-            draw_roundrect(f(c.x), f(c.y), f(c.x2), f(c.y2), f(c.radius), c.colours, f(c.alpha),
-                           c.outline);
+            draw_roundrect(x_at(c.x), y_at(c.y), x_at(c.x2), y_at(c.y2), length(c.radius),
+                           c.colours, f(c.alpha), c.outline);
             break;
         case Kind::circle:
-            draw_circle(f(c.x), f(c.y), f(c.radius), c.tint, f(c.alpha), c.outline);
+            draw_circle(x_at(c.x), y_at(c.y), length(c.radius), c.tint, f(c.alpha), c.outline);
             break;
         case Kind::triangle:
-            draw_triangle(f(c.x), f(c.y), f(c.x2), f(c.y2), f(c.x3), f(c.y3), c.tint, f(c.alpha),
-                          c.outline);
+            draw_triangle(x_at(c.x), y_at(c.y), x_at(c.x2), y_at(c.y2), x_at(c.x3), y_at(c.y3),
+                          c.tint, f(c.alpha), c.outline);
             break;
         case Kind::text:
-            draw_text(f(c.x), f(c.y), c.text, f(c.xscale), f(c.yscale), f(c.angle), c.colours,
-                      f(c.alpha));
+            draw_text(x_at(c.x), y_at(c.y), c.text, length(c.xscale), length(c.yscale), f(c.angle),
+                      c.colours, f(c.alpha));
             break;
     }
 }
 
-// Frame numbers wrap around the sprite's frames, as animations count on.
-SDL_Texture* SdlRenderer::frame_texture(const std::string& sprite, int frame,
-                                        const Sprite*& found) const {
-    found = sprites_.find(sprite);
-    if (!found || found->frames.empty()) {
-        return nullptr;
-    }
-    const int count = static_cast<int>(found->frames.size());
-    return found->frames[static_cast<std::size_t>((frame % count + count) % count)].get();
-}
+namespace {
 
-void SdlRenderer::copy_frame(SDL_Texture* texture, const SpriteInfo& info, float x, float y,
-                             float xscale, float yscale, float angle, Colour tint, float alpha) {
-    int width = 0, height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    const float sx = std::fabs(xscale), sy = std::fabs(yscale);
-    if (sx * static_cast<float>(width) <= 0 || sy * static_cast<float>(height) <= 0 || alpha <= 0) {
-        return;
-    }
-    // A negative scale mirrors the frame about its origin.
+// A sprite drawn XSCALE x YSCALE times its size with its origin at (x, y), in
+// output pixels; a negative scale mirrors it about its origin.
+struct Placement {
+    float left, top, width, height;
+    SDL_RendererFlip flip;
+};
+
+Placement place(const SpriteInfo& info, float pixels_per_unit, float x, float y, float xscale,
+                float yscale) {
+    const float sx = std::fabs(xscale) * pixels_per_unit, sy = std::fabs(yscale) * pixels_per_unit;
+    const auto width = static_cast<float>(info.width), height = static_cast<float>(info.height);
     const auto origin_x = static_cast<float>(info.origin_x);
     const auto origin_y = static_cast<float>(info.origin_y);
-    const SDL_FPoint origin{(xscale >= 0 ? origin_x : static_cast<float>(width) - origin_x) * sx,
-                            (yscale >= 0 ? origin_y : static_cast<float>(height) - origin_y) * sy};
-    const SDL_FRect target{x - origin.x, y - origin.y, static_cast<float>(width) * sx,
-                           static_cast<float>(height) * sy};
     const int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+    return Placement{x - (xscale >= 0 ? origin_x : width - origin_x) * sx,
+                     y - (yscale >= 0 ? origin_y : height - origin_y) * sy, width * sx, height * sy,
+                     static_cast<SDL_RendererFlip>(flip)};
+}
+
+// Within a pixel of the raster's own size, a drawing takes that size on whole
+// pixels: a plain copy, sharp, and in the software renderer the cheapest blit.
+void snap_to_raster(Placement& at, const Raster& raster) {
+    if (std::fabs(at.width - static_cast<float>(raster.width)) <= 1 &&
+        std::fabs(at.height - static_cast<float>(raster.height)) <= 1) {
+        at.left = std::round(at.left);
+        at.top = std::round(at.top);
+        at.width = static_cast<float>(raster.width);
+        at.height = static_cast<float>(raster.height);
+    }
+}
+
+// Copies RASTER to AT, turned ANGLE degrees counter-clockwise about ORIGIN
+// (relative to AT's top left). Where the raster has the drawn size, the
+// software renderer turns it in one filtered pass, without scaling.
+void blit(SDL_Renderer* renderer, SDL_BlendMode blend, const Raster& raster, const Placement& at,
+          Colour tint, float alpha, float angle = 0, SDL_FPoint origin = {0, 0}) {
+    if (at.width <= 0 || at.height <= 0) {
+        return;
+    }
+    SDL_Texture* texture = raster.texture.get();
     const SDL_Color colour = to_sdl_colour(tint, alpha);
     SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(texture, colour.a);
-    SDL_SetTextureBlendMode(texture, blend_);
-    // SDL turns clockwise for a positive angle; ours turn counter-clockwise.
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &target, -static_cast<double>(angle), &origin,
-                      static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureBlendMode(texture, blend);
+    const SDL_FRect target{at.left, at.top, at.width, at.height};
+    if (at.flip == SDL_FLIP_NONE && angle == 0) {
+        SDL_RenderCopyF(renderer, texture, nullptr, &target);
+    } else {
+        // SDL turns clockwise for a positive angle.
+        SDL_RenderCopyExF(renderer, texture, nullptr, &target, -static_cast<double>(angle), &origin,
+                          at.flip);
+    }
 }
+
+}  // namespace
 
 void SdlRenderer::draw_sprite(const std::string& sprite, int frame, float x, float y, float xscale,
                               float yscale, float angle, Colour tint, float alpha) {
-    const Sprite* found = nullptr;
-    if (SDL_Texture* texture = frame_texture(sprite, frame, found)) {
-        copy_frame(texture, found->info, x, y, xscale, yscale, angle, tint, alpha);
+    Sprite* found = sprites_.find(sprite);
+    if (!found || alpha <= 0 || xscale == 0 || yscale == 0) {
+        return;
     }
+    const Raster* raster = sprites_.raster(*found, frame, std::fabs(xscale), std::fabs(yscale));
+    if (!raster) {
+        return;
+    }
+    Placement at = place(found->info, static_cast<float>(viewport_.scale), x, y, xscale, yscale);
+    snap_to_raster(at, *raster);
+    blit(renderer_, blend_, *raster, at, tint, alpha, angle, SDL_FPoint{x - at.left, y - at.top});
 }
 
 void SdlRenderer::draw_sprite_tiled(const std::string& sprite, int frame, float x, float y,
                                     float xscale, float yscale, Colour tint, float alpha) {
-    const Sprite* found = nullptr;
-    SDL_Texture* texture = frame_texture(sprite, frame, found);
-    if (!texture) {
+    Sprite* found = sprites_.find(sprite);
+    if (!found || alpha <= 0 || xscale == 0 || yscale == 0) {
         return;
     }
-    int width = 0, height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    const float step_x = static_cast<float>(width) * std::fabs(xscale);
-    const float step_y = static_cast<float>(height) * std::fabs(yscale);
-    if (step_x < 1 || step_y < 1) {
+    const Raster* raster = sprites_.raster(*found, frame, std::fabs(xscale), std::fabs(yscale));
+    if (!raster) {
+        return;
+    }
+    Placement tile = place(found->info, static_cast<float>(viewport_.scale), x, y,
+                           std::fabs(xscale), std::fabs(yscale));
+    snap_to_raster(tile, *raster);
+    if (tile.width < 1 || tile.height < 1) {
         return;  // nothing to see, and no endless tiling
     }
-    // Step back from the placed copy to the first one that reaches the canvas's top left.
-    const float first_x = x - std::ceil(x / step_x) * step_x;
-    const float first_y = y - std::ceil(y / step_y) * step_y;
-    const float origin_x = static_cast<float>(found->info.origin_x) * std::fabs(xscale);
-    const float origin_y = static_cast<float>(found->info.origin_y) * std::fabs(yscale);
-    for (float ty = first_y; ty - origin_y < canvas_height; ty += step_y) {
-        for (float tx = first_x; tx - origin_x < canvas_width; tx += step_x) {
-            // Whole-pixel places: tiles at fractional places leave a faint seam where
-            // two filtered edges meet.
-            copy_frame(texture, found->info, std::round(tx), std::round(ty), xscale, yscale, 0,
-                       tint, alpha);
+    // Copies a step apart from the placed one, from the first that reaches the
+    // canvas area's top left; whole-pixel places, so that no seam shows where
+    // two filtered edges meet.
+    const auto area_left = static_cast<float>(area_.x), area_top = static_cast<float>(area_.y);
+    const float first_left =
+        tile.left - std::ceil((tile.left - area_left) / tile.width) * tile.width;
+    const float first_top = tile.top - std::ceil((tile.top - area_top) / tile.height) * tile.height;
+    for (float top = first_top; top < area_top + static_cast<float>(area_.h); top += tile.height) {
+        for (float left = first_left; left < area_left + static_cast<float>(area_.w);
+             left += tile.width) {
+            Placement at = tile;
+            at.left = std::round(left);
+            at.top = std::round(top);
+            blit(renderer_, blend_, *raster, at, tint, alpha);
         }
     }
 }
@@ -313,7 +370,7 @@ void SdlRenderer::draw_roundrect(float x1, float y1, float x2, float y2, float r
     const BoxGradient gradient{x1, y1, x2, y2, colours, alpha};
     radius = std::clamp(radius, 0.0f, std::min(x2 - x1, y2 - y1) / 2);
     const int segments = arc_segments(radius);
-    const bool filled = !outline || x2 - x1 <= 2 || y2 - y1 <= 2;
+    const bool filled = !outline || x2 - x1 <= 2 * line_width_ || y2 - y1 <= 2 * line_width_;
     if (filled && segments == 0) {
         fill_grid(gradient);
         return;
@@ -323,8 +380,10 @@ void SdlRenderer::draw_roundrect(float x1, float y1, float x2, float y2, float r
         fill(outer, {}, gradient);
         return;
     }
+    const float line = line_width_;
     fill(outer,
-         roundrect_points(x1 + 1, y1 + 1, x2 - 1, y2 - 1, std::max(0.0f, radius - 1), segments),
+         roundrect_points(x1 + line, y1 + line, x2 - line, y2 - line, std::max(0.0f, radius - line),
+                          segments),
          gradient);
 }
 
@@ -336,12 +395,12 @@ void SdlRenderer::draw_circle(float x, float y, float radius, Colour colour, flo
     const CornerColours colours = all_corners(colour);
     const int segments = circle_segments(radius);
     const std::vector<SDL_FPoint> outer = circle_points(x, y, radius, segments);
-    if (!outline || radius <= 1) {
+    if (!outline || radius <= line_width_) {
         fill(outer, {},
              BoxGradient{x - radius, y - radius, x + radius, y + radius, colours, alpha});
         return;
     }
-    fill(outer, circle_points(x, y, radius - 1, segments),
+    fill(outer, circle_points(x, y, radius - line_width_, segments),
          BoxGradient{x - radius, y - radius, x + radius, y + radius, colours, alpha});
 }
 
@@ -351,19 +410,19 @@ void SdlRenderer::draw_triangle(float x1, float y1, float x2, float y2, float x3
     const CornerColours colours = all_corners(colour);
     const BoxGradient gradient{0, 0, 0, 0, colours, alpha};
     // The inner outline shrinks the triangle about its incentre so that every
-    // edge moves in by one unit.
+    // edge moves in by the line's width.
     const float a = std::hypot(x2 - x3, y2 - y3), b = std::hypot(x1 - x3, y1 - y3),
                 c = std::hypot(x1 - x2, y1 - y2);
     const float perimeter = a + b + c;
     const float area = std::fabs((x2 - x1) * (y3 - y1) - (x3 - x1) * (y2 - y1)) / 2;
     const float inradius = perimeter > 0 ? 2 * area / perimeter : 0;
-    if (!outline || inradius <= 1) {
+    if (!outline || inradius <= line_width_) {
         fill(outer, {}, gradient);
         return;
     }
     const SDL_FPoint incentre{(a * x1 + b * x2 + c * x3) / perimeter,
                               (a * y1 + b * y2 + c * y3) / perimeter};
-    const float shrink = (inradius - 1) / inradius;
+    const float shrink = (inradius - line_width_) / inradius;
     std::vector<SDL_FPoint> inner;
     for (const SDL_FPoint& p : outer) {
         inner.push_back(

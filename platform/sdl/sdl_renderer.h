@@ -1,8 +1,9 @@
-// Draws a frame's draw list with an SDL renderer onto the 720 x 1280 canvas:
-// sprites with SDL_RenderCopyEx (filtered scaling and rotation about the origin,
-// even in the software renderer), shapes and text as SDL_RenderGeometry
-// triangles with a colour per vertex. Canvas units become the renderer's floats
-// here, once.
+// Draws a frame's draw list with an SDL renderer. Canvas units become output
+// pixels here, once, through the viewport: positions, sizes, radii and text
+// scales are multiplied out, so sprites are drawn from rasters of their size on
+// the output and text from glyphs of its pixel size. Sprites are copies, turned
+// or not, pixel for pixel where the raster has the drawn size; shapes and text
+// are SDL_RenderGeometry triangles with a colour per vertex.
 #pragma once
 
 #include <SDL.h>
@@ -15,6 +16,21 @@
 
 namespace rafilon {
 
+// Where the canvas lands on the output: the point (x, y) in canvas units is
+// drawn at (left + x * scale, top + y * scale) pixels.
+struct Viewport {
+    double left = 0, top = 0, scale = 1;
+    bool operator==(const Viewport& other) const {
+        return left == other.left && top == other.top && scale == other.scale;
+    }
+};
+
+// The canvas letterboxed into an output of WIDTH x HEIGHT pixels: one scale,
+// centred, on whole pixels.
+Viewport letterbox(int width, int height);
+// The canvas's area on the output, in whole pixels.
+SDL_Rect canvas_area(const Viewport& viewport);
+
 // The four corner colours spread bilinearly over a box, with one alpha.
 struct BoxGradient {
     float x1, y1, x2, y2;
@@ -25,13 +41,15 @@ struct BoxGradient {
 
 class SdlRenderer {
   public:
-    // RENDERER must draw onto the canvas; SPRITES and FONT outlive this object.
-    SdlRenderer(SDL_Renderer* renderer, const SpriteStore& sprites, AtlasFont& font);
+    // SPRITES and FONT outlive this object; their textures are RENDERER's.
+    SdlRenderer(SDL_Renderer* renderer, SpriteStore& sprites, AtlasFont& font);
 
+    void set_viewport(const Viewport& viewport);
     void draw(const std::vector<DrawCommand>& commands);
 
   private:
     void draw(const DrawCommand& c);
+    // Positions below are output pixels; sprite scales are the canvas's.
     void draw_sprite(const std::string& sprite, int frame, float x, float y, float xscale,
                      float yscale, float angle, Colour tint, float alpha);
     void draw_sprite_tiled(const std::string& sprite, int frame, float x, float y, float xscale,
@@ -41,11 +59,9 @@ class SdlRenderer {
     void draw_circle(float x, float y, float radius, Colour colour, float alpha, bool outline);
     void draw_triangle(float x1, float y1, float x2, float y2, float x3, float y3, Colour colour,
                        float alpha, bool outline);
+    // XSCALE and YSCALE: output pixels per font unit.
     void draw_text(float x, float y, const Text& text, float xscale, float yscale, float angle,
                    CornerColours colours, float alpha);
-    SDL_Texture* frame_texture(const std::string& sprite, int frame, const Sprite*& found) const;
-    void copy_frame(SDL_Texture* texture, const SpriteInfo& info, float x, float y, float xscale,
-                    float yscale, float angle, Colour tint, float alpha);
     void fill(const std::vector<SDL_FPoint>& outer, const std::vector<SDL_FPoint>& inner,
               const BoxGradient& gradient);
     void fill_grid(const BoxGradient& gradient);
@@ -53,8 +69,11 @@ class SdlRenderer {
                        const std::vector<int>& indices);
 
     SDL_Renderer* renderer_;
-    const SpriteStore& sprites_;
+    SpriteStore& sprites_;
     AtlasFont& font_;
+    Viewport viewport_;
+    SDL_Rect area_{0, 0, canvas_width, canvas_height};  // the canvas on the output
+    float line_width_ = 1;                              // outlines: one unit, at least a pixel
     // The state of the command being drawn.
     SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
     HAlign halign_ = HAlign::left;

@@ -2,8 +2,12 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "platform/sdl/svg_size.h"
 
 namespace rafilon {
 
@@ -39,9 +43,52 @@ bool valid_entry(const nlohmann::json& entry) {
                                      (*origin)[0].is_number() && (*origin)[1].is_number());
 }
 
+// The sprite scale a frame is rasterised for: the scale it is drawn at while
+// the frame has few rasters, so that a layer is copied pixel for pixel and a
+// turned one (sampled from its nearest texels in the software renderer) keeps
+// its edges smooth; past that, for a scale that animates, the next sixteenth
+// below 1 and the next power of two above, drawn slightly smaller.
+double raster_scale(double scale, bool exact) {
+    if (exact) {
+        return scale;
+    }
+    if (scale <= 1) {
+        return std::ceil(scale * 16) / 16;
+    }
+    return std::exp2(std::ceil(std::log2(scale)));
+}
+
+// The file rasterised at WIDTH x HEIGHT pixels, as ARGB8888. The picture is
+// rasterised at one scale, the larger of the two; a frame stretched more one
+// way than the other is resampled once to the size asked for.
+SurfaceHandle rasterise(const std::string& path, const SvgSize& size, int width, int height) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) {
+        return nullptr;
+    }
+    const bool by_width = width / size.width >= height / size.height;
+    const SurfaceHandle picture(
+        IMG_LoadSizedSVG_RW(file, by_width ? width : 0, by_width ? 0 : height));
+    SDL_RWclose(file);
+    if (!picture) {
+        return nullptr;
+    }
+    SurfaceHandle pixels(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!pixels || (std::abs(pixels->w - width) <= 1 && std::abs(pixels->h - height) <= 1)) {
+        return pixels;
+    }
+    SurfaceHandle resampled(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!resampled || SDL_SoftStretchLinear(pixels.get(), nullptr, resampled.get(), nullptr) != 0) {
+        return nullptr;
+    }
+    return resampled;
+}
+
 }  // namespace
 
 bool SpriteStore::load(SDL_Renderer* renderer, const std::string& art_dir, std::string& error) {
+    renderer_ = renderer;
     const std::string manifest_path = art_dir + "/sprites.json";
     nlohmann::json manifest;
     if (!read_manifest(manifest_path, manifest, error)) {
@@ -56,34 +103,27 @@ bool SpriteStore::load(SDL_Renderer* renderer, const std::string& art_dir, std::
         Sprite sprite;
         for (const auto& file : entry["files"]) {
             const std::string path = art_dir + "/" + file.get<std::string>();
-            const SurfaceHandle surface(IMG_Load(path.c_str()));
-            if (!surface) {
-                error = "cannot load the art file " + path + ": " + IMG_GetError();
+            SvgSize size;
+            if (!read_svg_size(path, size, error)) {
                 return false;
             }
-            TextureHandle texture(SDL_CreateTextureFromSurface(renderer, surface.get()));
-            if (!texture) {
-                error = "cannot make a texture of the art file " + path + ": " + SDL_GetError();
-                return false;
-            }
-            SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
             if (sprite.frames.empty()) {
-                sprite.info.width = static_cast<float>(surface->w);
-                sprite.info.height = static_cast<float>(surface->h);
+                sprite.info.width = size.width;
+                sprite.info.height = size.height;
             }
-            sprite.frames.push_back(std::move(texture));
+            sprite.frames.push_back(SpriteFrame{path, {}});
         }
         sprite.info.frames = static_cast<int>(sprite.frames.size());
         if (entry.contains("origin")) {
-            sprite.info.origin_x = entry["origin"][0].get<float>();
-            sprite.info.origin_y = entry["origin"][1].get<float>();
+            sprite.info.origin_x = entry["origin"][0].get<double>();
+            sprite.info.origin_y = entry["origin"][1].get<double>();
         }
         sprites_[name] = std::move(sprite);
     }
     return true;
 }
 
-const Sprite* SpriteStore::find(const std::string& name) const {
+Sprite* SpriteStore::find(const std::string& name) {
     const auto found = sprites_.find(name);
     return found == sprites_.end() ? nullptr : &found->second;
 }
@@ -94,6 +134,81 @@ std::unordered_map<std::string, SpriteInfo> SpriteStore::infos() const {
         infos[name] = sprite.info;
     }
     return infos;
+}
+
+void SpriteStore::set_output_scale(double scale) {
+    if (scale == output_scale_) {
+        return;
+    }
+    output_scale_ = scale;
+    for (auto& [name, sprite] : sprites_) {
+        for (SpriteFrame& frame : sprite.frames) {
+            frame.rasters.clear();
+        }
+    }
+}
+
+const Raster* SpriteStore::raster(Sprite& sprite, int frame, double xscale, double yscale) {
+    if (sprite.frames.empty()) {
+        return nullptr;
+    }
+    const int count = static_cast<int>(sprite.frames.size());
+    SpriteFrame& picture = sprite.frames[static_cast<std::size_t>((frame % count + count) % count)];
+    // Each frame's size on the output when drawn at its own size.
+    const double width = sprite.info.width * output_scale_;
+    const double height = sprite.info.height * output_scale_;
+    auto pixel_size = [&](bool exact) {
+        double w = width * raster_scale(xscale, exact), h = height * raster_scale(yscale, exact);
+        const double largest = std::max(w, h);
+        if (largest > largest_side) {
+            w *= largest_side / largest;
+            h *= largest_side / largest;
+        }
+        return SDL_Point{std::max(1, static_cast<int>(std::lround(w))),
+                         std::max(1, static_cast<int>(std::lround(h)))};
+    };
+    auto made = [&](SDL_Point size) -> const Raster* {
+        for (const Raster& raster : picture.rasters) {
+            if (raster.asked.x == size.x && raster.asked.y == size.y) {
+                return &raster;
+            }
+        }
+        return nullptr;
+    };
+    SDL_Point size = pixel_size(true);
+    if (const Raster* found = made(size)) {
+        return found->texture ? found : nullptr;
+    }
+    if (picture.rasters.size() >= exact_scales_per_frame) {
+        size = pixel_size(false);
+        if (const Raster* found = made(size)) {
+            return found->texture ? found : nullptr;
+        }
+    }
+    Raster& raster = picture.rasters.emplace_back();
+    raster.asked = size;
+    const SurfaceHandle pixels =
+        rasterise(picture.path, {sprite.info.width, sprite.info.height}, size.x, size.y);
+    if (pixels) {
+        raster.texture.reset(SDL_CreateTextureFromSurface(renderer_, pixels.get()));
+    }
+    if (!raster.texture) {
+        SDL_Log("cannot rasterise the art file %s: %s", picture.path.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    SDL_QueryTexture(raster.texture.get(), nullptr, nullptr, &raster.width, &raster.height);
+    SDL_SetTextureScaleMode(raster.texture.get(), SDL_ScaleModeLinear);
+    return &raster;
+}
+
+std::size_t SpriteStore::raster_count() const {
+    std::size_t count = 0;
+    for (const auto& [name, sprite] : sprites_) {
+        for (const SpriteFrame& frame : sprite.frames) {
+            count += frame.rasters.size();
+        }
+    }
+    return count;
 }
 
 }  // namespace rafilon

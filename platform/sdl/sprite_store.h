@@ -1,5 +1,7 @@
-// The app's sprites: each a list of frame textures and an origin, loaded from the
-// manifest art/sprites.json and its SVG files.
+// The app's sprites, loaded from the manifest art/sprites.json: each a list of
+// frames (SVG files) and an origin. The sizes come from the files' heads at
+// start-up; a frame is rasterised only when first drawn, at the size it is drawn
+// at on the output, and kept for the next frames.
 #pragma once
 
 #include <SDL.h>
@@ -13,22 +15,54 @@
 
 namespace rafilon {
 
+// A frame's picture at one size.
+struct Raster {
+    SDL_Point asked{};          // the size in pixels it was made for
+    int width = 0, height = 0;  // its own size, at most a pixel off the size asked
+    TextureHandle texture;      // nullptr: the file could not be rasterised
+};
+
+struct SpriteFrame {
+    std::string path;
+    std::vector<Raster> rasters;
+};
+
 struct Sprite {
     SpriteInfo info;
-    std::vector<TextureHandle> frames;
+    std::vector<SpriteFrame> frames;
 };
 
 class SpriteStore {
   public:
-    // Loads every sprite the manifest in ART_DIR names. On failure returns false
-    // and sets ERROR to a message naming the file at fault.
+    // A frame keeps its own raster for this many scales; past that (a scale that
+    // animates) it is rasterised at steps of a sixteenth below 1 and powers of
+    // two above, and scaled down to the size drawn.
+    static constexpr std::size_t exact_scales_per_frame = 4;
+    // No raster is larger than this on a side.
+    static constexpr int largest_side = 2048;
+
+    // Reads the manifest in ART_DIR and the size of every file it names; the
+    // textures are made with RENDERER. On failure returns false and sets ERROR to
+    // a message naming the file at fault.
     bool load(SDL_Renderer* renderer, const std::string& art_dir, std::string& error);
 
     // nullptr for an unknown sprite.
-    const Sprite* find(const std::string& name) const;
+    Sprite* find(const std::string& name);
     std::unordered_map<std::string, SpriteInfo> infos() const;
 
+    // Output pixels per canvas unit. A change drops every raster made so far.
+    void set_output_scale(double scale);
+    // Frame FRAME of SPRITE (frame numbers wrap around its frames, as animations
+    // count on) for drawing at XSCALE x YSCALE times its size (magnitudes), on
+    // first use rasterised at that size on the output, or larger; nullptr when the
+    // file cannot be rasterised.
+    const Raster* raster(Sprite& sprite, int frame, double xscale, double yscale);
+    // Rasters made so far, all sprites together.
+    std::size_t raster_count() const;
+
   private:
+    SDL_Renderer* renderer_ = nullptr;
+    double output_scale_ = 1;
     std::unordered_map<std::string, Sprite> sprites_;
 };
 

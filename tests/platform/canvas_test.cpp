@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "platform/graphics.h"
+#include "platform/sdl/png_file.h"
 #include "tests/platform/offscreen_canvas.h"
 
 namespace rafilon {
@@ -48,6 +49,12 @@ TEST(CanvasStart, MissingOrBadFilesGiveAMessageNamingTheFile) {
     }
 }
 
+SurfaceHandle load_argb(const std::string& path) {
+    const SurfaceHandle loaded(IMG_Load(path.c_str()));
+    return SurfaceHandle(
+        loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+}
+
 TEST(CanvasPng, OffscreenCanvasWritesA720By1280Png) {
     testing::OffscreenCanvas t;
     ASSERT_TRUE(t.canvas) << t.error;
@@ -55,16 +62,49 @@ TEST(CanvasPng, OffscreenCanvasWritesA720By1280Png) {
     const std::string path = t.share.folder.file("shot.png");
     t.picture();
     ASSERT_TRUE(t.canvas->save_png(path));
-    SDL_Surface* png = IMG_Load(path.c_str());
+    const SurfaceHandle png = load_argb(path);
     ASSERT_NE(png, nullptr);
     EXPECT_EQ(png->w, 720);
     EXPECT_EQ(png->h, 1280);
-    const SDL_Color corner = testing::pixel(png, 5, 5), far = testing::pixel(png, 700, 1200);
+    const SDL_Color corner = testing::pixel(png.get(), 5, 5);
+    const SDL_Color far = testing::pixel(png.get(), 700, 1200);
     EXPECT_EQ(corner.r, 255);
     EXPECT_EQ(corner.b, 0);
     EXPECT_EQ(far.r, 0);
-    SDL_FreeSurface(png);
     EXPECT_FALSE(t.canvas->save_png(t.share.folder.file("no/such/folder/shot.png")));
+}
+
+// Every pixel comes back as it was, opaque pictures (written as RGB) and
+// translucent ones alike.
+TEST(CanvasPng, PicturesAreLossless) {
+    testing::TempFolder folder;
+    for (const bool translucent : {false, true}) {
+        const SurfaceHandle picture(
+            SDL_CreateRGBSurfaceWithFormat(0, 37, 23, 32, SDL_PIXELFORMAT_ARGB8888));
+        ASSERT_NE(picture, nullptr);
+        for (int y = 0; y < picture->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) +
+                                                  y * picture->pitch);
+            for (int x = 0; x < picture->w; ++x) {
+                const auto alpha = static_cast<Uint32>(translucent ? (x * 7 + y) % 256 : 255);
+                row[x] = alpha << 24 | static_cast<Uint32>(x * 6) << 16 |
+                         static_cast<Uint32>(y * 11) << 8 | static_cast<Uint32>((x * y) % 256);
+            }
+        }
+        const std::string path = folder.file(translucent ? "rgba.png" : "rgb.png");
+        ASSERT_TRUE(write_png(*picture, path));
+        const SurfaceHandle back = load_argb(path);
+        ASSERT_NE(back, nullptr);
+        ASSERT_EQ(back->w, picture->w);
+        ASSERT_EQ(back->h, picture->h);
+        for (int y = 0; y < picture->h; ++y) {
+            EXPECT_EQ(std::memcmp(static_cast<Uint8*>(picture->pixels) + y * picture->pitch,
+                                  static_cast<Uint8*>(back->pixels) + y * back->pitch,
+                                  static_cast<std::size_t>(picture->w) * 4),
+                      0)
+                << (translucent ? "translucent" : "opaque") << ", row " << y;
+        }
+    }
 }
 
 // A frame using every kind of command.
