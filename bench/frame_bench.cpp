@@ -7,12 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/finger_events.h"
-#include "platform/sdl/canvas.h"
-#include "program/app_folders.h"
-#include "program/engine_app.h"
-#include "program/headless_devices.h"
-#include "tests/support/temp_folder.h"
+#include "bench/bench_run.h"
 
 namespace rafilon {
 namespace {
@@ -26,60 +21,7 @@ const Canvas* shared_canvas() {
     return canvas.get();
 }
 
-HeadlessOptions bench_options(const std::string& data_dir) {
-    HeadlessOptions options;
-    options.share_dir = find_share_dir();
-    options.audio_dir = options.share_dir + "/audio";
-    options.data_dir = data_dir;
-    options.track_seconds = 1e9;  // the recitation never ends while measured
-    return options;
-}
-
-// A headless run past its launch gate, on the list, settled.
-struct BenchRun {
-    explicit BenchRun(const Canvas& canvas)
-        : platform(bench_options(data.path()), canvas),
-          app(std::make_unique<EngineApp>(platform.platform, platform.finger)) {
-        app->engine.start();
-        while (!app->engine.on_main_screen()) {
-            frame();
-        }
-        frames(60);
-    }
-    void frame(const std::vector<FingerEvent>& events = {}) {
-        platform.gfx.clear();
-        app->engine.run_frame(touch.next_frame(events));
-    }
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            frame();
-        }
-    }
-    void tap(float x, float y) {
-        frame({FingerEvent{FingerEvent::Kind::down, x, y, y}});
-        frame({FingerEvent{FingerEvent::Kind::up, x, y, y}});
-    }
-
-    testing::TempFolder data;
-    HeadlessDevices platform;
-    std::unique_ptr<EngineApp> app;
-    FingerTracker touch;
-};
-
-// Opens SCREEN: the reading screen by a tap on the first surah (and its menu
-// by a tap on the menu button), any other screen directly.
-void open_screen(BenchRun& run, Screen screen, bool menu_open) {
-    if (screen == Screen::show) {
-        run.tap(190, 316);  // the first surah
-        if (menu_open) {
-            run.frames(60);
-            run.tap(80, 80);  // the menu button
-        }
-    } else {
-        run.app->app.state = screen;
-    }
-    run.frames(120);  // fade-ins, glides and slides come to rest
-}
+using bench::BenchRun;
 
 void BM_Frame(benchmark::State& state, Screen screen, bool menu_open) {
     const Canvas* canvas = shared_canvas();
@@ -88,8 +30,7 @@ void BM_Frame(benchmark::State& state, Screen screen, bool menu_open) {
         return;
     }
     BenchRun run(*canvas);
-    open_screen(run, screen, menu_open);
-    if (run.app->app.state != screen) {
+    if (!run.open(screen, menu_open)) {
         state.SkipWithError("the screen was left while setting up");
         return;
     }

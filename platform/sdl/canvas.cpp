@@ -138,9 +138,7 @@ void Canvas::begin_frame() {
 }
 
 void Canvas::present() {
-    if (window_) {
-        SDL_RenderPresent(renderer_.get());
-    }
+    SDL_RenderPresent(renderer_.get());
 }
 
 SurfaceHandle Canvas::snapshot() {

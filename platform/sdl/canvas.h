@@ -41,7 +41,7 @@ class Canvas {
     void begin_frame();
     // Draws a frame's draw list onto the canvas.
     void draw(const std::vector<DrawCommand>& commands) { list_renderer_->draw(commands); }
-    void present();  // window: shows the frame
+    void present();  // shows the frame in the window; offscreen, finishes drawing it
     // The output as a PNG (offscreen at the canvas's size: 720 x 1280); false on failure.
     bool save_png(const std::string& path);
     // A copy of the output's pixels (ARGB8888); nullptr on failure.

@@ -355,6 +355,50 @@ void SdlRenderer::fill_grid(const BoxGradient& gradient) {
     draw_geometry(nullptr, vertices_, indices_);
 }
 
+// A box of one colour with rounded corners: three rectangles (plain fills, the
+// cheapest drawing there is) and a fan of triangles in each corner, on whole
+// pixels so that they meet without a seam or an overlap.
+void SdlRenderer::fill_rounded(float x1, float y1, float x2, float y2, float radius, int segments,
+                               SDL_Color colour) {
+    x1 = std::round(x1);
+    y1 = std::round(y1);
+    x2 = std::round(x2);
+    y2 = std::round(y2);
+    const float r = std::min(std::round(radius), std::floor(std::min(x2 - x1, y2 - y1) / 2));
+    SDL_SetRenderDrawBlendMode(renderer_, blend_);
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+    const SDL_FRect bands[3] = {{x1, y1 + r, x2 - x1, y2 - y1 - 2 * r},
+                                {x1 + r, y1, x2 - x1 - 2 * r, r},
+                                {x1 + r, y2 - r, x2 - x1 - 2 * r, r}};
+    for (const SDL_FRect& band : bands) {
+        if (band.w > 0 && band.h > 0) {
+            SDL_RenderFillRectF(renderer_, &band);
+        }
+    }
+    if (r <= 0) {
+        return;
+    }
+    vertices_.clear();
+    indices_.clear();
+    // Corners at -90, 0, 90, 180 degrees (y downwards): top right first.
+    const SDL_FPoint centres[4] = {
+        {x2 - r, y1 + r}, {x2 - r, y2 - r}, {x1 + r, y2 - r}, {x1 + r, y1 + r}};
+    for (int corner = 0; corner < 4; ++corner) {
+        const int first = static_cast<int>(vertices_.size());
+        const SDL_FPoint c = centres[corner];
+        vertices_.push_back(vertex(c.x, c.y, colour));
+        const float start = -pi / 2 + static_cast<float>(corner) * pi / 2;
+        for (int i = 0; i <= segments; ++i) {
+            const float a = start + (pi / 2) * static_cast<float>(i) / static_cast<float>(segments);
+            vertices_.push_back(vertex(c.x + r * std::cos(a), c.y + r * std::sin(a), colour));
+            if (i > 0) {
+                indices_.insert(indices_.end(), {first, first + i, first + i + 1});
+            }
+        }
+    }
+    draw_geometry(nullptr, vertices_, indices_);
+}
+
 void SdlRenderer::draw_roundrect(float x1, float y1, float x2, float y2, float radius,
                                  CornerColours colours, float alpha, bool outline) {
     if (x2 < x1) {
@@ -373,6 +417,13 @@ void SdlRenderer::draw_roundrect(float x1, float y1, float x2, float y2, float r
     const bool filled = !outline || x2 - x1 <= 2 * line_width_ || y2 - y1 <= 2 * line_width_;
     if (filled && segments == 0) {
         fill_grid(gradient);
+        return;
+    }
+    const bool one_colour = colours.top_left == colours.top_right &&
+                            colours.top_left == colours.bottom_right &&
+                            colours.top_left == colours.bottom_left;
+    if (filled && one_colour) {
+        fill_rounded(x1, y1, x2, y2, radius, segments, to_sdl_colour(colours.top_left, alpha));
         return;
     }
     const std::vector<SDL_FPoint> outer = roundrect_points(x1, y1, x2, y2, radius, segments);

@@ -65,6 +65,8 @@ class SdlRenderer {
     void fill(const std::vector<SDL_FPoint>& outer, const std::vector<SDL_FPoint>& inner,
               const BoxGradient& gradient);
     void fill_grid(const BoxGradient& gradient);
+    void fill_rounded(float x1, float y1, float x2, float y2, float radius, int segments,
+                      SDL_Color colour);
     void draw_geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                        const std::vector<int>& indices);
 

@@ -89,6 +89,8 @@ SurfaceHandle rasterise(const std::string& path, const SvgSize& size, int width,
 
 bool SpriteStore::load(SDL_Renderer* renderer, const std::string& art_dir, std::string& error) {
     renderer_ = renderer;
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     const std::string manifest_path = art_dir + "/sprites.json";
     nlohmann::json manifest;
     if (!read_manifest(manifest_path, manifest, error)) {
@@ -197,7 +199,14 @@ const Raster* SpriteStore::raster(Sprite& sprite, int frame, double xscale, doub
         return nullptr;
     }
     SDL_QueryTexture(raster.texture.get(), nullptr, nullptr, &raster.width, &raster.height);
-    SDL_SetTextureScaleMode(raster.texture.get(), SDL_ScaleModeLinear);
+    // A layer this large is drawn at its own size, where filtering changes
+    // nothing, or turned, where the software renderer's filtered turn of a
+    // screenful every frame costs several times the rest of the frame: it is
+    // sampled from its nearest texels there.
+    const double canvas_pixels = canvas_width * canvas_height * output_scale_ * output_scale_;
+    const bool large = static_cast<double>(raster.width) * raster.height >= canvas_pixels / 4;
+    SDL_SetTextureScaleMode(raster.texture.get(),
+                            software_ && large ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     return &raster;
 }
 

@@ -62,6 +62,7 @@ class SpriteStore {
 
   private:
     SDL_Renderer* renderer_ = nullptr;
+    bool software_ = false;  // the renderer is SDL's software one
     double output_scale_ = 1;
     std::unordered_map<std::string, Sprite> sprites_;
 };

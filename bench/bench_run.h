@@ -1,0 +1,93 @@
+// A headless run of the app for the benchmarks: past its launch gate, on the
+// list, settled, with a way to open each screen.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/finger_events.h"
+#include "platform/sdl/canvas.h"
+#include "program/app_folders.h"
+#include "program/engine_app.h"
+#include "program/headless_devices.h"
+#include "tests/support/temp_folder.h"
+
+namespace rafilon::bench {
+
+inline HeadlessOptions bench_options(const std::string& data_dir) {
+    HeadlessOptions options;
+    options.share_dir = find_share_dir();
+    options.audio_dir = options.share_dir + "/audio";
+    options.data_dir = data_dir;
+    options.track_seconds = 1e9;  // the recitation never ends while measured
+    return options;
+}
+
+struct BenchRun {
+    // CANVAS gives the sprites' sizes and the text measures.
+    explicit BenchRun(const Canvas& canvas)
+        : platform(bench_options(data.path()), canvas),
+          app(std::make_unique<EngineApp>(platform.platform, platform.finger)) {
+        app->engine.start();
+        while (!app->engine.on_main_screen()) {
+            frame();
+        }
+        frames(60);
+    }
+    void frame(const std::vector<FingerEvent>& events = {}) {
+        platform.gfx.clear();
+        app->engine.run_frame(touch.next_frame(events));
+    }
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            frame();
+        }
+    }
+    void tap(float x, float y) {
+        frame({FingerEvent{FingerEvent::Kind::down, x, y, y}});
+        frame({FingerEvent{FingerEvent::Kind::up, x, y, y}});
+    }
+    // Opens SCREEN: the reading screen by a tap on the first surah (and its menu
+    // by a tap on the menu button), any other screen directly; true when it is up
+    // once its fade-ins, glides and slides have come to rest.
+    bool open(Screen screen, bool menu_open) {
+        if (screen == Screen::show) {
+            tap(190, 316);  // the first surah
+            if (menu_open) {
+                frames(60);
+                tap(80, 80);  // the menu button
+            }
+        } else {
+            app->app.state = screen;
+        }
+        frames(120);
+        return app->app.state == screen;
+    }
+
+    testing::TempFolder data;
+    HeadlessDevices platform;
+    std::unique_ptr<EngineApp> app;
+    FingerTracker touch;
+};
+
+// The screens measured, by name.
+struct BenchScreen {
+    const char* name;
+    Screen screen;
+    bool menu_open;
+};
+inline const std::vector<BenchScreen>& bench_screens() {
+    static const std::vector<BenchScreen> screens{
+        {"list", Screen::list, false},
+        {"reading", Screen::show, false},
+        {"reading_menu_open", Screen::show, true},
+        {"about", Screen::about, false},
+        {"select_reader", Screen::select_reader, false},
+        {"setting", Screen::setting, false},
+        {"tasbeeh", Screen::tasbeeh, false},
+    };
+    return screens;
+}
+
+}  // namespace rafilon::bench

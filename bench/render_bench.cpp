@@ -1,0 +1,152 @@
+// What the picture costs: one frame of each screen drawn for a 405 x 720 window
+// with the SDL software renderer offscreen, beside the least a frame can cost
+// (one full-window copy of a single texture with the same renderer); the time
+// from creating the devices to the first frame of the main screen drawn; and
+// one picture of the list, rendered and encoded.
+// Goals: every screen at most 4x the baseline; start-up at most 60 ms; a
+// picture at most 30 ms.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "bench/bench_run.h"
+
+namespace rafilon {
+namespace {
+
+using bench::BenchRun;
+
+constexpr int window_width = Canvas::default_window_width;
+constexpr int window_height = Canvas::default_window_height;
+
+std::unique_ptr<Canvas> window_sized_canvas(benchmark::State& state) {
+    std::string error;
+    std::unique_ptr<Canvas> canvas =
+        Canvas::create_offscreen(find_share_dir(), error, window_width, window_height);
+    if (!canvas) {
+        state.SkipWithError(error.c_str());
+    }
+    return canvas;
+}
+
+void draw_frame(Canvas& canvas, const std::vector<DrawCommand>& commands) {
+    canvas.begin_frame();
+    canvas.draw(commands);
+    canvas.present();
+}
+
+// The engine's frame runs outside the timing; its drawing is timed. The
+// screens animate, so every frame is a new one.
+void BM_RenderFrame(benchmark::State& state, Screen screen, bool menu_open) {
+    const std::unique_ptr<Canvas> canvas = window_sized_canvas(state);
+    if (!canvas) {
+        return;
+    }
+    BenchRun run(*canvas);
+    if (!run.open(screen, menu_open)) {
+        state.SkipWithError("the screen was left while setting up");
+        return;
+    }
+    draw_frame(*canvas, run.platform.gfx.commands());  // the first drawing rasterises
+    for (auto _ : state) {
+        state.PauseTiming();
+        run.frame();
+        state.ResumeTiming();
+        draw_frame(*canvas, run.platform.gfx.commands());
+    }
+    state.counters["draw_commands"] = static_cast<double>(run.platform.gfx.commands().size());
+}
+
+// The list's background, drawn over the whole window from one texture.
+void BM_RenderBaseline(benchmark::State& state) {
+    const std::unique_ptr<Canvas> canvas = window_sized_canvas(state);
+    if (!canvas) {
+        return;
+    }
+    Graphics gfx(canvas->metrics());
+    gfx.draw_sprite("menuBackSPR", 0, 0, 0, 1.25, 1.25);
+    draw_frame(*canvas, gfx.commands());
+    for (auto _ : state) {
+        draw_frame(*canvas, gfx.commands());
+    }
+}
+
+const bool registered = [] {
+    for (const bench::BenchScreen& s : bench::bench_screens()) {
+        benchmark::RegisterBenchmark(("render_frame/" + std::string(s.name) + "/software").c_str(),
+                                     BM_RenderFrame, s.screen, s.menu_open)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("render_frame/baseline/software", BM_RenderBaseline)
+        ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+// The canvas (fonts, the art's sizes), the devices and the engine made, and
+// frames run and drawn until the first frame of the main screen is drawn.
+void BM_StartToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        testing::TempFolder data;
+        const HeadlessOptions options = bench::bench_options(data.path());
+        state.ResumeTiming();
+        std::string error;
+        const std::unique_ptr<Canvas> canvas =
+            Canvas::create_offscreen(options.share_dir, error, window_width, window_height);
+        if (!canvas) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        HeadlessDevices platform(options, *canvas);
+        EngineApp app(platform.platform, platform.finger);
+        FingerTracker touch;
+        app.engine.start();
+        while (app.engine.main_frames() == 0) {
+            platform.gfx.clear();
+            app.engine.run_frame(touch.next_frame({}));
+            draw_frame(*canvas, platform.gfx.commands());
+        }
+        state.PauseTiming();
+        app.engine.end();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartToFirstFrame)->Name("start_to_first_frame")->Unit(benchmark::kMillisecond);
+
+// The settled list pictured as a headless run does: the frame drawn on the
+// 720 x 1280 canvas and written as a PNG. "cold" is a run's first picture, which
+// also rasterises the art and the glyphs it shows.
+void BM_Screenshot(benchmark::State& state, bool cold) {
+    std::string error;
+    std::unique_ptr<Canvas> canvas = Canvas::create_offscreen(find_share_dir(), error);
+    if (!canvas) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    BenchRun run(*canvas);
+    const std::vector<DrawCommand> commands = run.platform.gfx.commands();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "rafilon-render-bench.png").string();
+    for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            canvas = Canvas::create_offscreen(find_share_dir(), error);
+            state.ResumeTiming();
+        }
+        draw_frame(*canvas, commands);
+        if (!canvas->save_png(path)) {
+            state.SkipWithError("cannot write the picture");
+            break;
+        }
+    }
+    state.counters["png_bytes"] = static_cast<double>(std::filesystem::file_size(path));
+    std::remove(path.c_str());
+}
+BENCHMARK_CAPTURE(BM_Screenshot, warm, false)->Name("screenshot")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Screenshot, cold, true)
+    ->Name("screenshot/cold")
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace rafilon
