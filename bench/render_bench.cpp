@@ -125,16 +125,17 @@ void BM_Screenshot(benchmark::State& state, bool cold) {
         return;
     }
     BenchRun run(*canvas);
-    const std::vector<DrawCommand> commands = run.platform.gfx.commands();
     const std::string path =
         (std::filesystem::temp_directory_path() / "rafilon-render-bench.png").string();
     for (auto _ : state) {
+        // Each picture is of a new frame (the decoration turns), as in a run.
+        state.PauseTiming();
+        run.frame();
         if (cold) {
-            state.PauseTiming();
             canvas = Canvas::create_offscreen(find_share_dir(), error);
-            state.ResumeTiming();
         }
-        draw_frame(*canvas, commands);
+        state.ResumeTiming();
+        draw_frame(*canvas, run.platform.gfx.commands());
         if (!canvas->save_png(path)) {
             state.SkipWithError("cannot write the picture");
             break;

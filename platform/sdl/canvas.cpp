@@ -46,12 +46,12 @@ std::unique_ptr<Canvas> Canvas::create_window(int width, int height, bool fullsc
     if (software_renderer_asked_for()) {
         show_software_frames_without_gl();
     }
-    canvas->renderer_.reset(
-        SDL_CreateRenderer(canvas->window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    canvas->renderer_.reset(SDL_CreateRenderer(
+        canvas->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
     if (!canvas->renderer_) {
         show_software_frames_without_gl();
-        canvas->renderer_.reset(
-            SDL_CreateRenderer(canvas->window_.get(), -1, SDL_RENDERER_SOFTWARE));
+        canvas->renderer_.reset(SDL_CreateRenderer(
+            canvas->window_.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
     }
     if (!canvas->renderer_) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
@@ -117,13 +117,16 @@ void Canvas::begin_frame() {
     SDL_GetRendererOutputSize(renderer, &width, &height);
     const Viewport viewport = letterbox(width, height);
     // A minimised window has no size: it keeps the last one.
-    if (viewport.scale > 0 && !(viewport == viewport_)) {
+    if (viewport.scale > 0 &&
+        (!(viewport == viewport_) || width != output_width_ || height != output_height_)) {
+        output_width_ = width;
+        output_height_ = height;
         if (viewport.scale != viewport_.scale) {
             sprites_.set_output_scale(viewport.scale);
             font_->forget_glyphs();
         }
         viewport_ = viewport;
-        list_renderer_->set_viewport(viewport);
+        list_renderer_->set_viewport(viewport, width, height);
     }
     const SDL_Rect area = canvas_area(viewport_);
     SDL_RenderSetClipRect(renderer, nullptr);

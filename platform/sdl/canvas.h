@@ -74,6 +74,7 @@ class Canvas {
     std::unique_ptr<AtlasFont> font_;
     std::unique_ptr<SdlRenderer> list_renderer_;
     Viewport viewport_;
+    int output_width_ = 0, output_height_ = 0;
 };
 
 }  // namespace rafilon

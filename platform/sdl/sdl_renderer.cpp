@@ -124,19 +124,111 @@ SDL_Rect canvas_area(const Viewport& viewport) {
                     static_cast<int>(std::lround(canvas_height * viewport.scale))};
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteStore& sprites, AtlasFont& font)
-    : renderer_(renderer), sprites_(sprites), font_(font) {}
+namespace {
 
-void SdlRenderer::set_viewport(const Viewport& viewport) {
+// Runs shorter than this are drawn as they are.
+constexpr std::size_t shortest_baked_run = 2;
+// Each picture is the size of the output.
+constexpr std::size_t most_baked_runs = 4;
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteStore& sprites, AtlasFont& font)
+    : renderer_(renderer), sprites_(sprites), font_(font) {
+    SDL_RendererInfo info{};
+    can_bake_ = SDL_GetRendererInfo(renderer, &info) == 0 &&
+                (info.flags & SDL_RENDERER_TARGETTEXTURE) && SDL_RenderTargetSupported(renderer);
+    // A picture baked on a clear texture holds premultiplied colours.
+    const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    const TextureHandle probe(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1));
+    if (probe && SDL_SetTextureBlendMode(probe.get(), premultiplied) == 0) {
+        premultiplied_ = premultiplied;
+    }
+}
+
+void SdlRenderer::set_viewport(const Viewport& viewport, int output_width, int output_height) {
     viewport_ = viewport;
     area_ = canvas_area(viewport);
     line_width_ = std::max(1.0f, static_cast<float>(viewport.scale));
+    output_width_ = output_width;
+    output_height_ = output_height;
+    bakes_.clear();
+    previous_.clear();
+}
+
+void SdlRenderer::prepare_rasters(const std::vector<DrawCommand>& commands) {
+    wanted_.clear();
+    for (const DrawCommand& c : commands) {
+        if (c.kind != DrawCommand::Kind::sprite && c.kind != DrawCommand::Kind::sprite_tiled) {
+            continue;
+        }
+        if (Sprite* sprite = sprites_.find(c.sprite); sprite && c.xscale != 0 && c.yscale != 0) {
+            wanted_.push_back({sprite, c.frame, std::fabs(c.xscale), std::fabs(c.yscale)});
+        }
+    }
+    sprites_.prepare(wanted_);
 }
 
 void SdlRenderer::draw(const std::vector<DrawCommand>& commands) {
-    for (const DrawCommand& c : commands) {
-        draw(c);
+    prepare_rasters(commands);
+    std::vector<CommandRun> runs;
+    if (can_bake_) {
+        runs = unchanged_runs(commands, previous_, premultiplied_ != SDL_BLENDMODE_INVALID,
+                              shortest_baked_run);
+        if (runs.size() > most_baked_runs) {
+            runs.resize(most_baked_runs);
+        }
     }
+    std::vector<Bake> kept;
+    std::size_t next = 0;
+    for (const CommandRun& run : runs) {
+        for (; next < run.first; ++next) {
+            draw(commands[next]);
+        }
+        if (draw_baked(commands, run, kept)) {
+            next = run.first + run.count;
+        }
+    }
+    for (; next < commands.size(); ++next) {
+        draw(commands[next]);
+    }
+    bakes_ = std::move(kept);
+    previous_ = commands;
+}
+
+bool SdlRenderer::draw_baked(const std::vector<DrawCommand>& commands, const CommandRun& run,
+                             std::vector<Bake>& kept) {
+    const bool leading = run.first == 0;
+    auto found = std::find_if(bakes_.begin(), bakes_.end(),
+                              [&](const Bake& bake) { return bake.run == run; });
+    if (found == bakes_.end()) {
+        Bake bake{run, TextureHandle(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                       SDL_TEXTUREACCESS_TARGET, output_width_,
+                                                       output_height_))};
+        if (!bake.picture || SDL_SetRenderTarget(renderer_, bake.picture.get()) != 0) {
+            return false;
+        }
+        // The leading run on the black canvas, any other on a clear picture.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, leading ? 255 : 0);
+        SDL_RenderClear(renderer_);
+        SDL_RenderSetClipRect(renderer_, &area_);
+        for (std::size_t i = run.first; i < run.first + run.count; ++i) {
+            draw(commands[i]);
+        }
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, &area_);
+        bakes_.push_back(std::move(bake));
+        found = bakes_.end() - 1;
+    }
+    SDL_Texture* picture = found->picture.get();
+    SDL_SetTextureBlendMode(picture, leading ? SDL_BLENDMODE_NONE : premultiplied_);
+    SDL_RenderCopy(renderer_, picture, &area_, &area_);
+    kept.push_back(std::move(*found));
+    return true;
 }
 
 void SdlRenderer::draw(const DrawCommand& c) {

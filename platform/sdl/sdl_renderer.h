@@ -3,7 +3,9 @@
 // scales are multiplied out, so sprites are drawn from rasters of their size on
 // the output and text from glyphs of its pixel size. Sprites are copies, turned
 // or not, pixel for pixel where the raster has the drawn size; shapes and text
-// are SDL_RenderGeometry triangles with a colour per vertex.
+// are SDL_RenderGeometry triangles with a colour per vertex. Runs of commands
+// that draw as in the previous frame are baked into a picture and copied from
+// it while they stay the same (see baked_runs.h).
 #pragma once
 
 #include <SDL.h>
@@ -12,6 +14,7 @@
 
 #include "platform/graphics.h"
 #include "platform/sdl/atlas_font.h"
+#include "platform/sdl/baked_runs.h"
 #include "platform/sdl/sprite_store.h"
 
 namespace rafilon {
@@ -44,10 +47,23 @@ class SdlRenderer {
     // SPRITES and FONT outlive this object; their textures are RENDERER's.
     SdlRenderer(SDL_Renderer* renderer, SpriteStore& sprites, AtlasFont& font);
 
-    void set_viewport(const Viewport& viewport);
+    // OUTPUT_WIDTH x OUTPUT_HEIGHT: the output's size in pixels.
+    void set_viewport(const Viewport& viewport, int output_width, int output_height);
     void draw(const std::vector<DrawCommand>& commands);
+    // Pictures of runs of commands kept from the last frame.
+    std::size_t baked_runs() const { return bakes_.size(); }
 
   private:
+    struct Bake {
+        CommandRun run;
+        TextureHandle picture;
+    };
+    // The art the frame draws rasterised, all at once.
+    void prepare_rasters(const std::vector<DrawCommand>& commands);
+    // The run drawn from its picture, which is made first unless kept from the
+    // last frame; false when no picture can be made.
+    bool draw_baked(const std::vector<DrawCommand>& commands, const CommandRun& run,
+                    std::vector<Bake>& kept);
     void draw(const DrawCommand& c);
     // Positions below are output pixels; sprite scales are the canvas's.
     void draw_sprite(const std::string& sprite, int frame, float x, float y, float xscale,
@@ -73,6 +89,11 @@ class SdlRenderer {
     SDL_Renderer* renderer_;
     SpriteStore& sprites_;
     AtlasFont& font_;
+    bool can_bake_ = false;                                // the renderer draws onto textures
+    SDL_BlendMode premultiplied_ = SDL_BLENDMODE_INVALID;  // if the renderer has it
+    std::vector<DrawCommand> previous_;                    // the last frame's commands
+    std::vector<Bake> bakes_;
+    int output_width_ = canvas_width, output_height_ = canvas_height;
     Viewport viewport_;
     SDL_Rect area_{0, 0, canvas_width, canvas_height};  // the canvas on the output
     float line_width_ = 1;                              // outlines: one unit, at least a pixel
@@ -81,6 +102,7 @@ class SdlRenderer {
     HAlign halign_ = HAlign::left;
     VAlign valign_ = VAlign::top;
     float shadow_softness_ = 0, shadow_dx_ = 0, shadow_dy_ = 0, shadow_opacity_ = 0;
+    std::vector<WantedRaster> wanted_;  // reused from frame to frame
     std::vector<SDL_Vertex> vertices_;  // reused from call to call
     std::vector<int> indices_;
 };

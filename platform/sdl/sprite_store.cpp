@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+#include <atomic>
+#include <thread>
+#endif
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -59,14 +63,15 @@ double raster_scale(double scale, bool exact) {
 }
 
 // The file rasterised at WIDTH x HEIGHT pixels, as ARGB8888. The picture is
-// rasterised at one scale, the larger of the two; a frame stretched more one
-// way than the other is resampled once to the size asked for.
+// rasterised at one scale, the smaller of the two; a frame stretched more one
+// way than the other (a soft layer, such as the clouds) is then resampled once
+// to the size asked for, as drawing would stretch it.
 SurfaceHandle rasterise(const std::string& path, const SvgSize& size, int width, int height) {
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file) {
         return nullptr;
     }
-    const bool by_width = width / size.width >= height / size.height;
+    const bool by_width = width / size.width <= height / size.height;
     const SurfaceHandle picture(
         IMG_LoadSizedSVG_RW(file, by_width ? width : 0, by_width ? 0 : height));
     SDL_RWclose(file);
@@ -150,10 +155,8 @@ void SpriteStore::set_output_scale(double scale) {
     }
 }
 
-const Raster* SpriteStore::raster(Sprite& sprite, int frame, double xscale, double yscale) {
-    if (sprite.frames.empty()) {
-        return nullptr;
-    }
+SpriteStore::Lookup SpriteStore::look_up(Sprite& sprite, int frame, double xscale,
+                                         double yscale) const {
     const int count = static_cast<int>(sprite.frames.size());
     SpriteFrame& picture = sprite.frames[static_cast<std::size_t>((frame % count + count) % count)];
     // Each frame's size on the output when drawn at its own size.
@@ -178,25 +181,24 @@ const Raster* SpriteStore::raster(Sprite& sprite, int frame, double xscale, doub
         return nullptr;
     };
     SDL_Point size = pixel_size(true);
-    if (const Raster* found = made(size)) {
-        return found->texture ? found : nullptr;
-    }
-    if (picture.rasters.size() >= exact_scales_per_frame) {
+    const Raster* found = made(size);
+    if (!found && picture.rasters.size() >= exact_scales_per_frame) {
         size = pixel_size(false);
-        if (const Raster* found = made(size)) {
-            return found->texture ? found : nullptr;
-        }
+        found = made(size);
     }
-    Raster& raster = picture.rasters.emplace_back();
-    raster.asked = size;
-    const SurfaceHandle pixels =
-        rasterise(picture.path, {sprite.info.width, sprite.info.height}, size.x, size.y);
+    return Lookup{&picture, {sprite.info.width, sprite.info.height}, size, found};
+}
+
+void SpriteStore::keep(const Lookup& lookup, SDL_Surface* pixels) {
+    Raster& raster = lookup.picture->rasters.emplace_back();
+    raster.asked = lookup.size;
     if (pixels) {
-        raster.texture.reset(SDL_CreateTextureFromSurface(renderer_, pixels.get()));
+        raster.texture.reset(SDL_CreateTextureFromSurface(renderer_, pixels));
     }
     if (!raster.texture) {
-        SDL_Log("cannot rasterise the art file %s: %s", picture.path.c_str(), SDL_GetError());
-        return nullptr;
+        SDL_Log("cannot rasterise the art file %s: %s", lookup.picture->path.c_str(),
+                SDL_GetError());
+        return;
     }
     SDL_QueryTexture(raster.texture.get(), nullptr, nullptr, &raster.width, &raster.height);
     // A layer this large is drawn at its own size, where filtering changes
@@ -207,7 +209,71 @@ const Raster* SpriteStore::raster(Sprite& sprite, int frame, double xscale, doub
     const bool large = static_cast<double>(raster.width) * raster.height >= canvas_pixels / 4;
     SDL_SetTextureScaleMode(raster.texture.get(),
                             software_ && large ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    return &raster;
+}
+
+const Raster* SpriteStore::raster(Sprite& sprite, int frame, double xscale, double yscale) {
+    if (sprite.frames.empty()) {
+        return nullptr;
+    }
+    Lookup lookup = look_up(sprite, frame, xscale, yscale);
+    if (!lookup.found) {
+        const SurfaceHandle pixels =
+            rasterise(lookup.picture->path, lookup.svg, lookup.size.x, lookup.size.y);
+        keep(lookup, pixels.get());
+        lookup.found = &lookup.picture->rasters.back();
+    }
+    return lookup.found->texture ? lookup.found : nullptr;
+}
+
+void SpriteStore::prepare(const std::vector<WantedRaster>& wanted) {
+    std::vector<Lookup> missing;
+    for (const WantedRaster& w : wanted) {
+        if (w.sprite->frames.empty()) {
+            continue;
+        }
+        const Lookup lookup = look_up(*w.sprite, w.frame, w.xscale, w.yscale);
+        const bool listed = std::any_of(missing.begin(), missing.end(), [&](const Lookup& m) {
+            return m.picture == lookup.picture && m.size.x == lookup.size.x &&
+                   m.size.y == lookup.size.y;
+        });
+        if (!lookup.found && !listed) {
+            missing.push_back(lookup);
+        }
+    }
+    if (missing.empty()) {
+        return;
+    }
+    std::vector<SurfaceHandle> pixels(missing.size());
+    auto rasterise_at = [&](std::size_t i) {
+        pixels[i] = rasterise(missing[i].picture->path, missing[i].svg, missing[i].size.x,
+                              missing[i].size.y);
+    };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A browser build without threads rasterises one file after another.
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        rasterise_at(i);
+    }
+#else
+    // The files are independent: one thread each, as many at once as there are
+    // cores; the textures are made afterwards, on this thread.
+    const std::size_t at_once =
+        std::min(missing.size(), static_cast<std::size_t>(std::max(1, SDL_GetCPUCount())));
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> workers;
+    for (std::size_t t = 0; t < at_once; ++t) {
+        workers.emplace_back([&] {
+            for (std::size_t i = next++; i < missing.size(); i = next++) {
+                rasterise_at(i);
+            }
+        });
+    }
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+#endif
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        keep(missing[i], pixels[i].get());
+    }
 }
 
 std::size_t SpriteStore::raster_count() const {

@@ -12,6 +12,7 @@
 
 #include "platform/graphics.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/svg_size.h"
 
 namespace rafilon {
 
@@ -30,6 +31,13 @@ struct SpriteFrame {
 struct Sprite {
     SpriteInfo info;
     std::vector<SpriteFrame> frames;
+};
+
+// A frame of a sprite about to be drawn XSCALE x YSCALE times its size.
+struct WantedRaster {
+    Sprite* sprite;
+    int frame;
+    double xscale, yscale;
 };
 
 class SpriteStore {
@@ -57,10 +65,24 @@ class SpriteStore {
     // first use rasterised at that size on the output, or larger; nullptr when the
     // file cannot be rasterised.
     const Raster* raster(Sprite& sprite, int frame, double xscale, double yscale);
+    // Rasterises at once, in parallel where there are threads, what these
+    // drawings need that is not made yet (a new screen's art, say).
+    void prepare(const std::vector<WantedRaster>& wanted);
     // Rasters made so far, all sprites together.
     std::size_t raster_count() const;
 
   private:
+    // Which raster of which frame a drawing takes, and whether it is made.
+    struct Lookup {
+        SpriteFrame* picture;
+        SvgSize svg;
+        SDL_Point size;
+        const Raster* found;
+    };
+    Lookup look_up(Sprite& sprite, int frame, double xscale, double yscale) const;
+    // Keeps a new raster of PIXELS (nullptr: the file could not be rasterised).
+    void keep(const Lookup& lookup, SDL_Surface* pixels);
+
     SDL_Renderer* renderer_ = nullptr;
     bool software_ = false;  // the renderer is SDL's software one
     double output_scale_ = 1;
