@@ -34,6 +34,8 @@ TEST(CanvasStart, MissingOrBadFilesGiveAMessageNamingTheFile) {
          "\"bar\""},
         {"no art file", "art/bar_1.svg", nullptr, "art/bar_1.svg"},
         {"corrupt art file", "art/bar_0.svg", "not a picture", "art/bar_0.svg"},
+        {"art file without a size", "art/bar_1.svg", R"(<svg viewBox="0 0 40 20"></svg>)",
+         "art/bar_1.svg"},
     };
     for (const Case& c : cases) {
         ShareFolder share;

@@ -46,10 +46,11 @@ struct ShareFolder {
     TempFolder folder;
 };
 
-// A draw list over an offscreen canvas: draw into g(), then take picture().
+// A draw list over an offscreen canvas (on an output of the canvas's size
+// unless told): draw into g(), then take picture().
 struct OffscreenCanvas {
-    OffscreenCanvas()
-        : canvas(Canvas::create_offscreen(share.folder.path(), error)),
+    explicit OffscreenCanvas(int width = canvas_width, int height = canvas_height)
+        : canvas(Canvas::create_offscreen(share.folder.path(), error, width, height)),
           gfx(canvas ? canvas->metrics() : DrawMetrics{}) {}
     Graphics& g() { return gfx; }
     // The canvas with the commands drawn so far.
