@@ -5,8 +5,11 @@
 #else
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 #endif
 
@@ -57,15 +60,16 @@ bool opaque(const SDL_Surface& pixels) {
     return true;
 }
 
-// The image data: each row filtered with "Sub" (every byte less the same
-// channel of the pixel to its left), which suits the art's smooth fills.
-Bytes filtered_rows(const SDL_Surface& pixels, int channels) {
+// Rows [FIRST, LAST) of the image data, each filtered with "Sub" (every byte
+// less the same channel of the pixel to its left), which suits the art's
+// smooth fills.
+Bytes filtered_rows(const SDL_Surface& pixels, int channels, int first, int last) {
     const std::size_t row_bytes = static_cast<std::size_t>(pixels.w * channels) + 1;
-    Bytes rows(row_bytes * static_cast<std::size_t>(pixels.h));
+    Bytes rows(row_bytes * static_cast<std::size_t>(last - first));
     constexpr unsigned char sub_filter = 1;
-    for (int y = 0; y < pixels.h; ++y) {
+    unsigned char* out = rows.data();
+    for (int y = first; y < last; ++y) {
         const Uint32* row = row_of(pixels, y);
-        unsigned char* out = rows.data() + row_bytes * static_cast<std::size_t>(y);
         *out++ = sub_filter;
         Uint32 left = 0;
         for (int x = 0; x < pixels.w; ++x) {
@@ -82,20 +86,64 @@ Bytes filtered_rows(const SDL_Surface& pixels, int channels) {
     return rows;
 }
 
-bool deflate_fast(const Bytes& in, Bytes& out) {
+// A band of rows deflated on its own at the fastest level. A band before the
+// last ends on a byte with a sync flush and no final block, so the bands one
+// after another make one deflate stream.
+struct Band {
+    Bytes deflated;
+    uLong adler = 1;  // of the band's image data
+    uLong length = 0;
+    bool done = false;
+};
+
+void deflate_band(const SDL_Surface& pixels, int channels, int first, int last, bool final,
+                  Band& band) {
+    const Bytes rows = filtered_rows(pixels, channels, first, last);
+    band.length = static_cast<uLong>(rows.size());
+    band.adler = adler32(1, rows.data(), static_cast<uInt>(rows.size()));
     z_stream stream{};
-    if (deflateInit(&stream, Z_BEST_SPEED) != Z_OK) {
-        return false;
+    constexpr int raw_deflate = -15;  // no zlib header or check value of its own
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, raw_deflate, 8, Z_DEFAULT_STRATEGY) !=
+        Z_OK) {
+        return;
     }
-    out.resize(deflateBound(&stream, static_cast<uLong>(in.size())));
-    stream.next_in = const_cast<Bytef*>(in.data());
-    stream.avail_in = static_cast<uInt>(in.size());
-    stream.next_out = out.data();
-    stream.avail_out = static_cast<uInt>(out.size());
-    const bool done = deflate(&stream, Z_FINISH) == Z_STREAM_END;
-    out.resize(stream.total_out);
+    band.deflated.resize(deflateBound(&stream, band.length) + 16);
+    stream.next_in = const_cast<Bytef*>(rows.data());
+    stream.avail_in = static_cast<uInt>(rows.size());
+    stream.next_out = band.deflated.data();
+    stream.avail_out = static_cast<uInt>(band.deflated.size());
+    const int result = deflate(&stream, final ? Z_FINISH : Z_SYNC_FLUSH);
+    band.done = final ? result == Z_STREAM_END : result == Z_OK && stream.avail_in == 0;
+    band.deflated.resize(stream.total_out);
     deflateEnd(&stream);
-    return done;
+}
+
+// The zlib stream of the image data, its bands deflated in parallel.
+bool deflate_image(const SDL_Surface& pixels, int channels, Bytes& out) {
+    const int count = std::clamp(SDL_GetCPUCount(), 1, std::max(1, std::min(4, pixels.h / 64)));
+    std::vector<Band> bands(static_cast<std::size_t>(count));
+    std::vector<std::thread> workers;
+    for (int i = 0; i < count; ++i) {
+        const int first = pixels.h * i / count, last = pixels.h * (i + 1) / count;
+        workers.emplace_back(deflate_band, std::cref(pixels), channels, first, last, i == count - 1,
+                             std::ref(bands[static_cast<std::size_t>(i)]));
+    }
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    out = {0x78, 0x01};  // deflate, 32 KB window, fastest level
+    uLong adler = 1;
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        if (!bands[i].done) {
+            return false;
+        }
+        out.insert(out.end(), bands[i].deflated.begin(), bands[i].deflated.end());
+        adler = i == 0
+                    ? bands[i].adler
+                    : adler32_combine(adler, bands[i].adler, static_cast<z_off_t>(bands[i].length));
+    }
+    put_u32(out, static_cast<std::uint32_t>(adler));
+    return true;
 }
 
 struct FileCloser {
@@ -110,7 +158,7 @@ bool write_png(const SDL_Surface& pixels, const std::string& path) {
     }
     const int channels = opaque(pixels) ? 3 : 4;
     Bytes compressed;
-    if (!deflate_fast(filtered_rows(pixels, channels), compressed)) {
+    if (!deflate_image(pixels, channels, compressed)) {
         return false;
     }
     Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};

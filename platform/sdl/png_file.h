@@ -1,5 +1,5 @@
-// Pictures as PNG files, written for speed: one fixed row filter and the
-// fastest deflate level, still lossless.
+// Pictures as PNG files, written for speed: one fixed row filter, the fastest
+// deflate level, bands of rows deflated in parallel; still lossless.
 #pragma once
 
 #include <SDL.h>

@@ -84,12 +84,12 @@ TEST(CanvasPng, OffscreenCanvasWritesA720By1280Png) {
 }
 
 // Every pixel comes back as it was, opaque pictures (written as RGB) and
-// translucent ones alike.
+// translucent ones alike, over the seams of the bands deflated apart.
 TEST(CanvasPng, PicturesAreLossless) {
     testing::TempFolder folder;
     for (const bool translucent : {false, true}) {
         const SurfaceHandle picture(
-            SDL_CreateRGBSurfaceWithFormat(0, 37, 23, 32, SDL_PIXELFORMAT_ARGB8888));
+            SDL_CreateRGBSurfaceWithFormat(0, 37, 301, 32, SDL_PIXELFORMAT_ARGB8888));
         ASSERT_NE(picture, nullptr);
         for (int y = 0; y < picture->h; ++y) {
             auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) +
