@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
 #include <atomic>
 #include <thread>
@@ -196,8 +197,8 @@ void SpriteStore::keep(const Lookup& lookup, SDL_Surface* pixels) {
         raster.texture.reset(SDL_CreateTextureFromSurface(renderer_, pixels));
     }
     if (!raster.texture) {
-        SDL_Log("cannot rasterise the art file %s: %s", lookup.picture->path.c_str(),
-                SDL_GetError());
+        std::fprintf(stderr, "rafilon: cannot rasterise the art file %s: %s\n",
+                     lookup.picture->path.c_str(), SDL_GetError());
         return;
     }
     SDL_QueryTexture(raster.texture.get(), nullptr, nullptr, &raster.width, &raster.height);
