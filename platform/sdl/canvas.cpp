@@ -2,6 +2,10 @@
 
 #include <SDL_ttf.h>
 
+#include <filesystem>
+#include <string>
+#include <system_error>
+
 #include "platform/sdl/png_file.h"
 
 namespace rafilon {
@@ -21,6 +25,54 @@ void show_software_frames_without_gl() {
 bool software_renderer_asked_for() {
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     return driver && SDL_strcasecmp(driver, "software") == 0;
+}
+
+// False on Linux when no graphics card's device is there: OpenGL would then be
+// drawn by the processor, and only loading its driver to ask would cost the
+// memory that the software renderer saves.
+bool graphics_card_present() {
+#ifdef __linux__
+    std::error_code failed;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", failed)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+
+// True when RENDERER is OpenGL drawn by the processor (a machine without a
+// graphics card: a virtual machine, a remote desktop). There SDL's software
+// renderer draws the same frames for less than half the processor time and
+// memory, so it is the better default.
+bool gl_on_the_processor(SDL_Renderer* renderer) {
+#ifdef __EMSCRIPTEN__
+    (void)renderer;
+    return false;
+#else
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || SDL_strncmp(info.name, "opengl", 6) != 0) {
+        return false;
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int gl_renderer = 0x1F01;
+    const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name =
+        get_string ? reinterpret_cast<const char*>(get_string(gl_renderer)) : nullptr;
+    if (!name) {
+        return false;
+    }
+    for (const char* rasteriser : {"llvmpipe", "softpipe", "swrast", "SwiftShader"}) {
+        if (SDL_strstr(name, rasteriser)) {
+            return true;
+        }
+    }
+    return false;
+#endif
 }
 
 }  // namespace
@@ -43,11 +95,19 @@ std::unique_ptr<Canvas> Canvas::create_window(int width, int height, bool fullsc
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
+    // Without a graphics card the software renderer is the default; a driver
+    // named in SDL_RENDER_DRIVER is always used.
+    const bool driver_named = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
     if (software_renderer_asked_for()) {
         show_software_frames_without_gl();
     }
-    canvas->renderer_.reset(SDL_CreateRenderer(
-        canvas->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+    if (driver_named || graphics_card_present()) {
+        canvas->renderer_.reset(SDL_CreateRenderer(
+            canvas->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+    }
+    if (canvas->renderer_ && !driver_named && gl_on_the_processor(canvas->renderer_.get())) {
+        canvas->renderer_.reset();
+    }
     if (!canvas->renderer_) {
         show_software_frames_without_gl();
         canvas->renderer_.reset(SDL_CreateRenderer(
