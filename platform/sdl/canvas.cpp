@@ -31,7 +31,7 @@ bool software_renderer_asked_for() {
 // drawn by the processor, and only loading its driver to ask would cost the
 // memory that the software renderer saves.
 bool graphics_card_present() {
-#ifdef __linux__
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
     std::error_code failed;
     for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", failed)) {
         const std::string name = entry.path().filename().string();
