@@ -331,13 +331,20 @@ void blit(SDL_Renderer* renderer, SDL_BlendMode blend, const Raster& raster, con
 
 }  // namespace
 
+// The sprite and its frame's raster for these scales; nullptr when nothing is to be drawn.
+const Raster* SdlRenderer::visible_raster(const std::string& sprite, int frame, float xscale,
+                                          float yscale, float alpha, Sprite*& found) {
+    found = sprites_.find(sprite);
+    if (!found || alpha <= 0 || xscale == 0 || yscale == 0) {
+        return nullptr;
+    }
+    return sprites_.raster(*found, frame, std::fabs(xscale), std::fabs(yscale));
+}
+
 void SdlRenderer::draw_sprite(const std::string& sprite, int frame, float x, float y, float xscale,
                               float yscale, float angle, Colour tint, float alpha) {
-    Sprite* found = sprites_.find(sprite);
-    if (!found || alpha <= 0 || xscale == 0 || yscale == 0) {
-        return;
-    }
-    const Raster* raster = sprites_.raster(*found, frame, std::fabs(xscale), std::fabs(yscale));
+    Sprite* found = nullptr;
+    const Raster* raster = visible_raster(sprite, frame, xscale, yscale, alpha, found);
     if (!raster) {
         return;
     }
@@ -348,11 +355,8 @@ void SdlRenderer::draw_sprite(const std::string& sprite, int frame, float x, flo
 
 void SdlRenderer::draw_sprite_tiled(const std::string& sprite, int frame, float x, float y,
                                     float xscale, float yscale, Colour tint, float alpha) {
-    Sprite* found = sprites_.find(sprite);
-    if (!found || alpha <= 0 || xscale == 0 || yscale == 0) {
-        return;
-    }
-    const Raster* raster = sprites_.raster(*found, frame, std::fabs(xscale), std::fabs(yscale));
+    Sprite* found = nullptr;
+    const Raster* raster = visible_raster(sprite, frame, xscale, yscale, alpha, found);
     if (!raster) {
         return;
     }

@@ -68,6 +68,8 @@ class SdlRenderer {
     // Positions below are output pixels; sprite scales are the canvas's.
     void draw_sprite(const std::string& sprite, int frame, float x, float y, float xscale,
                      float yscale, float angle, Colour tint, float alpha);
+    const Raster* visible_raster(const std::string& sprite, int frame, float xscale, float yscale,
+                                 float alpha, Sprite*& found);
     void draw_sprite_tiled(const std::string& sprite, int frame, float x, float y, float xscale,
                            float yscale, Colour tint, float alpha);
     void draw_roundrect(float x1, float y1, float x2, float y2, float radius, CornerColours colours,
