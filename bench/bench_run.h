@@ -36,7 +36,6 @@ struct BenchRun {
         frames(60);
     }
     void frame(const std::vector<FingerEvent>& events = {}) {
-        platform.gfx.clear();
         app->engine.run_frame(touch.next_frame(events));
     }
     void frames(int count) {

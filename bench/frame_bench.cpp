@@ -43,13 +43,13 @@ void BM_Frame(benchmark::State& state, Screen screen, bool menu_open) {
     }
     state.counters["draw_commands"] = static_cast<double>(run.platform.gfx.commands().size());
 }
-BENCHMARK_CAPTURE(BM_Frame, list, Screen::list, false);
-BENCHMARK_CAPTURE(BM_Frame, reading, Screen::show, false);
-BENCHMARK_CAPTURE(BM_Frame, reading_menu_open, Screen::show, true);
-BENCHMARK_CAPTURE(BM_Frame, about, Screen::about, false);
-BENCHMARK_CAPTURE(BM_Frame, select_reader, Screen::select_reader, false);
-BENCHMARK_CAPTURE(BM_Frame, setting, Screen::setting, false);
-BENCHMARK_CAPTURE(BM_Frame, tasbeeh, Screen::tasbeeh, false);
+const bool registered = [] {
+    for (const bench::BenchScreen& s : bench::bench_screens()) {
+        benchmark::RegisterBenchmark(("BM_Frame/" + std::string(s.name)).c_str(), BM_Frame,
+                                     s.screen, s.menu_open);
+    }
+    return true;
+}();
 
 // The main screen's create call on a platform past its launch gate, with no
 // settings files yet (the first launch).

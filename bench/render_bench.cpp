@@ -127,16 +127,21 @@ void BM_Screenshot(benchmark::State& state, bool cold) {
     BenchRun run(*canvas);
     const std::string path =
         (std::filesystem::temp_directory_path() / "rafilon-render-bench.png").string();
+    // A cold picture is drawn on a canvas of its own, made afresh each time; the
+    // run keeps the canvas that measures its text.
+    std::unique_ptr<Canvas> fresh;
     for (auto _ : state) {
         // Each picture is of a new frame (the decoration turns), as in a run.
         state.PauseTiming();
         run.frame();
-        if (cold) {
-            canvas = Canvas::create_offscreen(find_share_dir(), error);
+        if (cold && !(fresh = Canvas::create_offscreen(find_share_dir(), error))) {
+            state.SkipWithError(error.c_str());
+            break;
         }
         state.ResumeTiming();
-        draw_frame(*canvas, run.platform.gfx.commands());
-        if (!canvas->save_png(path)) {
+        Canvas& drawn = cold ? *fresh : *canvas;
+        draw_frame(drawn, run.platform.gfx.commands());
+        if (!drawn.save_png(path)) {
             state.SkipWithError("cannot write the picture");
             break;
         }

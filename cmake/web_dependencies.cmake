@@ -15,12 +15,10 @@ set(header_links ${CMAKE_BINARY_DIR}/header-only)
 file(MAKE_DIRECTORY ${header_links})
 file(CREATE_LINK /usr/include/nlohmann ${header_links}/nlohmann SYMBOLIC)
 file(CREATE_LINK /usr/include/SimpleIni.h ${header_links}/SimpleIni.h SYMBOLIC)
-file(CREATE_LINK /usr/include/CLI ${header_links}/CLI SYMBOLIC)
 
-foreach(header_only nlohmann_json::nlohmann_json CLI11::CLI11)
-  add_library(${header_only} INTERFACE IMPORTED)
-  set_target_properties(${header_only} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${header_links})
-endforeach()
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
+  INTERFACE_INCLUDE_DIRECTORIES ${header_links})
 # Debian's SimpleIni keeps its code behind SI_IMPLEMENTATION (the desktop links
 # it compiled instead).
 add_library(PkgConfig::SIMPLEINI INTERFACE IMPORTED)

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/utf8.h"
+#include "tests/text/engine_variants.h"
 #include "tests/text/plain_display_string.h"
 #include "text/display_string.h"
 #include "text/form_table.h"
@@ -102,12 +102,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Text text = from_utf8(std::string(reinterpret_cast<const char*>(data) + 1, text_bytes));
     mark_input(text, true);
 
-    const Text fast[] = {convert_to_ar_eng(text), convert_to_ar(text),
-                         convert_to_ar_without_haraka(text),
-                         convert_to_ar_eng_without_haraka(text)};
-    for (std::size_t i = 0; i < std::size(fast); ++i) {
-        check_display_string(fast[i]);
-        if (fast[i] != plain::convert(text, plain::all_variants[i])) {
+    for (const plain::Variant variant : plain::all_variants) {
+        const Text fast = engine_convert(text, variant);
+        check_display_string(fast);
+        if (fast != plain::convert(text, variant)) {
             fail("each conversion gives what the plain reference gives");
         }
     }

@@ -47,6 +47,7 @@ void Engine::take_input(const Finger& input) {
 }
 
 void Engine::run_frame(const Finger& input) {
+    p_.gfx.clear();  // the draw list holds this frame's commands only
     stamp_log();
     deliver_events();
     take_input(input);

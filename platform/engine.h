@@ -25,9 +25,9 @@ class Engine {
 
     // The launch screen's create call.
     void start();
-    // One frame: the events queued so far, then the touch INPUT, the step call,
-    // the simulated extensions' frame, the draw call and the ads drawn over it.
-    // After the frame in which the launch screen is done, the main screen is created.
+    // One frame into a cleared draw list: the events queued so far, then the touch INPUT, the step
+    // call, the simulated extensions' frame, the draw call and the ads drawn over it. After the
+    // frame in which the launch screen is done, the main screen is created.
     void run_frame(const Finger& input);
     // The game-end call of the object that is up.
     void end();

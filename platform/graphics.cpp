@@ -36,15 +36,8 @@ void Graphics::draw_sprite(const std::string& sprite, int frame, double x, doubl
 
 void Graphics::draw_sprite_tiled(const std::string& sprite, int frame, double x, double y,
                                  double xscale, double yscale, Colour tint, double alpha) {
-    DrawCommand& c = add(DrawCommand::Kind::sprite_tiled);
-    c.sprite = sprite;
-    c.frame = frame;
-    c.x = x;
-    c.y = y;
-    c.xscale = xscale;
-    c.yscale = yscale;
-    c.tint = tint;
-    c.alpha = alpha;
+    draw_sprite(sprite, frame, x, y, xscale, yscale, 0, tint, alpha);
+    commands_.back().kind = DrawCommand::Kind::sprite_tiled;
 }
 
 void Graphics::draw_rectangle(const Rect& box, CornerColours colours, double alpha, bool outline) {

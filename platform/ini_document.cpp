@@ -16,33 +16,25 @@ namespace {
 
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
-// Tells the lines that read cleanly: UTF-8 with no NUL, which ends the text for
-// the ini library, and no byte order mark at the start, which the library would
-// drop once the line comes first. Its buffers serve one line after another.
-class CleanLines {
-  public:
-    bool is_clean(std::string_view line) {
-        const auto plain_ascii = [](char c) {
-            const auto byte = static_cast<unsigned char>(c);
-            return byte != 0 && byte < 0x80;
-        };
-        if (std::all_of(line.begin(), line.end(), plain_ascii)) {
-            return true;  // the usual line, decided without decoding
-        }
-        const auto first = line.find_first_not_of(" \t");
-        if (line.find('\0') != std::string_view::npos ||
-            line.substr(first, byte_order_mark.size()) == byte_order_mark) {
-            return false;
-        }
-        copy_.assign(line);
-        decoded_.clear();
-        return !decode_strict_utf8(copy_, decoded_);
+// True for a line that reads cleanly: UTF-8 with no NUL, which ends the text
+// for the ini library, and no byte order mark at the start, which the library
+// would drop once the line comes first.
+bool is_clean(std::string_view line) {
+    const auto plain_ascii = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte != 0 && byte < 0x80;
+    };
+    if (std::all_of(line.begin(), line.end(), plain_ascii)) {
+        return true;  // the usual line, decided without decoding
     }
-
-  private:
-    std::string copy_;
-    Text decoded_;
-};
+    const auto first = line.find_first_not_of(" \t");
+    if (line.find('\0') != std::string_view::npos ||
+        line.substr(first, byte_order_mark.size()) == byte_order_mark) {
+        return false;
+    }
+    Text decoded;
+    return !decode_strict_utf8(line, decoded);
+}
 
 // Where the ini library reads a section name: the first byte after blanks is '['.
 std::size_t section_start(std::string_view line) {
@@ -67,14 +59,13 @@ std::string readable_lines(std::string_view bytes, bool& whole) {
         kept = byte_order_mark;
         bytes.remove_prefix(byte_order_mark.size());
     }
-    CleanLines lines;
     bool under_damaged_section = false;
     while (!bytes.empty()) {
         const std::string_view to_lf = bytes.substr(0, bytes.find('\n'));
         const std::size_t end = std::min(to_lf.find('\r'), to_lf.size());
         const std::size_t next = std::min(bytes.find_first_not_of("\r\n", end), bytes.size());
         const std::string_view line = bytes.substr(0, end);
-        const bool clean = lines.is_clean(line);
+        const bool clean = is_clean(line);
         const std::size_t start = section_start(line);
         if (clean && start != std::string_view::npos) {
             // The ini library reads a name left open on into the lines after it.

@@ -265,6 +265,8 @@ void IniFileStore::ini_close() {
             text ? replace_file(path, *text, read_whole_) : "the text cannot be laid out";
         if (error) {
             std::fprintf(stderr, "rafilon: cannot save %s: %s\n", path.c_str(), error->c_str());
+        } else {
+            saved();
         }
     }
     ini_.reset();

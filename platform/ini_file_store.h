@@ -37,6 +37,8 @@ class IniFileStore : public IniStore {
   protected:
     std::string open_file() const override { return file_; }
     void write_real(const std::string& section, const std::string& key, double value) override;
+    // Called after a close has written its file whole.
+    virtual void saved() {}
 
   private:
     std::string folder_;

@@ -58,7 +58,7 @@ Text from_utf8(const std::string& utf8) {
     return out;
 }
 
-std::optional<Utf8Fault> decode_strict_utf8(const std::string& utf8, Text& text) {
+std::optional<Utf8Fault> decode_strict_utf8(std::string_view utf8, Text& text) {
     std::size_t i = 0;
     while (i < utf8.size()) {
         const auto lead = static_cast<unsigned char>(utf8[i]);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/types.h"
 
@@ -23,6 +24,6 @@ struct Utf8Fault {
 // Decodes UTF-8 onto the end of TEXT, refusing overlong forms, surrogates, code
 // points beyond U+10FFFF, stray continuation bytes and cut-off sequences: the
 // first of them ends the decoding.
-std::optional<Utf8Fault> decode_strict_utf8(const std::string& utf8, Text& text);
+std::optional<Utf8Fault> decode_strict_utf8(std::string_view utf8, Text& text);
 
 }  // namespace rafilon

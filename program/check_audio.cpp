@@ -12,6 +12,7 @@
 #include "catalogue/track_names.h"
 #include "platform/audio_files.h"
 #include "platform/sdl/track_music.h"
+#include "program/exit_codes.h"
 
 namespace rafilon {
 
@@ -97,11 +98,11 @@ int check_audio(const std::string& audio_dir, std::ostream& out, std::ostream& e
     }
     if (failing == 0) {
         out << "All " << tracks << " tracks can be played.\n";
-        return 0;
+        return exit_code::ok;
     }
     err << "rafilon: " << failing << " of " << tracks
         << " tracks are missing or cannot be played.\n";
-    return 3;
+    return exit_code::goal_not_reached;
 }
 
 }  // namespace rafilon

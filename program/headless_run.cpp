@@ -60,8 +60,6 @@ class HeadlessRun {
 };
 
 void HeadlessRun::run_frame(long long script_frame) {
-    // Each frame keeps only its own draw commands.
-    platform_.gfx.clear();
     static const std::vector<FingerEvent> no_events;
     app_.engine.run_frame(
         touch_.next_frame(script_frame < 0 ? no_events : options_.script.events_at(script_frame)));

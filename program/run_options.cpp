@@ -10,6 +10,7 @@
 #include <iterator>
 #include <memory>
 
+#include "platform/real_text.h"
 #include "platform/simulated/strict_numbers.h"
 
 namespace rafilon {
@@ -237,7 +238,7 @@ const Flag flags[] = {
     {"--track-seconds", "S", "with the simulated player: every track is S seconds long",
      in_headless, 0, false,
      [](RunOptions& run, const std::string& value) -> Fault {
-         const std::optional<double> seconds = parse_real(value);
+         const std::optional<double> seconds = parse_decimal_real(value);
          return store(seconds && *seconds >= 0 ? seconds : std::nullopt, run.headless.track_seconds,
                       value, "a number of seconds of at least 0");
      }},

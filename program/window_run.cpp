@@ -80,7 +80,6 @@ int run_window(const WindowOptions& window, const HeadlessOptions& folders, std:
             break;
         }
         keyboard.next_frame();
-        gfx.clear();
         app->engine.run_frame(touch.next_frame(input.take_events()));
         share.draw_notice(gfx);
         canvas->begin_frame();

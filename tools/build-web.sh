@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds the browser app into build-web/site/: installs what it needs, makes
-# (once) the sysroot of WebAssembly libraries, builds the generators natively
-# in build-web/host/, then the app with emscripten in build-web/wasm/.
+# (once) the sysroot of WebAssembly libraries, builds the generators in the
+# native build ./build (only them, when that build is not made yet), then the
+# app with emscripten in build-web/wasm/.
 # Arguments go to both configure steps (the tests pass -DRAFILON_WERROR=ON);
 # RAFILON_WEB_TARGETS names more targets of the wasm build (the tests use it).
 set -eu
@@ -12,14 +13,16 @@ jobs=$(nproc)
 "$root/tools/install-packages.sh"
 "$root/tools/install-packages.sh" "$root/tools/web/packages.txt"
 export NODE_PATH=/usr/share/nodejs
-sysroot=$(RAFILON_WEB_JOBS=$jobs "$root/tools/web/sysroot.sh" | tail -1)
+# sysroot.sh prints only the sysroot's path on standard output.
+sysroot=$(RAFILON_WEB_JOBS=$jobs "$root/tools/web/sysroot.sh")
 
-cmake -S "$root" -B "$out/host" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-cmake --build "$out/host" -j"$jobs" --target make_surah_texts make_web_icons rafilon_art \
+host=$root/build
+cmake -S "$root" -B "$host" "$@" >/dev/null
+cmake --build "$host" -j"$jobs" --target make_surah_texts make_web_icons rafilon_art \
     rafilon_placeholder_audio
 
 emcmake cmake -S "$root" -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release -DRAFILON_SYSROOT="$sysroot" \
-    -DRAFILON_HOST_BUILD="$out/host" -DRAFILON_SITE_DIR="$out/site" "$@" >/dev/null
+    -DRAFILON_HOST_BUILD="$host" -DRAFILON_SITE_DIR="$out/site" "$@" >/dev/null
 cmake --build "$out/wasm" -j"$jobs"
 for target in ${RAFILON_WEB_TARGETS:-}; do
     cmake --build "$out/wasm" -j"$jobs" --target "$target"

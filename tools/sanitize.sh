@@ -1,17 +1,39 @@
 #!/bin/sh
-# Builds the tests and the two programs they run under AddressSanitizer and
-# UndefinedBehaviorSanitizer in ./build-sanitize and runs every test there once.
-# Any finding, a leak included, fails the run: there are no suppressions.
+# Builds the tests under a sanitizer and runs them. There are no suppressions:
+# any finding, a leak included, fails the run.
+#   tools/sanitize.sh         AddressSanitizer and UndefinedBehaviorSanitizer, every
+#                             test once, in ./build-sanitize
+#   tools/sanitize.sh thread  ThreadSanitizer, the suites whose code runs on more than
+#                             one thread (the audio players, the engine streams and
+#                             the audio check, over SDL's silent dummy output), in
+#                             ./build-tsan
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-build="$root/build-sanitize"
-sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+case "${1:-address}" in
+    address)
+        build="$root/build-sanitize"
+        flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+        targets="rafilon_tests rafilon rafilon-text"  # the tests run the two programs
+        suites='*'
+        ;;
+    thread)
+        build="$root/build-tsan"
+        flags=-fsanitize=thread
+        targets=rafilon_tests
+        suites='Players/*:SimulatedPlayer.*:Streams.*:CheckAudio.*'
+        ;;
+    *)
+        echo "usage: tools/sanitize.sh [address|thread]" >&2
+        exit 2
+        ;;
+esac
 jobs=$(nproc)
 [ "$jobs" -gt 8 ] && jobs=8
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_FLAGS="$sanitizers" -DCMAKE_CXX_FLAGS="$sanitizers" \
-    -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" >/dev/null
-cmake --build "$build" -j"$jobs" --target rafilon_tests rafilon rafilon-text
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_FLAGS="$flags" \
+    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
+# shellcheck disable=SC2086
+cmake --build "$build" -j"$jobs" --target $targets
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
-    "$build/bin/rafilon_tests" --gtest_brief=1
+    TSAN_OPTIONS="halt_on_error=1 exitcode=66" \
+    "$build/bin/rafilon_tests" --gtest_filter="$suites" --gtest_brief=1

@@ -12,4 +12,5 @@ command -v npm >/dev/null 2>&1 || "$root/tools/install-packages.sh" "$root/tools
 echo "Unit tests under node:"
 (cd "$root/build-web/wasm/bin" && node --no-experimental-fetch rafilon_tests.js)
 echo "Browser tests:"
-NODE_PATH=$("$root/tools/web/node-modules.sh") node --test "$root/tests/web/"
+modules=$("$root/tools/web/node-modules.sh")
+NODE_PATH=$modules node --test "$root/tests/web/"

@@ -7,6 +7,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/build.sh" -DRAFILON_WERROR=ON
 ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"
 "$root/tools/sanitize.sh"
-"$root/tools/tsan.sh"
+"$root/tools/sanitize.sh" thread
 "$root/tools/fuzz.sh"
 "$root/tools/test-web.sh"

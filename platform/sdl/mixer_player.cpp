@@ -209,31 +209,21 @@ void MixerPlayer::start_track(size_t index) {
     free_music();
     index_ = index;
     length_ = ended_position_ = 0;
-    const std::optional<std::filesystem::path> file = resolve_track_path(folder_, tracks_[index]);
-    if (!file) {
+    std::optional<PlayableTrack> track = open_playable_track(folder_, tracks_[index]);
+    if (!track || !open_audio()) {
         return;
     }
-    // The decoder sees only a file that the scan found playable: the scan's
-    // reads are bounded, a decoder's on a damaged file may not be.
-    TrackFile track(*file);
-    const TrackScan scan = scan_ogg_vorbis(track);
-    if (scan.state != TrackState::playable) {
-        std::fprintf(stderr, "rafilon: %s: %s\n", file->c_str(), describe(scan.state));
-        return;
-    }
-    if (!open_audio()) {
-        return;
-    }
-    music_ = load_track_music(std::move(track), TrackReads{&track_commands_, handled_count_});
+    music_ = load_track_music(std::move(track->file), TrackReads{&track_commands_, handled_count_});
     if (!music_) {
         if (track_wanted()) {
-            std::fprintf(stderr, "rafilon: cannot play %s: %s\n", file->c_str(), Mix_GetError());
+            std::fprintf(stderr, "rafilon: cannot play %s: %s\n", track->path.c_str(),
+                         Mix_GetError());
         }
         return;
     }
-    length_ = scan.seconds;
+    length_ = track->seconds;
     if (Mix_PlayMusic(music_, 1) != 0) {
-        std::fprintf(stderr, "rafilon: cannot play %s: %s\n", file->c_str(), Mix_GetError());
+        std::fprintf(stderr, "rafilon: cannot play %s: %s\n", track->path.c_str(), Mix_GetError());
         free_music();
         length_ = 0;
         return;

@@ -43,22 +43,13 @@ Mix_Music* MixerStreams::music_of(int stream) const {
 }
 
 int MixerStreams::create_stream(const std::string& path) {
-    const std::optional<std::filesystem::path> file = resolve_track_path(folder_, path);
-    if (!file) {
+    std::optional<PlayableTrack> track = open_playable_track(folder_, path);
+    if (!track || !open_audio()) {
         return -1;
     }
-    TrackFile track(*file);
-    const TrackState state = scan_ogg_vorbis(track).state;
-    if (state != TrackState::playable) {
-        std::fprintf(stderr, "rafilon: %s: %s\n", file->c_str(), describe(state));
-        return -1;
-    }
-    if (!open_audio()) {
-        return -1;
-    }
-    Mix_Music* music = load_track_music(std::move(track), TrackReads{});
+    Mix_Music* music = load_track_music(std::move(track->file), TrackReads{});
     if (!music) {
-        std::fprintf(stderr, "rafilon: cannot play %s: %s\n", file->c_str(), Mix_GetError());
+        std::fprintf(stderr, "rafilon: cannot play %s: %s\n", track->path.c_str(), Mix_GetError());
         return -1;
     }
     streams_[next_stream_] = music;

@@ -131,6 +131,11 @@ constexpr std::size_t shortest_baked_run = 2;
 // Each picture is the size of the output.
 constexpr std::size_t most_baked_runs = 4;
 
+// A sprite drawn at these scales and this alpha shows something.
+bool shows(float xscale, float yscale, float alpha) {
+    return alpha > 0 && xscale != 0 && yscale != 0;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteStore& sprites, AtlasFont& font)
@@ -165,8 +170,11 @@ void SdlRenderer::prepare_rasters(const std::vector<DrawCommand>& commands) {
         if (c.kind != DrawCommand::Kind::sprite && c.kind != DrawCommand::Kind::sprite_tiled) {
             continue;
         }
-        if (Sprite* sprite = sprites_.find(c.sprite); sprite && c.xscale != 0 && c.yscale != 0) {
-            wanted_.push_back({sprite, c.frame, std::fabs(c.xscale), std::fabs(c.yscale)});
+        // The scales as draw() hands them on, so that both ask for the same raster.
+        const auto xscale = static_cast<float>(c.xscale), yscale = static_cast<float>(c.yscale);
+        Sprite* sprite = sprites_.find(c.sprite);
+        if (sprite && shows(xscale, yscale, static_cast<float>(c.alpha))) {
+            wanted_.push_back({sprite, c.frame, std::fabs(xscale), std::fabs(yscale)});
         }
     }
     sprites_.prepare(wanted_);
@@ -196,7 +204,9 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& commands) {
         draw(commands[next]);
     }
     bakes_ = std::move(kept);
-    previous_ = commands;
+    if (can_bake_) {
+        previous_ = commands;
+    }
 }
 
 bool SdlRenderer::draw_baked(const std::vector<DrawCommand>& commands, const CommandRun& run,
@@ -335,7 +345,7 @@ void blit(SDL_Renderer* renderer, SDL_BlendMode blend, const Raster& raster, con
 const Raster* SdlRenderer::visible_raster(const std::string& sprite, int frame, float xscale,
                                           float yscale, float alpha, Sprite*& found) {
     found = sprites_.find(sprite);
-    if (!found || alpha <= 0 || xscale == 0 || yscale == 0) {
+    if (!found || !shows(xscale, yscale, alpha)) {
         return nullptr;
     }
     return sprites_.raster(*found, frame, std::fabs(xscale), std::fabs(yscale));

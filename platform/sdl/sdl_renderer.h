@@ -50,8 +50,6 @@ class SdlRenderer {
     // OUTPUT_WIDTH x OUTPUT_HEIGHT: the output's size in pixels.
     void set_viewport(const Viewport& viewport, int output_width, int output_height);
     void draw(const std::vector<DrawCommand>& commands);
-    // Pictures of runs of commands kept from the last frame.
-    std::size_t baked_runs() const { return bakes_.size(); }
 
   private:
     struct Bake {

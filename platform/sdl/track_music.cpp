@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <utility>
 
 namespace rafilon {
 
@@ -87,6 +89,23 @@ Mix_Music* load_track_music(TrackFile file, TrackReads reads) {
     stream->hidden.unknown.data1 = new Source{file.release(), reads};
     // The music closes the stream when it is freed, or at once when it cannot be made.
     return Mix_LoadMUS_RW(stream, 1);
+}
+
+std::optional<PlayableTrack> open_playable_track(const std::string& folder,
+                                                 const std::string& track) {
+    std::optional<std::filesystem::path> path = resolve_track_path(folder, track);
+    if (!path) {
+        return std::nullopt;
+    }
+    // The decoder sees only a file that the scan found playable: the scan's
+    // reads are bounded, a decoder's on a damaged file may not be.
+    TrackFile file(*path);
+    const TrackScan scan = scan_ogg_vorbis(file);
+    if (scan.state != TrackState::playable) {
+        std::fprintf(stderr, "rafilon: %s: %s\n", path->c_str(), describe(scan.state));
+        return std::nullopt;
+    }
+    return PlayableTrack{std::move(*path), std::move(file), scan.seconds};
 }
 
 }  // namespace rafilon

@@ -6,6 +6,9 @@
 #pragma once
 
 #include <atomic>
+#include <filesystem>
+#include <optional>
+#include <string>
 
 #include "platform/audio_files.h"
 
@@ -20,6 +23,17 @@ struct TrackReads {
     unsigned at_start = 0;
     bool wanted() const { return !commands || commands->load() == at_start; }
 };
+
+// A track of the audio folder, open, that the scan found playable.
+struct PlayableTrack {
+    std::filesystem::path path;
+    TrackFile file;
+    double seconds;
+};
+// Track TRACK of the audio folder FOLDER; none when its path would leave the
+// folder or the scan finds it not playable (a line on stderr says why).
+std::optional<PlayableTrack> open_playable_track(const std::string& folder,
+                                                 const std::string& track);
 
 // The music of FILE; null when the decoder refuses it or its reads were called off.
 // The music reads FILE until it is freed.

@@ -13,8 +13,7 @@ constexpr Colour banner_fill = make_colour(245, 245, 245);
 constexpr Colour banner_edge = make_colour(120, 120, 120);
 constexpr Colour ad_text = make_colour(60, 60, 60);
 constexpr Colour dim = make_colour(0, 0, 0);
-constexpr float form_button_x1 = 160, form_button_y1 = 760, form_button_x2 = 560,
-                form_button_y2 = 860;
+constexpr Rect form_button{160, 760, 560, 860};
 
 void draw_label(Graphics& gfx, float x, float y, const char32_t* text, float scale) {
     const TextAlignScope align(gfx, HAlign::centre, VAlign::middle);
@@ -105,8 +104,7 @@ void SimulatedAdNetwork::advance_frame() {
 // The interstitial closes by itself; the form answers a finger lifted on its button.
 bool SimulatedAdNetwork::take_touch(const Finger& finger) {
     if (form_left_ > 0) {
-        if (finger.released && finger.x > form_button_x1 && finger.x < form_button_x2 &&
-            finger.y > form_button_y1 && finger.y < form_button_y2) {
+        if (finger.released && form_button.strictly_contains(finger.x, finger.y)) {
             answer_form();
         }
         return true;
@@ -136,9 +134,8 @@ void SimulatedAdNetwork::draw(Graphics& gfx) {
         gfx.draw_roundrect({60, 420, 660, 900}, 24, all_corners(banner_fill), 1, false);
         draw_label(gfx, canvas_width / 2.0f, 520, U"Test consent form", 1);
         draw_label(gfx, canvas_width / 2.0f, 600, U"Ads may use data to be personalised.", 0.6f);
-        gfx.draw_roundrect({form_button_x1, form_button_y1, form_button_x2, form_button_y2}, 20,
-                           all_corners(make_colour(40, 110, 80)), 1, false);
-        draw_label(gfx, canvas_width / 2.0f, (form_button_y1 + form_button_y2) / 2, U"Consent",
+        gfx.draw_roundrect(form_button, 20, all_corners(make_colour(40, 110, 80)), 1, false);
+        draw_label(gfx, canvas_width / 2.0f, (form_button.top + form_button.bottom) / 2, U"Consent",
                    0.9f);
     }
 }

@@ -2,8 +2,6 @@
 
 #include <charconv>
 
-#include "platform/real_text.h"
-
 namespace rafilon {
 
 std::optional<long long> parse_whole(std::string_view text) {
@@ -14,10 +12,6 @@ std::optional<long long> parse_whole(std::string_view text) {
         return std::nullopt;
     }
     return value;
-}
-
-std::optional<double> parse_real(std::string_view text) {
-    return parse_decimal_real(text);
 }
 
 }  // namespace rafilon

@@ -8,7 +8,5 @@
 namespace rafilon {
 
 std::optional<long long> parse_whole(std::string_view text);
-// A finite real in decimal notation (an exponent is allowed).
-std::optional<double> parse_real(std::string_view text);
 
 }  // namespace rafilon

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "platform/real_text.h"
 #include "platform/simulated/strict_numbers.h"
 
 namespace rafilon {
@@ -48,8 +49,8 @@ std::optional<std::string> add_line(const std::vector<std::string>& words, Touch
     if (words.size() != 4) {
         return "'" + verb + "' takes a position X Y";
     }
-    const std::optional<double> x = parse_real(words[2]);
-    const std::optional<double> y = parse_real(words[3]);
+    const std::optional<double> x = parse_decimal_real(words[2]);
+    const std::optional<double> y = parse_decimal_real(words[3]);
     if (!x || !y) {
         return "the position '" + words[2] + " " + words[3] + "' is not two numbers";
     }

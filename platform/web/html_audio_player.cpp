@@ -36,6 +36,15 @@ std::string checked_path(const std::string& track) {
 
 }  // namespace
 
+// The page asks this at each end of a track (web_audio.js), so that the audio
+// element moves on by the desktop players' rule, even while the frame loop
+// waits in a hidden tab. The next track's index, or -1 to stop.
+extern "C" EMSCRIPTEN_KEEPALIVE int rafilon_track_after_end(int current, int count, double mode) {
+    const std::optional<size_t> next =
+        track_after_end(static_cast<size_t>(current), static_cast<size_t>(count), mode);
+    return next ? static_cast<int>(*next) : -1;
+}
+
 void HtmlAudioPlayer::play_local(const std::string& play_list, const std::string& start,
                                  double mode) {
     const std::vector<std::string> tracks = split_play_list(play_list);

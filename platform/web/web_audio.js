@@ -73,12 +73,11 @@ Module['rafilonAudio'] = (function () {
     describe(tracks[i]);
   }
 
-  // 1 the same track again, 2 the next one; the end of the list and mode 0 stop.
+  // The end-of-track mode, by the rule the desktop players share (play_list.cpp).
   function trackEnded() {
-    if (mode > 0.5 && mode < 1.5) {
-      start(index);
-    } else if (mode >= 1.5 && index + 1 < tracks.length) {
-      start(index + 1);
+    var next = Module['_rafilon_track_after_end'](index, tracks.length, mode);
+    if (next >= 0) {
+      start(next);
     } else {
       active = false;
     }
@@ -117,7 +116,10 @@ Module['rafilonAudio'] = (function () {
   function seekTo(seconds) {
     var el = audio();
     if (active && isFinite(el.duration)) {
-      // As on the desktop, a seek to or beyond the end lands just before it.
+      // A seek to or beyond the end lands just before it, so that the element
+      // plays into its end (a paused one once it resumes) and the end-of-track
+      // mode applies, as on the desktop: play() on an element already at its
+      // end would start the track over instead.
       el.currentTime = Math.max(0, Math.min(seconds, el.duration - 0.05));
     }
   }

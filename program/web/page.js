@@ -34,11 +34,16 @@
       console.warn(text);
     },
     onAbort: function (what) {
-      root.dataset.rafilon = 'failed';
-      var message = document.getElementById('message');
-      message.textContent = 'Rafilon stopped: ' + what + '. Reload the page to start again.';
+      showFailure('Rafilon stopped: ' + what + '. Reload the page to start again.');
     },
   };
+  // The app reports a start it could not make (no WebGL, say) through this.
+  window.Module['rafilonShowFailure'] = showFailure;
+
+  function showFailure(text) {
+    root.dataset.rafilon = 'failed';
+    document.getElementById('message').textContent = text;
+  }
 
   var app = document.createElement('script');
   app.src = 'rafilon.js';

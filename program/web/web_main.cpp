@@ -40,8 +40,8 @@ EM_JS(void, first_frame_shown, (), {
     document.documentElement.dataset.rafilon = 'running';
 });
 EM_JS(void, show_start_failure, (const char* message), {
-    document.documentElement.dataset.rafilon = 'failed';
     console.error('Rafilon cannot start: ' + UTF8ToString(message));
+    Module['rafilonShowFailure']('Rafilon cannot start here: ' + UTF8ToString(message) + '.');
 });
 // clang-format on
 
@@ -81,7 +81,6 @@ struct WebRun {
         const int due = schedule.frames_due(emscripten_get_now());
         for (int i = 0; i < due; ++i) {
             keyboard.next_frame();
-            gfx.clear();
             app->engine.run_frame(touch.next_frame(input.take_events()));
             share.poll();
             notice.draw_notice(gfx);

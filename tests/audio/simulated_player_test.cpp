@@ -54,6 +54,31 @@ TEST(SimulatedPlayer, TheModeSentLastAppliesAndTheListEndStops) {
     EXPECT_EQ(player.extaudio_get_isplaying(), 0);
 }
 
+// On the frame clock a seek before the start lands exactly on it.
+TEST(SimulatedPlayer, ASeekBeforeTheStartLandsOnIt) {
+    SimulatedPlayer player(placeholder_audio_dir(), 10.0);
+    player.extaudio_play_local(placeholder_play_list(), placeholder_track(0), 2);
+    advance(player, 60);
+    player.extaudio_seek(-3);
+    EXPECT_EQ(*player.extaudio_get_currentposition(), 0);
+}
+
+// A start track that is missing, not in the list or outside the audio folder
+// has no length, never plays and is not loaded.
+TEST(SimulatedPlayer, AStartTrackThatCannotBePlayedPlaysNothing) {
+    testing::TempFolder audio;
+    std::filesystem::create_directories(audio.file("k"));
+    const std::string list = "k/067.ogg,../k/068.ogg";
+    for (const char* start : {"k/067.ogg", "../k/068.ogg", "k/099.ogg"}) {
+        SimulatedPlayer player(audio.path(), std::nullopt);
+        player.extaudio_play_local(list, start, 2);
+        advance(player, 600);
+        EXPECT_EQ(player.extaudio_get_length(), 0) << start;
+        EXPECT_EQ(player.extaudio_get_isplaying(), 0) << start;
+        EXPECT_EQ(player.extaudio_get_isloaded(), 0) << start;
+    }
+}
+
 // Frame-clock runs of the app can give every track one length; a track that is
 // not a regular file still has none.
 TEST(SimulatedPlayer, WithAFixedLengthEveryRegularFilePlays) {

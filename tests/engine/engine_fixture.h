@@ -18,9 +18,8 @@ inline FingerEvent touch_at(FingerEvent::Kind kind, float x, float y) {
 struct EngineRun : TestDevices {
     using TestDevices::TestDevices;
 
-    // One frame with these finger events; the graphics keep only its commands.
+    // One frame with these finger events.
     void frame(const std::vector<FingerEvent>& events = {}) {
-        gfx.clear();
         app.engine.run_frame(touch.next_frame(events));
     }
     // Starts the run and runs the launch screen until its gate opens, at most as

@@ -167,7 +167,7 @@ TEST(MenuButtons, TouchedIconShrinksTurnsAndTakesTheHighlight) {
     EXPECT_EQ(icons[2].frame, 2);
     EXPECT_EQ(icons[0].xscale, 1);
     EXPECT_EQ(icons[0].tint, c_white);
-    EXPECT_NEAR(icons[1].xscale, 0.9, 1e-6);
+    EXPECT_DOUBLE_EQ(icons[1].xscale, 0.9);
     EXPECT_EQ(icons[1].angle, 3);
     EXPECT_EQ(icons[1].tint, f.t.app._menu_text_col_over);
     EXPECT_EQ(f.t.app.state, Screen::list);

@@ -181,8 +181,8 @@ TEST(ReadingScreen, CandleFlickersEveryFrameAndShowsItsFlameAdditively) {
         const auto fire = r.sprites("candleFire");
         ASSERT_EQ(fire.size(), 1u);
         EXPECT_EQ(fire[0].xscale, 1);
-        EXPECT_NEAR(fire[0].yscale, 0.7 + app.candlesc / 5, 1e-6);
-        EXPECT_NEAR(fire[0].angle, -app.candle_dir * app.candlesc * 5, 1e-5);
+        EXPECT_DOUBLE_EQ(fire[0].yscale, 0.7 + app.candlesc / 5);
+        EXPECT_DOUBLE_EQ(fire[0].angle, -app.candle_dir * app.candlesc * 5);
         for (std::size_t k = 0; k < commands.size(); ++k) {
             if (commands[k].sprite == "candleFire") {
                 EXPECT_EQ(commands[k].state.blend, Blend::additive);

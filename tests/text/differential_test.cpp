@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/utf8.h"
+#include "tests/text/engine_variants.h"
 #include "tests/text/hex_codes.h"
 #include "tests/text/plain_display_string.h"
 #include "tests/text/random_texts.h"
@@ -17,20 +18,6 @@ namespace rafilon {
 namespace {
 
 using testing::hex;
-
-Text fast(const Text& text, plain::Variant variant) {
-    switch (variant) {
-        case plain::Variant::ar:
-            return convert_to_ar(text);
-        case plain::Variant::ar_without_haraka:
-            return convert_to_ar_without_haraka(text);
-        case plain::Variant::ar_eng_without_haraka:
-            return convert_to_ar_eng_without_haraka(text);
-        case plain::Variant::ar_eng:
-            break;
-    }
-    return convert_to_ar_eng(text);
-}
 
 std::vector<Text> surahs() {
     std::vector<Text> texts;
@@ -52,7 +39,8 @@ TEST(Differential, SurahLinesAtTheThreeBudgetsAndWholeSurahsAreAsThePlainReferen
                 << "surah " << s + 67 << ", budget " << budget;
         }
         for (plain::Variant variant : plain::all_variants) {
-            ASSERT_EQ(hex(fast(texts[s], variant)), hex(plain::convert(texts[s], variant)))
+            ASSERT_EQ(hex(engine_convert(texts[s], variant)),
+                      hex(plain::convert(texts[s], variant)))
                 << "surah " << s + 67 << ", variant " << static_cast<int>(variant);
         }
     }
@@ -66,8 +54,8 @@ TEST(Differential, RandomTextsAreAsThePlainReferenceMakesThem) {
         longest = std::max(longest, text.size());
         for (plain::Variant variant : plain::all_variants) {
             const Text expected = plain::convert(text, variant);
-            if (fast(text, variant) != expected) {
-                ASSERT_EQ(hex(fast(text, variant)), hex(expected))
+            if (engine_convert(text, variant) != expected) {
+                ASSERT_EQ(hex(engine_convert(text, variant)), hex(expected))
                     << "case " << i << ", variant " << static_cast<int>(variant) << ", source "
                     << hex(text);
             }

@@ -48,10 +48,10 @@ TEST_F(ReadingBand, ALineOnTheTopEdgeIsNotDrawn) {
     }
     const DrawCommand& first = *drawn.front();
     EXPECT_DOUBLE_EQ(first.x, 365);
-    EXPECT_NEAR(first.xscale, 1.2, 1e-6);
-    EXPECT_NEAR(first.yscale, 1.2, 1e-6);
+    EXPECT_DOUBLE_EQ(first.xscale, 1.2);
+    EXPECT_DOUBLE_EQ(first.yscale, 1.2);
     EXPECT_DOUBLE_EQ(first.angle, 0);
-    EXPECT_NEAR(first.alpha, 0.8, 1e-6);
+    EXPECT_DOUBLE_EQ(first.alpha, 0.8);
     EXPECT_EQ(first.colours.top_left, top);
     EXPECT_EQ(first.colours.top_right, top);
     EXPECT_EQ(first.colours.bottom_right, bottom);

@@ -23,7 +23,7 @@ apt_private() {
         -o Dir::State::Lists="$aptdir/lists" -o Dir::Cache="$aptdir/cache" \
         -o APT::Sandbox::User="$(id -un)" "$@"
 }
-apt_private -qq update
+apt_private -qq update >&2
 
 # The .dsc file name of each source package carries its version.
 dscs=""
