@@ -1,24 +1,11 @@
 #include "ads/ad_layer.h"
 
-#include "app/app.h"
-
 namespace rafilon {
 
-namespace {
-bool initialised(const Ads& ads) {
-    return is_set(ads.g.ADMOB_Initialized);
-}
-}  // namespace
-
-Ads ads_of(App& app) {
-    return {app.g, app.p.ads};
-}
-
 void ini_admob(Ads ads) {
-    if (!initialised(ads)) {
+    if (!ads.layer.ADMOB_Initialized) {
         return;
     }
-    enable_intersitial(ads);
     if (!intersitials_is_loaded(ads)) {
         ads.network.ad_interstitial_load();
     }
@@ -26,7 +13,7 @@ void ini_admob(Ads ads) {
 }
 
 void show_admob(Ads ads) {
-    if (!initialised(ads)) {
+    if (!ads.layer.ADMOB_Initialized) {
         return;
     }
     if (intersitials_is_loaded(ads)) {
@@ -37,23 +24,23 @@ void show_admob(Ads ads) {
 }
 
 bool intersitials_is_loaded(Ads ads) {
-    return initialised(ads) && ads.network.interstitial_loaded();
+    return ads.layer.ADMOB_Initialized && ads.network.interstitial_loaded();
 }
 
 void Banner_create(Ads ads) {
-    if (initialised(ads)) {
-        ads.network.ad_banner_create(6, ads.g.banner_is_bottom, 1);
+    if (ads.layer.ADMOB_Initialized) {
+        ads.network.ad_banner_create(6, ads.layer.banner_is_bottom, 1);
     }
 }
 
 void show_banner(Ads ads) {
-    if (initialised(ads)) {
+    if (ads.layer.ADMOB_Initialized) {
         ads.network.ad_banner_show();
     }
 }
 
 void hide_banner(Ads ads) {
-    if (initialised(ads)) {
+    if (ads.layer.ADMOB_Initialized) {
         ads.network.ad_banner_hide();
     }
 }
@@ -61,14 +48,5 @@ void hide_banner(Ads ads) {
 void remove_banner(Ads ads) {
     hide_banner(ads);
 }
-
-bool Banner_is_created(Ads) {
-    return true;
-}
-
-void ini_OpenAd(Ads) {}
-void OpenAd_disable(Ads) {}
-void enable_intersitial(Ads) {}
-void disable_intersitial(Ads) {}
 
 }  // namespace rafilon

@@ -2,14 +2,24 @@
 // has reported its initialisation; a question then answers false.
 #pragma once
 
+#include "platform/ad_network.h"
+#include "platform/field_list.h"
+
 namespace rafilon {
 
-struct App;
-struct Globals;
-class AdNetwork;
+// Set up by the launch screen and kept for the whole run.
+#define RAFILON_AD_LAYER_FIELDS(FIELD)                                          \
+    FIELD(bool, ADMOB_Initialized, false) /* the network reported it is ready */ \
+    FIELD(bool, consent_complete, false)  /* the consent step is over */         \
+    FIELD(bool, banner_is_bottom, true)   /* the banner is made at the bottom */
 
+struct AdLayer {
+    RAFILON_AD_LAYER_FIELDS(RAFILON_DECLARE_FIELD)
+};
+
+// The ad layer's state and the network it wraps.
 struct Ads {
-    Globals& g;
+    AdLayer& layer;
     AdNetwork& network;
 };
 
@@ -20,13 +30,5 @@ void Banner_create(Ads ads);
 void show_banner(Ads ads);
 void hide_banner(Ads ads);
 void remove_banner(Ads ads);
-bool Banner_is_created(Ads ads);
-void ini_OpenAd(Ads ads);
-void OpenAd_disable(Ads ads);
-void enable_intersitial(Ads ads);
-void disable_intersitial(Ads ads);
-
-// The ad layer as the main screen reaches it.
-Ads ads_of(App& app);
 
 }  // namespace rafilon

@@ -1,33 +1,14 @@
 #include "ads/launch_gate.h"
 
-#include "ads/ad_events.h"
-#include "ads/ad_layer.h"
+#include "ads/consent_flow.h"
 
 namespace rafilon {
 
 void AppStart::create() {
-    g_.Reward_is_earned = 0;
-    g_.Intersitial_reward_earned = 0;
-    g_.Banner_is_shown = 0;
-    g_.banner_is_bottom = true;
-    g_.consent_complete = 0;
-    g_.ADMOB_Initialized = 0;
-    time_admob_wait = 0;
-    time_admob_wait_max = 2000;
-    admob_loading_init();
-    // RequestAppTrack: nothing to ask on this platform.
+    layer_ = AdLayer{};
+    // Nothing to ask for app tracking on this platform.
     p_.ads.set_targeting(false, false, 3);
     p_.ads.ad_init();
-}
-
-void AppStart::admob_loading_init() {
-    lod_speed_admob = 2;
-    lod_rot_admob = 0;
-    lod_cx_admob = canvas_width / 2.0;
-    lod_cy_admob = canvas_height / 2.0;
-    lod_scale_admob = canvas_width == 720 ? 0.5 : canvas_width == 360 ? 0.25 : 0.75;
-    lod_colour_admob = c_white;
-    lod_alpha_admob = 0;
 }
 
 void AppStart::step() {
@@ -35,14 +16,12 @@ void AppStart::step() {
         return;
     }
     ++frames_waited_;
-    const bool initialised = is_set(g_.ADMOB_Initialized);
-    const bool ready = initialised && g_.consent_complete == 1;
-    const bool given_up = !initialised && frames_waited_ >= launch_wait_frames;
+    const bool ready = layer_.ADMOB_Initialized && layer_.consent_complete;
+    const bool given_up = !layer_.ADMOB_Initialized && frames_waited_ >= launch_wait_frames;
     if (!ready && !given_up) {
         return;
     }
-    time_admob_wait += 1;
-    Banner_create({g_, p_.ads});  // silent when given up: the network is not initialised
+    Banner_create(ads());  // silent when given up: the network is not initialised
     gate_open_ = true;
 }
 
@@ -53,7 +32,7 @@ void AppStart::draw() {
 }
 
 void AppStart::async_event(const AsyncEvent& event) {
-    Consent_social({g_, p_.ads}, p_.os, event);
+    Consent_social(ads(), p_.os, event);
 }
 
 }  // namespace rafilon

@@ -4,7 +4,7 @@
 // up on: the gate opens and the app runs without ads.
 #pragma once
 
-#include "app/globals.h"
+#include "ads/ad_layer.h"
 #include "platform/engine_object.h"
 #include "platform/platform.h"
 
@@ -12,7 +12,7 @@ namespace rafilon {
 
 class AppStart : public EngineObject {
   public:
-    AppStart(Platform& platform, Globals& globals) : p_(platform), g_(globals) {}
+    AppStart(Platform& platform, AdLayer& layer) : p_(platform), layer_(layer) {}
 
     void create() override;  // ads_define
     void step() override;    // waiting_admob
@@ -24,16 +24,10 @@ class AppStart : public EngineObject {
     // 8 s at 60 frames a second.
     static constexpr int launch_wait_frames = 480;
 
-    double time_admob_wait = 0;
-    double time_admob_wait_max = 2000;
-    double lod_speed_admob = 2, lod_rot_admob = 0, lod_cx_admob = 0, lod_cy_admob = 0;
-    double lod_scale_admob = 0.5, lod_alpha_admob = 0;
-    Colour lod_colour_admob = c_white;
-
   private:
-    void admob_loading_init();
+    Ads ads() { return {layer_, p_.ads}; }
     Platform& p_;
-    Globals& g_;
+    AdLayer& layer_;
     bool gate_open_ = false;
     int frames_waited_ = 0;
 };

@@ -1,46 +1,47 @@
-// The state record of the main screen, with the platform and the globals it
-// reaches. Every procedure of the app takes it first. Fields keep the names
-// used throughout the app and are grouped by the feature that owns them.
+// The main screen's state: a slim root over the app's named parts, each owned
+// by its folder, and the platform they reach.
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
-#include "app/globals.h"
-#include "app/selection_fields.h"
-#include "audio/playback_fields.h"
-#include "catalogue/catalogue_fields.h"
+#include "ads/ad_layer.h"
+#include "audio/playback.h"
+#include "catalogue/catalogue.h"
 #include "platform/platform.h"
-#include "screens/info_fields.h"
-#include "screens/list_fields.h"
-#include "screens/reading_fields.h"
-#include "screens/scroll_fields.h"
-#include "screens/tasbeeh_fields.h"
-#include "settings/settings_fields.h"
+#include "screens/about_screen.h"
+#include "screens/drag_scroll.h"
+#include "screens/list_screen.h"
+#include "screens/navigation.h"
+#include "screens/reading_screen.h"
+#include "screens/select_reader_screen.h"
+#include "screens/setting_screen.h"
+#include "screens/shared_controls.h"
+#include "screens/tasbeeh_screen.h"
+#include "screens/touch.h"
+#include "settings/stored_settings.h"
 
 namespace rafilon {
 
-struct App : SelectionFields,
-             SettingsFields,
-             CatalogueFields,
-             PlaybackFields,
-             ScrollFields,
-             ListFields,
-             ReadingFields,
-             InfoFields,
-             TasbeehFields {
-    App(Platform& platform, Globals& globals) : p(platform), gfx(platform.gfx), g(globals) {}
+struct App {
+    explicit App(Platform& platform) : p(platform), ui(platform.gfx) {}
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    Platform& p;
-    Graphics& gfx;
-    Globals& g;
-    // Set once a control has acted on this frame's release, so that no other
-    // control acts on it too (screens/touch.h); cleared as every frame's draw begins.
-    bool release_taken = false;
-};
+    Ads ads() { return {ad_layer, p.ads}; }
 
-// Every field of the record and every global under its own name.
-nlohmann::json dump_state(const App& app);
+    Platform& p;
+    Ui ui;
+    Navigation nav;
+    StoredSettings settings;
+    Catalogue catalogue;
+    Playback playback;
+    AdLayer ad_layer;  // shared with the launch screen
+    DragScroll scroll;
+    SharedLook look;
+    ListScreen list;
+    ReadingScreen reading;
+    ReaderChooser chooser;
+    SettingScreen setting;
+    AboutScreen about;
+    Counter counter;
+};
 
 }  // namespace rafilon

@@ -1,26 +1,12 @@
 #include "app/main_object.h"
 
-#include <array>
-#include <string>
-#include <utility>
-
-#include "ads/ad_events.h"
-#include "ads/ad_layer.h"
-#include "audio/playback.h"
+#include "app/surah_session.h"
 #include "catalogue/reciter_table.h"
 #include "catalogue/reciters.h"
-#include "catalogue/surah_lines.h"
 #include "platform/utf8.h"
-#include "screens/drag_scroll.h"
-#include "screens/screens.h"
-#include "settings/stored_settings.h"
 #include "text/display_string.h"
 
 namespace rafilon {
-
-const char* const maker_name = "فريق رافيلون";
-const char* const maker_apps_page_url = RAFILON_APPS_PAGE_URL;
-const char* const maker_page_url = RAFILON_PAGE_URL;
 
 namespace {
 
@@ -28,109 +14,126 @@ Text label(const char* utf8) {
     return convert_to_ar_eng(from_utf8(utf8));
 }
 
+void draw_list_branch(App& app) {
+    if (app.chooser.tmp_selected_reader_i != app.catalogue.selected_reader_i) {
+        app.catalogue.selected_reader_i = app.chooser.tmp_selected_reader_i;
+    }
+    const std::optional<int> opened = draw_list_screen(
+        app.ui, app.list, app.look, app.scroll, app.catalogue.tracks, app.ads(), app.nav);
+    if (opened) {
+        open_sura(app, *opened);
+    }
+}
+
 void draw_show_branch(App& app) {
     // The player is polled before anything is drawn, so a track change shows its
     // new text in this same frame.
-    e_length(app);
-    e_audio_changed_in_background(app);
-    e_send_to_java(app);
-    e_check_end_rizur_nuvira_apps(app);
-    draw_reading_screen(app);
+    follow_playback(app);
+    const Text heading = surah_heading(app);
+    const std::string spoken_heading = spoken_surah_heading(app);
+    const MenuContext menu{app.playback, app.p.audio, app.ads(),
+                           app.p.share,  heading,     spoken_heading,
+                           app.catalogue.lines.str};
+    const ReadingContext context{app.look, app.settings, app.catalogue.lines, app.p.ads, app.p.os,
+                                 menu};
+    if (draw_reading_screen(app.ui, app.reading, app.scroll._y_slide, context) ==
+        MenuRequest::back_to_list) {
+        back_to_list(app);
+    }
+}
+
+void draw_about_branch(App& app) {
+    draw_about_screen(app.ui, app.about, app.look, app.p.os, app.ads(), app.nav);
+}
+
+void draw_select_reader_branch(App& app) {
+    draw_select_reader_screen(app.ui, app.chooser, app.catalogue, app.p.ini, app.look, app.ads(),
+                              app.nav);
+}
+
+void draw_setting_branch(App& app) {
+    draw_setting_screen(app.ui, app.settings, app.p.ini, app.p.os, app.setting, app.look,
+                        app.ads(), app.nav);
+}
+
+void draw_tasbeeh_branch(App& app) {
+    draw_tasbeeh_screen(app.ui, app.counter, app.look, app.ads(), app.nav);
 }
 
 using Branch = void (*)(App&);
-constexpr std::array<std::pair<Screen, Branch>, 6> branches = {{
-    {Screen::list, draw_list_screen},
+struct ScreenBranch {
+    Screen screen;
+    Branch draw;
+};
+constexpr ScreenBranch branches[] = {
+    {Screen::list, draw_list_branch},
     {Screen::show, draw_show_branch},
-    {Screen::about, draw_about_screen},
-    {Screen::select_reader, draw_select_reader_screen},
-    {Screen::setting, draw_setting_screen},
-    {Screen::tasbeeh, draw_tasbeeh_screen},
-}};
+    {Screen::about, draw_about_branch},
+    {Screen::select_reader, draw_select_reader_branch},
+    {Screen::setting, draw_setting_branch},
+    {Screen::tasbeeh, draw_tasbeeh_branch},
+};
 
 }  // namespace
 
 void MainObject::create() {
     App& app = app_;
-    e_quran_nuvira_ini(app);
-    e_quran_nuvira_create_array(app);
-    setting_ini_scr(app);
-    create_quran_reader(app);
-    app.selected_sura_ii = -1;
-    app.selected_reader_i = read_reader_choice(app);
-    app._sura_title = label("سورة ");
+    e_quran_nuvira_create_array(app.playback, app.catalogue.tracks);
+    setting_ini_scr(app.settings, app.p.ini, app.p.os);
+    create_quran_reader(app.catalogue);
+    app.reading.selected_sura_ii = -1;
+    app.catalogue.selected_reader_i = read_reader_choice(app.p.ini);
+    app.catalogue._sura_title = label("سورة ");
     for (const ReciterEntry& reciter : reciter_entries) {
-        add_quran_reader(app, reciter.folder_key, from_utf8(reciter.name));
+        add_quran_reader(app.catalogue, reciter.folder_key, reciter.name);
     }
-    ini_admob(ads_of(app));
-    tasbeeh_create(app);
-    quran_update_audio_array(app, app.selected_reader_i);
+    ini_admob(app.ads());
+    tasbeeh_create(app.counter);
+    quran_update_audio_array(app.catalogue, app.catalogue.selected_reader_i);
 
-    app.state = Screen::list;
-    app.bac_alphh_mask_sc = 0;
-    app.mask_active = 0;
-
-    app.str = update_sura_string(app, 0);
-    app._menu_rot = 0;
-    app._xcloud = 0;
-    app.gfx.set_text_shadow({5, 0, 1, 1});
-    app.name_of_app_title = label("رافيلون");
-    app._menu_dalax = 0;
-    app._menu_dalax2 = 600;
-    slide_ini(app);
-    app.select_reader_Title = label("أختيار القارئ");
-    app.tmp_selected_reader_i = app.selected_reader_i;
-
-    app.candle_spedo = app.p.os.choose({0.05, 0.1, 0.001, 0.02, 0.006});
-    app.candle_dir = app.p.os.choose({-1, 1});
-    app.item[1] = label("مشاركة النص بالكامل");
-    app.item[4] = label("رجوع الى القائمة");
-    app.item[5] = label("ايقاف مؤقت / استئناف");
-    app.settingTitle = label("الضبط");
-    app.angle = 0;
-    app.slidemenu = 0;
-    app.xx_slide = 1000;
-    app.PausePlay = 0;
-    app.length = 0;
-    app.nuvira_alpha = 0;
-    app._title_about = label((std::string("برمجة وتصميم ") + maker_name + " ").c_str());
-    app._title_current_year = from_utf8(std::to_string(app.p.os.today().year));
-    app._about_title = app._title_current_year + U" - 2019 " + app._title_about;
-    app._about_title_site = label("لمزيد من المعلومات زيارة الصفحة");
-    app._fb_url_nuvira_apps_site = maker_apps_page_url;
-    app._fb_url_nuvira_site = maker_page_url;
+    app.nav.state = Screen::list;
+    SurahLines& lines = app.catalogue.lines;
+    lines.str = update_sura_string(lines, app.settings._size_of_text, 0);
+    app.p.gfx.set_text_shadow({5, 0, 1, 1});
+    app.list.name_of_app_title = label(app_title_text);
+    slide_ini(app.scroll);
+    app.chooser.select_reader_Title = label("أختيار القارئ");
+    app.chooser.tmp_selected_reader_i = app.catalogue.selected_reader_i;
+    init_candle(app.reading, app.p.os);
+    init_slide_in_menu(app.reading.menu);
+    app.setting.settingTitle = label("الضبط");
+    init_about_screen(app.about, app.p.os.today().year);
 }
 
 void MainObject::step() {
-    slide_updatedown(app_);
-    if (app_.state == Screen::show) {
-        app_.limite_abajo = (static_cast<double>(app_._duaa_array.size()) - 3) * app_._text_height;
+    slide_updatedown(app_.scroll, app_.p.finger);
+    if (app_.nav.state == Screen::show) {
+        app_.scroll.limite_abajo =
+            (static_cast<double>(app_.catalogue.lines._duaa_array.size()) - 3) *
+            app_.catalogue.lines._text_height;
     } else {
-        app_.limite_abajo = static_cast<double>(app_.g.audio_reader_names.size()) / 2 * 66;
+        app_.scroll.limite_abajo = static_cast<double>(app_.catalogue.tracks.size()) / 2 * 66;
     }
 }
 
 void MainObject::draw() {
-    app_.release_taken = false;
-    app_.gfx.set_text_align(HAlign::centre, VAlign::top);
-    app_.gfx.set_blend(Blend::alpha);
-    const Screen drawn = app_.state;
-    for (const auto& [screen, branch] : branches) {
-        if (screen == drawn) {
-            branch(app_);
-            return;
+    app_.ui.begin_frame(app_.p.finger);
+    app_.p.gfx.set_text_align(HAlign::centre, VAlign::top);
+    app_.p.gfx.set_blend(Blend::alpha);
+    for (const ScreenBranch& branch : branches) {
+        if (branch.screen == app_.nav.state) {
+            branch.draw(app_);
+            break;
         }
     }
+    app_.nav.apply_request();
 }
 
 void MainObject::game_end() {
-    apply_keep_screen_rule(app_);
+    apply_keep_screen_rule(app_.settings, app_.p.os);
 }
 
-void MainObject::async_event(const AsyncEvent& event) {
-    if (app_.state == Screen::show) {
-        social(ads_of(app_), event);
-    }
-}
+// Ad events on the main screen change nothing the app shows or keeps.
+void MainObject::async_event(const AsyncEvent&) {}
 
 }  // namespace rafilon

@@ -1,4 +1,4 @@
-// The main screen: the application controller over the state record.
+// The main screen: the application controller over the app's parts.
 #pragma once
 
 #include "app/app.h"
@@ -11,17 +11,12 @@ class MainObject : public EngineObject {
     explicit MainObject(App& app) : app_(app) {}
     void create() override;  // the start-up sequence
     void step() override;    // the drag scroll, then the scroll limit
-    void draw() override;    // common set-up, then the branch of `state`
+    void draw() override;    // common set-up, the screen of `state`, then the screen asked for
     void game_end() override;
     void async_event(const AsyncEvent& event) override;
 
   private:
     App& app_;
 };
-
-// The maker's credit and pages, settings of the build.
-extern const char* const maker_name;
-extern const char* const maker_apps_page_url;
-extern const char* const maker_page_url;
 
 }  // namespace rafilon

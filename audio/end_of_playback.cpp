@@ -1,40 +1,35 @@
-// The end-of-track mode worked out from the settings, and the return to the
+// The end-of-track mode worked out from the settings, and the end of the track
 // list once playback has been found stopped on more than 100 frames.
-#include "app/app.h"
 #include "audio/playback.h"
-#include "audio/playback_backend.h"
 
 namespace rafilon {
 
 namespace {
 
-// End-of-track mode: 0 stop, 1 play the same track again, 2 go on to the next.
-// Rows: repeat_var off, on; columns: go_reader_var off, on.
-constexpr double end_of_track_modes[2][2] = {{0, 2}, {1, 1}};
-
-// Frames without playback, not paused, after which the reading screen ends.
-constexpr double stopped_frames_limit = 100;
-
-double end_of_track_mode(const App& app) {
-    return end_of_track_modes[is_set(app.repeat_var)][is_set(app.go_reader_var)];
-}
+// Frames without playback, not paused, after which the track list has ended.
+constexpr int stopped_frames_limit = 100;
 
 }  // namespace
 
-void e_check_end_rizur_nuvira_apps(App& app) {
-    if (!plays_in_background(app)) {
-        return;
+EndOfTrack end_of_track_mode(bool repeat_var, bool go_reader_var) {
+    if (repeat_var) {
+        return EndOfTrack::repeat;
     }
-    app.g.sound_playback_proprties = end_of_track_mode(app);
-    const bool playing = is_set(e_is_playing(app).value_or(0));
-    if (playing || is_set(app.PausePlay)) {
-        return;
+    return go_reader_var ? EndOfTrack::next : EndOfTrack::stop;
+}
+
+bool e_check_end_rizur_nuvira_apps(Playback& playback, ExtAudio& audio, bool repeat_var,
+                                   bool go_reader_var) {
+    playback.sound_playback_proprties = end_of_track_mode(repeat_var, go_reader_var);
+    if (e_is_playing(playback, audio).value_or(false) || playback.PausePlay) {
+        return false;
     }
-    app.is_stopped_timer += 1;
-    if (app.is_stopped_timer > stopped_frames_limit) {
-        e_stop(app);
-        app.state = Screen::list;
+    playback.is_stopped_timer += 1;
+    if (playback.is_stopped_timer <= stopped_frames_limit) {
+        return false;
     }
+    e_stop(audio);
+    return true;
 }
 
 }  // namespace rafilon

@@ -1,33 +1,55 @@
-// The playback facade: every way the app plays recitations.
+// The playback facade: every way the app plays recitations, over the background
+// audio extension.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "catalogue/track_catalogue.h"
+#include "platform/ext_audio.h"
+#include "platform/field_list.h"
+
 namespace rafilon {
 
-struct App;
+// What the player does when a track ends.
+enum class EndOfTrack { stop = 0, repeat = 1, next = 2 };
 
-void e_quran_nuvira_ini(App& app);
-void e_quran_nuvira_create_array(App& app);
-void e_play(App& app, const std::string& track_path);
-void e_pause(App& app);
-void e_resume(App& app);
-void e_stop(App& app);
-void e_set_positions(App& app, double position);
-std::optional<double> e_get_positions(App& app);
-std::optional<double> e_is_playing(App& app);
-double e_is_loaded(App& app);
-void e_length(App& app);
-void e_send_to_java(App& app);
-bool e_selected_ii_is_changed(App& app);
-void e_audio_changed_in_background(App& app);
-void e_check_end_rizur_nuvira_apps(App& app);
-std::string e_get_current_reader(App& app);
+#define RAFILON_PLAYBACK_FIELDS(FIELD)                                                         \
+    FIELD(double, length, 0)            /* current track length as last read; 1 or less: none */ \
+    FIELD(bool, PausePlay, false)       /* set while the user has paused from the menu */      \
+    FIELD(int, e_inner_selected_ii, 0)  /* the player's current index as last seen */          \
+    FIELD(int, is_stopped_timer, 0)     /* reading-screen frames without playback since e_play */ \
+    FIELD(EndOfTrack, sound_playback_proprties, EndOfTrack::next) /* end-of-track mode */
+
+struct Playback {
+    RAFILON_PLAYBACK_FIELDS(RAFILON_DECLARE_FIELD)
+};
+
+// The end-of-track mode the settings ask for.
+EndOfTrack end_of_track_mode(bool repeat_var, bool go_reader_var);
+
+void e_quran_nuvira_create_array(Playback& playback, TrackList& tracks);
+// Plays the whole track list from track START (nothing before a surah is chosen).
+void e_play(Playback& playback, ExtAudio& audio, const TrackList& tracks, int start);
+void e_pause(ExtAudio& audio);
+void e_resume(ExtAudio& audio);
+void e_stop(ExtAudio& audio);
+void e_set_positions(ExtAudio& audio, double position);
+// None while no length is known.
+std::optional<double> e_get_positions(const Playback& playback, ExtAudio& audio);
+std::optional<bool> e_is_playing(const Playback& playback, ExtAudio& audio);
+void e_length(Playback& playback, ExtAudio& audio);
+void e_send_to_java(const Playback& playback, ExtAudio& audio);
+// The surah index the player has moved on to by itself, read once when it
+// differs from the one last seen; the facade then takes it as seen.
+std::optional<int> e_audio_changed_in_background(Playback& playback, ExtAudio& audio,
+                                                 std::size_t track_count);
+// Sets the end-of-track mode from the settings, and counts the frames without
+// playback while not paused: true once the track list has ended (the player
+// has been found stopped on more than 100 frames); it is then stopped.
+bool e_check_end_rizur_nuvira_apps(Playback& playback, ExtAudio& audio, bool repeat_var,
+                                   bool go_reader_var);
 std::string e_export_array_to_android(const std::vector<std::string>& paths);
-void e_destroy(App& app);
-// A count of frames as minutes and seconds.
-std::string get_realtimer(double frames);
 
 }  // namespace rafilon

@@ -63,12 +63,12 @@ void BM_MainCreate(benchmark::State& state) {
     run.platform.ads.set_event_sink([](AsyncEvent) {});  // no engine takes these events
     for (auto _ : state) {
         state.PauseTiming();
-        auto globals = std::make_unique<Globals>(run.app->globals);
-        auto app = std::make_unique<App>(run.platform.platform, *globals);
+        auto app = std::make_unique<App>(run.platform.platform);
+        app->ad_layer = run.app->app.ad_layer;
         MainObject main(*app);
         state.ResumeTiming();
         main.create();
-        benchmark::DoNotOptimize(app->_duaa_array.data());
+        benchmark::DoNotOptimize(app->catalogue.lines._duaa_array.data());
     }
 }
 BENCHMARK(BM_MainCreate)->Unit(benchmark::kMicrosecond);

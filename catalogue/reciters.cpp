@@ -1,51 +1,47 @@
 #include "catalogue/reciters.h"
 
-#include "app/app.h"
 #include "catalogue/surah_range.h"
 #include "catalogue/surah_texts.h"
-#include "catalogue/table_index.h"
-#include "catalogue/track_catalogue.h"
 #include "catalogue/track_names.h"
+#include "platform/utf8.h"
 #include "text/display_string.h"
 
 namespace rafilon {
 
-void create_quran_reader(App& app) {
-    app._reader_quran_array.clear();
-    app._reader_name.clear();
+void create_quran_reader(Catalogue& catalogue) {
+    catalogue._reader_quran_array.clear();
+    catalogue._reader_name.clear();
+    catalogue.spoken_reader_names.clear();
 }
 
-void add_quran_reader(App& app, const std::string& folder_key, const Text& name) {
-    app._reader_quran_array.push_back(folder_key);
-    app._reader_name.push_back(convert_to_ar_eng(name));
+void add_quran_reader(Catalogue& catalogue, const std::string& folder_key, const char* name_utf8) {
+    catalogue._reader_quran_array.push_back(folder_key);
+    catalogue._reader_name.push_back(convert_to_ar_eng(from_utf8(name_utf8)));
+    catalogue.spoken_reader_names.emplace_back(name_utf8);
 }
 
-std::string get_audio_reader(App& app, double reader_index) {
-    const auto slot = table_index(reader_index, app._reader_quran_array.size());
-    return slot ? app._reader_quran_array[*slot] : std::string();
+std::string get_audio_reader(const Catalogue& catalogue, int reader_index) {
+    if (reader_index < 0 ||
+        static_cast<std::size_t>(reader_index) >= catalogue._reader_quran_array.size()) {
+        return std::string();
+    }
+    return catalogue._reader_quran_array[static_cast<std::size_t>(reader_index)];
 }
 
-void quran_update_audio_array(App& app, double reader_index) {
-    if (!table_index(reader_index, app._reader_quran_array.size())) {
+void quran_update_audio_array(Catalogue& catalogue, int reader_index) {
+    const std::string folder_key = get_audio_reader(catalogue, reader_index);
+    if (folder_key.empty()) {
         return;
     }
-    const std::string folder_key = get_audio_reader(app, reader_index);
-    e_array_create(app.g);
-    app._quran_emma_sura_filename.clear();
+    e_array_create(catalogue.tracks);
+    const Text spoken_sura_title = U"سورة ";
     for (int n = first_surah_number; n <= last_surah_number; ++n) {
-        app._quran_emma_sura_filename.push_back(track_path(folder_key, n));
+        const Text name = get_sura_name(n);
+        e_add_audio_reader(catalogue.tracks,
+                           {n - first_surah_number, reader_index, track_path(folder_key, n),
+                            convert_to_ar_eng(name) + catalogue._sura_title,
+                            spoken_sura_title + name});
     }
-    for (const std::string& path : app._quran_emma_sura_filename) {
-        const Text title =
-            convert_to_ar_eng(get_sura_name(sura_name_from_real(path))) + app._sura_title;
-        e_add_audio_reader(app.g, path, title);
-    }
-}
-
-void quran_part_add_sura(App& app, const std::string& folder, const std::string& file,
-                         const std::string& title_sprite) {
-    app._quran_emma_sura_filename.push_back(folder + file);
-    app._quran_part_title_sprites.push_back(title_sprite);
 }
 
 }  // namespace rafilon

@@ -14,13 +14,13 @@ std::string track_path(const std::string& folder_key, int surah_number) {
     return folder_key + "/" + track_file_name(surah_number);
 }
 
-double sura_name_from_real(const std::string& path) {
+int sura_name_from_real(const std::string& path) {
     const std::size_t extension = 4;  // ".ogg"
     const std::size_t digits = 3;
     if (path.size() < extension + digits) {
         return 0;
     }
-    double number = 0;
+    int number = 0;
     for (char c : path.substr(path.size() - extension - digits, digits)) {
         if (c < '0' || c > '9') {
             return 0;

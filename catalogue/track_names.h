@@ -10,6 +10,6 @@ std::string track_file_name(int surah_number);
 // "KEY/067.ogg": a track's path under the audio folder.
 std::string track_path(const std::string& folder_key, int surah_number);
 // The surah number in the three characters before ".ogg"; 0 when there is none.
-double sura_name_from_real(const std::string& path);
+int sura_name_from_real(const std::string& path);
 
 }  // namespace rafilon

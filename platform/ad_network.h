@@ -78,6 +78,8 @@ class AdNetwork {
     // Once a frame, before the step call: true while a full-screen ad or form
     // covers the screen; the frame's finger is then the ad's, not the app's.
     virtual bool take_touch(const Finger& /*finger*/) { return false; }
+    // True while a full-screen ad or form covers the screen.
+    virtual bool covers_screen() const { return false; }
 
     // Where the network's events go (the engine's queue).
     void set_event_sink(std::function<void(AsyncEvent)> sink) { sink_ = std::move(sink); }

@@ -4,6 +4,24 @@
 
 namespace rafilon {
 
+namespace {
+bool is_dropped(char c) {
+    return c == ' ' || c == '"' || c == '[' || c == ']';
+}
+}  // namespace
+
+std::string join_play_list(const std::vector<std::string>& paths) {
+    std::string text;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        if (i > 0) {
+            text += ',';
+        }
+        text += paths[i];
+    }
+    text.erase(std::remove_if(text.begin(), text.end(), is_dropped), text.end());
+    return text;
+}
+
 std::vector<std::string> split_play_list(const std::string& play_list) {
     std::vector<std::string> tracks;
     if (play_list.empty()) {

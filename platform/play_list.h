@@ -8,6 +8,9 @@
 
 namespace rafilon {
 
+// The paths joined by commas, without the characters the list format cannot
+// carry (spaces, quotes and brackets).
+std::string join_play_list(const std::vector<std::string>& paths);
 std::vector<std::string> split_play_list(const std::string& play_list);
 
 // The position of START in TRACKS; none when it is not there.

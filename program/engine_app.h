@@ -9,12 +9,11 @@ namespace rafilon {
 
 struct EngineApp {
     EngineApp(Platform& platform, Finger& finger)
-        : app(platform, globals),
-          launch(platform, globals),
+        : app(platform),
+          launch(platform, app.ad_layer),
           main(app),
           engine(platform, finger, launch, main) {}
 
-    Globals globals;
     App app;
     AppStart launch;
     MainObject main;

@@ -8,6 +8,7 @@
 #include "platform/finger_events.h"
 #include "platform/sdl/canvas.h"
 #include "program/app_folders.h"
+#include "app/state_dump.h"
 #include "program/engine_app.h"
 #include "program/frame_pacer.h"
 #include "program/headless_devices.h"
@@ -82,7 +83,7 @@ int HeadlessRun::run() {
         }
     }
     if (options_.open_screen && engine.on_main_screen()) {
-        app_.app.state = *options_.open_screen;
+        app_.app.nav.state = *options_.open_screen;
     }
     for (int frame = 0; frame < options_.frames && !stop_.received(); ++frame) {
         run_frame(frame);

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screen_state.h"
+#include "screens/screen_state.h"
 #include "platform/os_services.h"
 #include "platform/simulated/simulated_ad_network.h"
 #include "platform/simulated/touch_script.h"

@@ -1,14 +1,27 @@
 // The one drag scroll of the app: content follows the finger and springs back.
+// Its offset moves the list's buttons and the surah's lines.
 #pragma once
+
+#include "platform/field_list.h"
+#include "platform/touch.h"
 
 namespace rafilon {
 
-struct App;
+#define RAFILON_DRAG_SCROLL_FIELDS(FIELD)                                         \
+    FIELD(double, ytem, 300)       /* scroll position */                         \
+    FIELD(double, _y_slide, 0)     /* content offset added to every scrolled item */ \
+    FIELD(double, drag_x, 0)       /* raw y last taken into the scroll position */ \
+    FIELD(bool, verifica, true)    /* set while springing back */                \
+    FIELD(double, can_click, 0)    /* content offset when the finger last went down */ \
+    FIELD(double, limite_abajo, 0) /* scroll limit, set by the step call every frame */
 
-void slide_ini(App& app);
-void slide_updatedown(App& app);
+struct DragScroll {
+    RAFILON_DRAG_SCROLL_FIELDS(RAFILON_DECLARE_FIELD)
+};
+
+void slide_ini(DragScroll& scroll);
+void slide_updatedown(DragScroll& scroll, const Finger& finger);
 // The tap test: the content offset moved by less than 4 since the press.
-bool slide_can_touch(const App& app);
-void slide_update(App& app, double& own_y);
+bool slide_can_touch(const DragScroll& scroll);
 
 }  // namespace rafilon

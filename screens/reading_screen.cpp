@@ -1,7 +1,6 @@
-#include "ads/ad_layer.h"
-#include "app/app.h"
-#include "screens/screens.h"
-#include "screens/slide_in_menu.h"
+#include "screens/reading_screen.h"
+
+#include "platform/utf8.h"
 #include "text/wrapped_text.h"
 
 namespace rafilon {
@@ -12,97 +11,128 @@ constexpr double band_top = 325, band_bottom = 700;
 constexpr double text_alpha = 0.8;
 constexpr double ornament_x = 360, ornament_y = 512;
 constexpr double candle_x = 610, candle_y = 930;
-constexpr double candle_pick_frames = 60;
+constexpr int candle_pick_frames = 60;
+constexpr double line_width = 680;
 
-void draw_backdrop(App& app) {
-    app.gfx.draw_sprite("PageBackSPR", 0, 0, 0);
-    app.gfx.draw_sprite("PageBackSPR_1", 0, 0, app.gfx.sprite_info("PageBackSPR").height);
-    app.gfx.draw_sprite_tiled("_cloud_spr", 0, app._xcloud, 0);
-    app._xcloud += 0.2;
+double pick(OsServices& os, const std::array<double, 5>& values) {
+    return os.choose({values[0], values[1], values[2], values[3], values[4]});
+}
+
+int pick_lean(OsServices& os) {
+    return os.choose({-1, 1}) < 0 ? -1 : 1;
+}
+
+void draw_backdrop(Graphics& gfx, SharedLook& look) {
+    gfx.draw_sprite("PageBackSPR", 0, 0, 0);
+    gfx.draw_sprite("PageBackSPR_1", 0, 0, gfx.sprite_info("PageBackSPR").height);
+    gfx.draw_sprite_tiled("_cloud_spr", 0, look._xcloud, 0);
+    look._xcloud += 0.2;
 }
 
 // The glow rises to full, fades, and spends as long below zero (unseen) on
 // its way down to -1 and back.
-void draw_pulsing_mask(App& app) {
-    if (!is_set(app.mask_active)) {
-        if (app.bac_alphh_mask_sc < 1) {
-            app.bac_alphh_mask_sc += 0.02;
+void draw_pulsing_mask(Graphics& gfx, ReadingScreen& reading) {
+    if (!reading.mask_active) {
+        if (reading.bac_alphh_mask_sc < 1) {
+            reading.bac_alphh_mask_sc += 0.02;
         } else {
-            app.mask_active = 1;
+            reading.mask_active = true;
         }
     } else {
-        if (app.bac_alphh_mask_sc > -1) {
-            app.bac_alphh_mask_sc -= 0.008;
+        if (reading.bac_alphh_mask_sc > -1) {
+            reading.bac_alphh_mask_sc -= 0.008;
         } else {
-            app.mask_active = 0;
+            reading.mask_active = false;
         }
     }
-    if (app.bac_alphh_mask_sc > 0) {
-        const BlendScope additive(app.gfx, Blend::additive);
-        app.gfx.draw_sprite("_mask_spr", 1, 0, 0, 4, 4, 0, c_white, app.bac_alphh_mask_sc);
+    if (reading.bac_alphh_mask_sc > 0) {
+        const BlendScope additive(gfx, Blend::additive);
+        gfx.draw_sprite("_mask_spr", 1, 0, 0, 4, 4, 0, c_white, reading.bac_alphh_mask_sc);
     }
 }
 
-void flicker_candle(App& app) {
-    app.candle_spedo_timer += 1;
-    if (app.candle_spedo_timer > candle_pick_frames) {
-        app.candle_spedo = app.p.os.choose({0.05, 0.1, 0.04, 0.02, 0.06});
-        app.candle_dir = app.p.os.choose({-1, 1});
-        app.candle_spedo_timer = 0;
+void flicker_candle(ReadingScreen& reading, OsServices& os) {
+    reading.candle_spedo_timer += 1;
+    if (reading.candle_spedo_timer > candle_pick_frames) {
+        reading.candle_spedo = pick(os, candle_speeds);
+        reading.candle_dir = pick_lean(os);
+        reading.candle_spedo_timer = 0;
     }
-    if (!is_set(app.candle_active)) {
-        if (app.candlesc < 1) {
-            app.candlesc += app.candle_spedo;
+    if (!reading.candle_active) {
+        if (reading.candlesc < 1) {
+            reading.candlesc += reading.candle_spedo;
         } else {
-            app.candle_active = 1;
+            reading.candle_active = true;
         }
     } else {
-        if (app.candlesc > 0) {
-            app.candlesc -= app.candle_spedo;
+        if (reading.candlesc > 0) {
+            reading.candlesc -= reading.candle_spedo;
         } else {
-            app.candle_active = 0;
+            reading.candle_active = false;
         }
     }
 }
 
-void draw_candle(App& app) {
-    app.gfx.draw_sprite("candleFrames", 0, candle_x, candle_y);
-    const BlendScope additive(app.gfx, Blend::additive);
-    app.gfx.draw_sprite("candleFire", 0, candle_x, candle_y, 1, 0.7 + app.candlesc / 5,
-                        -app.candle_dir * app.candlesc * 5);
+void draw_candle(Graphics& gfx, const ReadingScreen& reading) {
+    gfx.draw_sprite("candleFrames", 0, candle_x, candle_y);
+    const BlendScope additive(gfx, Blend::additive);
+    gfx.draw_sprite("candleFire", 0, candle_x, candle_y, 1, 0.7 + reading.candlesc / 5,
+                    -reading.candle_dir * reading.candlesc * 5);
 }
 
-void draw_header_line(App& app) {
-    const TextAlignScope align(app.gfx, HAlign::right, VAlign::top);
-    app.gfx.draw_text(canvas_width - 24, 48, surah_heading(app), 1.3, 1.3, 0,
-                      all_corners(app._textcol2), 1);
+void draw_header_line(Ui& ui, const ReadingScreen& reading, const MenuContext& menu) {
+    const TextAlignScope align(ui.gfx, HAlign::right, VAlign::top);
+    ui.gfx.draw_text(canvas_width - 24, 48, menu.heading, 1.3, 1.3, 0,
+                     all_corners(reading._textcol2), 1);
+    declare_text(ui, ControlRole::heading, menu.spoken_heading, {24, 40, canvas_width - 24, 100});
+}
+
+// Lists the lines of the text that lie in the band, where they are drawn.
+void declare_lines(Ui& ui, double y_slide, const SurahLines& lines) {
+    for (std::size_t i = 0; i < lines.spoken_lines.size(); ++i) {
+        const double y = band_top + static_cast<double>(i) * lines._text_height + y_slide;
+        if (y > band_top && y < band_bottom) {
+            const double x = canvas_width / 2.0 + 5;
+            declare_text(ui, ControlRole::text, to_utf8(lines.spoken_lines[i]),
+                         {x - line_width / 2, y, x + line_width / 2, y + lines._text_height});
+        }
+    }
 }
 
 }  // namespace
 
-void draw_reading_screen(App& app) {
-    app.p.ads.ad_banner_move(true);
-    draw_backdrop(app);
-    if (!is_set(app.PausePlay)) {
-        app.angle += 0.125;
+void init_candle(ReadingScreen& reading, OsServices& os) {
+    reading.candle_spedo = pick(os, candle_first_speeds);
+    reading.candle_dir = pick_lean(os);
+}
+
+MenuRequest draw_reading_screen(Ui& ui, ReadingScreen& reading, double y_slide,
+                                const ReadingContext& context) {
+    Graphics& gfx = ui.gfx;
+    context.ads_network.ad_banner_move(true);
+    draw_backdrop(gfx, context.look);
+    if (!context.menu.playback.PausePlay) {
+        reading.angle += 0.125;
     }
-    draw_pulsing_mask(app);
-    app.gfx.draw_sprite("_page_spr", 0, 0, 0);
-    if (is_set(app.naqsh)) {
-        app.gfx.draw_sprite("sprite0", 0, ornament_x, ornament_y, 1, 1, app.angle, c_white, 0.2);
+    draw_pulsing_mask(gfx, reading);
+    gfx.draw_sprite("_page_spr", 0, 0, 0);
+    if (context.settings.naqsh) {
+        gfx.draw_sprite("sprite0", 0, ornament_x, ornament_y, 1, 1, reading.angle, c_white, 0.2);
     }
-    draw_wrapped_arabic_string(app.gfx, app._y_slide, canvas_width / 2.0 + 5, band_top,
-                               app._text_height, band_top, band_bottom, app._duaa_array,
-                               app._duaa_sc, app._textcol1, app._textcol1, app._textcol2,
-                               app._textcol2, text_alpha);
-    flicker_candle(app);
-    if (is_set(app.candle)) {
-        draw_candle(app);
+    const SurahLines& lines = context.lines;
+    draw_wrapped_arabic_string(gfx, y_slide, canvas_width / 2.0 + 5, band_top, lines._text_height,
+                               band_top, band_bottom, lines._duaa_array, lines._duaa_sc,
+                               reading._textcol1, reading._textcol1, reading._textcol2,
+                               reading._textcol2, text_alpha);
+    declare_lines(ui, y_slide, lines);
+    flicker_candle(reading, context.os);
+    if (context.settings.candle) {
+        draw_candle(gfx, reading);
     }
-    if (!is_set(app.slidemenu)) {
-        draw_header_line(app);
+    if (!reading.menu.slidemenu) {
+        draw_header_line(ui, reading, context.menu);
     }
-    draw_slide_in_app(app);
+    return draw_slide_in_app(ui, reading.menu, context.menu);
 }
 
 }  // namespace rafilon

@@ -1,39 +1,43 @@
-#include "ads/ad_layer.h"
-#include "app/app.h"
+#include "screens/select_reader_screen.h"
+
 #include "catalogue/reciters.h"
-#include "screens/screens.h"
-#include "screens/shared_controls.h"
-#include "screens/touch.h"
+#include "screens/labels.h"
 #include "settings/stored_settings.h"
 
 namespace rafilon {
 
-void draw_select_reader_screen(App& app) {
-    app.tmp_selected_reader_i = app.selected_reader_i;
-    if (Banner_is_created(ads_of(app))) {
-        hide_banner(ads_of(app));
-    }
-    draw_app_background(app);
-    app.gfx.draw_text(canvas_width / 2.0, 150, app.select_reader_Title, 2, 2, 0,
-                      all_corners(c_white), 1);
-    for (std::size_t i = 0; i < app._reader_name.size(); ++i) {
+void draw_select_reader_screen(Ui& ui, ReaderChooser& chooser, Catalogue& catalogue,
+                               IniStore& ini, SharedLook& look, Ads ads, Navigation& nav) {
+    chooser.tmp_selected_reader_i = catalogue.selected_reader_i;
+    hide_banner(ads);
+    draw_app_background(ui.gfx, look);
+    ui.gfx.draw_text(canvas_width / 2.0, 150, chooser.select_reader_Title, 2, 2, 0,
+                     all_corners(c_white), 1);
+    declare_text(ui, ControlRole::heading, reader_chooser_label,
+                 Rect::centred(canvas_width / 2.0, 170, 500, 80));
+    for (std::size_t i = 0; i < catalogue._reader_name.size(); ++i) {
+        const int reader = static_cast<int>(i);
         const double top = 300 + 125.0 * static_cast<double>(i);
-        const Rect row{100, top, canvas_width - 100, top + 100};
-        const bool chosen = static_cast<double>(i) == app.selected_reader_i;
-        app.gfx.draw_roundrect(row, 24, all_corners(chosen ? app._menu_text_col_over : c_white), 1,
-                               false);
+        Control row;
+        row.role = ControlRole::toggle;
+        row.label = catalogue.spoken_reader_names[i];
+        row.rect = {100, top, canvas_width - 100.0, top + 100};
+        row.checked = reader == catalogue.selected_reader_i;
+        const bool chosen = *row.checked;
+        ui.gfx.draw_roundrect(row.rect, 24,
+                              all_corners(chosen ? look._menu_text_col_over : c_white), 1, false);
         {
-            const TextAlignScope align(app.gfx, HAlign::centre, VAlign::middle);
-            app.gfx.draw_text(canvas_width / 2.0, top + 50, app._reader_name[i], 1.5, 1.5, 0,
-                              all_corners(chosen ? c_white : c_black), 1);
+            const TextAlignScope align(ui.gfx, HAlign::centre, VAlign::middle);
+            ui.gfx.draw_text(canvas_width / 2.0, top + 50, catalogue._reader_name[i], 1.5, 1.5, 0,
+                             all_corners(chosen ? c_white : c_black), 1);
         }
-        if (touch_button(app, row).released) {
-            app.selected_reader_i = static_cast<double>(i);
-            quran_update_audio_array(app, app.selected_reader_i);
-            write_reader_choice(app, app.selected_reader_i);
+        if (touch_control(ui, row).released) {
+            catalogue.selected_reader_i = reader;
+            quran_update_audio_array(catalogue, reader);
+            write_reader_choice(ini, reader);
         }
     }
-    back_from_about_setting(app);
+    back_from_about_setting(ui, look, ads, nav);
 }
 
 }  // namespace rafilon

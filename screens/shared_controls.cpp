@@ -1,8 +1,6 @@
 #include "screens/shared_controls.h"
 
-#include "ads/ad_layer.h"
-#include "app/app.h"
-#include "screens/touch.h"
+#include "screens/labels.h"
 
 namespace rafilon {
 
@@ -22,29 +20,30 @@ void draw_back_disc(Graphics& gfx, double x, double y) {
 
 }  // namespace
 
-void draw_app_background(App& app) {
-    app.gfx.draw_sprite("menuBackSPR", 0, 0, 0, 1.25, 1.25);
-    app._menu_rot += 0.125;
+void draw_app_background(Graphics& gfx, SharedLook& look) {
+    gfx.draw_sprite("menuBackSPR", 0, 0, 0, 1.25, 1.25);
+    look._menu_rot += 0.125;
     // The star turns clockwise: drawing angles run counter-clockwise.
-    app.gfx.draw_sprite("Sprite20_1", 0, canvas_width / 2.0, canvas_height / 2.0, 5, 5,
-                        -app._menu_rot, c_white, 0.3);
+    gfx.draw_sprite("Sprite20_1", 0, canvas_width / 2.0, canvas_height / 2.0, 5, 5,
+                    -look._menu_rot, c_white, 0.3);
 }
 
-void draw_back_button(App& app, double x, double y) {
-    draw_back_disc(app.gfx, x, y);
+void draw_back_button(Ui& ui, const SharedLook& look, Ads ads, Navigation& nav, double x,
+                      double y) {
+    draw_back_disc(ui.gfx, x, y);
     const ControlTouch touch =
-        touch_button(app, Rect::centred(x, y, 2 * back_radius, 2 * back_radius));
+        touch_button(ui, back_label, Rect::centred(x, y, 2 * back_radius, 2 * back_radius));
     if (touch.over) {
-        app.gfx.draw_circle(x, y, back_radius, app.labe_main_color, 0.3, false);
+        ui.gfx.draw_circle(x, y, back_radius, look.labe_main_color, 0.3, false);
     }
     if (touch.released) {
-        remove_banner(ads_of(app));
-        app.state = Screen::list;
+        remove_banner(ads);
+        nav.navigate_to(Screen::list);
     }
 }
 
-void back_from_about_setting(App& app) {
-    draw_back_button(app, 60, 60);
+void back_from_about_setting(Ui& ui, const SharedLook& look, Ads ads, Navigation& nav) {
+    draw_back_button(ui, look, ads, nav, 60, 60);
 }
 
 }  // namespace rafilon

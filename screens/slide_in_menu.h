@@ -1,19 +1,48 @@
 // The reading screen's slide-in menu: seek, share, pause and resume, back to the list.
 #pragma once
 
-#include "platform/types.h"
+#include <array>
+#include <string>
+
+#include "ads/ad_layer.h"
+#include "audio/playback.h"
+#include "platform/field_list.h"
+#include "platform/share.h"
+#include "screens/touch.h"
 
 namespace rafilon {
 
-struct App;
+using MenuLabels = std::array<Text, 6>;
 
+#define RAFILON_SLIDE_IN_MENU_FIELDS(FIELD)                              \
+    FIELD(bool, slidemenu, false)  /* set while the menu is open */     \
+    FIELD(double, xx_slide, 1000)  /* the panel's slide position */     \
+    FIELD(MenuLabels, item, {})    /* labels in entries 1, 4 and 5 */
+
+struct SlideInMenu {
+    RAFILON_SLIDE_IN_MENU_FIELDS(RAFILON_DECLARE_FIELD)
+};
+
+// What the reader asked for that reaches beyond the menu.
+enum class MenuRequest { none, back_to_list };
+
+// What the menu works on, besides itself.
+struct MenuContext {
+    Playback& playback;
+    ExtAudio& audio;
+    Ads ads;
+    Share& share;
+    const Text& heading;   // the surah's title, " - " and the app title, a display string
+    const std::string& spoken_heading;  // the same in reading order
+    const Text& raw_text;  // the surah's text, which the share item sends
+};
+
+// Makes the items' labels.
+void init_slide_in_menu(SlideInMenu& menu);
 // The menu button and, while the menu is open, the panel with its seek bar and
 // items; the last thing the reading screen draws.
-void draw_slide_in_app(App& app);
+MenuRequest draw_slide_in_app(Ui& ui, SlideInMenu& menu, const MenuContext& context);
 // Hands the heading and the raw text to the system's share sheet; returns at once.
-void share_text_scr(App& app, const Text& title, const Text& text);
-// The title of the surah on screen, " - " and the app title, as one display
-// string: the reading screen's header and the menu's top line.
-Text surah_heading(const App& app);
+void share_text_scr(Share& share, const Text& title, const Text& text);
 
 }  // namespace rafilon

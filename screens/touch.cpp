@@ -1,64 +1,87 @@
 #include "screens/touch.h"
 
-#include "app/app.h"
-#include "screens/drag_scroll.h"
-
 namespace rafilon {
+
+void Ui::begin_frame(const Finger& frame_finger) {
+    finger = frame_finger;
+    controls.clear();
+    press_placed = false;
+    release_taken = false;
+    if (finger.pressed) {
+        pressed_control.clear();
+    }
+}
+
+bool left_mouse_realased(const Ui& ui) {
+    return ui.finger.released;
+}
+
+bool left_mouse_pressed(const Ui& ui) {
+    return ui.finger.pressed;
+}
+
+bool left_mouse(const Ui& ui) {
+    return ui.finger.held;
+}
+
+bool check_touch(const Ui& ui, const Rect& box) {
+    return box.strictly_contains(ui.finger.x, ui.finger.y);
+}
 
 namespace {
 
-// The release of this frame, if no control has taken it yet; taking it when WANTED.
-bool take_release(App& app, bool wanted) {
-    if (!wanted || app.release_taken || !left_mouse_realased(app)) {
-        return false;
+// MAY_ACT false: the control is told of no release, and leaves it to others.
+ControlTouch touch_with(Ui& ui, const Control& control, bool may_act) {
+    ui.controls.push_back(control);
+    ControlTouch touch;
+    touch.over = check_touch(ui, control.rect);
+    if (touch.over && left_mouse_pressed(ui) && !ui.press_placed) {
+        ui.press_placed = true;
+        ui.pressed_control = control.label;
     }
-    app.release_taken = true;
-    return true;
+    const bool owns_press = !ui.pressed_control.empty() && ui.pressed_control == control.label;
+    if (touch.over && owns_press && may_act && left_mouse_realased(ui) && !ui.release_taken) {
+        ui.release_taken = true;
+        touch.released = true;
+    }
+    return touch;
 }
 
-ControlTouch touch_control(App& app, const Rect& box, bool only_taps) {
-    ControlTouch touch;
-    touch.over = check_touch(app, box);
-    touch.released = take_release(app, touch.over && (!only_taps || slide_can_touch(app)));
-    return touch;
+Control button(const std::string& label, const Rect& box) {
+    Control control;
+    control.label = label;
+    control.rect = box;
+    return control;
 }
 
 }  // namespace
 
-bool left_mouse_realased(const App& app) {
-    return app.p.finger.released;
+ControlTouch touch_control(Ui& ui, const Control& control) {
+    return touch_with(ui, control, true);
 }
 
-bool left_mouse_pressed(const App& app) {
-    return app.p.finger.pressed;
+ControlTouch touch_button(Ui& ui, const std::string& label, const Rect& box) {
+    return touch_with(ui, button(label, box), true);
 }
 
-bool left_mouse(const App& app) {
-    return app.p.finger.held;
+ControlTouch touch_tap(Ui& ui, const std::string& label, const Rect& box, bool tap_still) {
+    return touch_with(ui, button(label, box), tap_still);
 }
 
-bool check_touch(const App& app, double left, double top, double right, double bottom) {
-    return check_touch(app, Rect{left, top, right, bottom});
+void declare_text(Ui& ui, ControlRole role, const std::string& label, const Rect& box) {
+    Control control;
+    control.role = role;
+    control.label = label;
+    control.rect = box;
+    ui.controls.push_back(control);
 }
 
-bool check_touch(const App& app, const Rect& box) {
-    return box.strictly_contains(app.p.finger.x, app.p.finger.y);
-}
-
-bool check_touch_gui(const App& app, double left, double top, double right, double bottom) {
-    return Rect{left, top, right, bottom}.strictly_contains(app.p.finger.gui_x, app.p.finger.gui_y);
-}
-
-ControlTouch touch_button(App& app, const Rect& box) {
-    return touch_control(app, box, false);
-}
-
-ControlTouch touch_tap(App& app, const Rect& box) {
-    return touch_control(app, box, true);
-}
-
-bool release_outside(App& app, const Rect& box) {
-    return take_release(app, !check_touch(app, box));
+bool release_outside(Ui& ui, const Rect& box) {
+    if (ui.release_taken || !left_mouse_realased(ui) || check_touch(ui, box)) {
+        return false;
+    }
+    ui.release_taken = true;
+    return true;
 }
 
 }  // namespace rafilon

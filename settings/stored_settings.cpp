@@ -1,10 +1,6 @@
 #include "settings/stored_settings.h"
 
-#include <utility>
-
-#include "app/app.h"
 #include "catalogue/reciter_table.h"
-#include "catalogue/table_index.h"
 #include "platform/utf8.h"
 #include "text/display_string.h"
 
@@ -17,71 +13,113 @@ const char* const reader_file = "reader_audio.ini";
 const char* const reader_section = "reader";
 const char* const value_key = "v";
 
-const std::array<std::pair<Text SettingsFields::*, const char*>, 6> toggle_labels = {{
-    {&SettingsFields::_keep_screen_title, "عدم اطفاء الشاشة"},
-    {&SettingsFields::_go_reader_title, "انتقال الى القارئ التالي عند الانتهاء "},
-    {&SettingsFields::_repeat_reader_title, "تكرار عند الانتهاء"},
-    {&SettingsFields::_naqsh_title, "اظهار النقش"},
-    {&SettingsFields::_candle_title, "اظهار الشمعة"},
-    {&SettingsFields::_textsize_title, "حجم الخط"},
+// One setting of the file "data": a section holding the key "v", the value of a
+// first launch, and the label of its control.
+struct StoredSetting {
+    Setting setting;
+    bool StoredSettings::*flag;  // nullptr for the text size
+    const char* section;
+    double fallback;
+    Text StoredSettings::*label;
+    const char* spoken_label;
+};
+const std::array<StoredSetting, 6> stored_settings = {{
+    {Setting::screen, &StoredSettings::screen, "SCREEN", 1, &StoredSettings::_keep_screen_title, "عدم اطفاء الشاشة"},
+    {Setting::go_reader, &StoredSettings::go_reader_var, "go_reader", 1, &StoredSettings::_go_reader_title,
+     "انتقال الى القارئ التالي عند الانتهاء "},
+    {Setting::repeat, &StoredSettings::repeat_var, "repeat_var", 0, &StoredSettings::_repeat_reader_title,
+     "تكرار عند الانتهاء"},
+    {Setting::naqsh, &StoredSettings::naqsh, "naqsh", 1, &StoredSettings::_naqsh_title, "اظهار النقش"},
+    {Setting::candle, &StoredSettings::candle, "candle", 1, &StoredSettings::_candle_title, "اظهار الشمعة"},
+    {Setting::text_size, nullptr, "_size_of_text", 1, &StoredSettings::_textsize_title, "حجم الخط"},
 }};
 
 const std::array<const char*, 3> text_size_labels = {"حجم صغير", "حجم وسط", "حجم كبير"};
 
-const StoredSetting* stored_setting_of(SettingField field) {
-    for (const StoredSetting& setting : stored_settings) {
-        if (setting.field == field) {
-            return &setting;
-        }
+const StoredSetting& stored_setting_of(Setting setting) {
+    return stored_settings[static_cast<std::size_t>(setting)];
+}
+
+// A stored text size: 0 and 1 their own, any other value the large one.
+int text_size_from_real(double stored) {
+    if (stored == 0) {
+        return 0;
     }
-    return nullptr;
+    return stored == 1 ? 1 : 2;
+}
+
+void set_from_real(StoredSettings& settings, const StoredSetting& stored, double value) {
+    if (stored.flag) {
+        settings.*stored.flag = is_set(value);
+    } else {
+        settings._size_of_text = text_size_from_real(value);
+    }
+}
+
+double as_real(const StoredSettings& settings, const StoredSetting& stored) {
+    if (stored.flag) {
+        return settings.*stored.flag ? 1 : 0;
+    }
+    return settings._size_of_text;
 }
 
 }  // namespace
 
-void setting_ini_scr(App& app) {
-    for (const auto& [field, text] : toggle_labels) {
-        app.*field = convert_to_ar_eng(from_utf8(text));
+bool& setting_flag(StoredSettings& settings, Setting setting) {
+    return settings.*stored_setting_of(setting).flag;
+}
+
+const Text& setting_label(const StoredSettings& settings, Setting setting) {
+    return settings.*stored_setting_of(setting).label;
+}
+
+const char* setting_spoken_label(Setting setting) {
+    return stored_setting_of(setting).spoken_label;
+}
+
+const char* text_size_spoken_label(int size) {
+    return text_size_labels[static_cast<std::size_t>(size)];
+}
+
+void setting_ini_scr(StoredSettings& settings, IniStore& ini, OsServices& os) {
+    for (const StoredSetting& stored : stored_settings) {
+        settings.*stored.label = convert_to_ar_eng(from_utf8(stored.spoken_label));
     }
-    IniStore& ini = app.p.ini;
     ini.ini_open(settings_file);
-    for (const StoredSetting& setting : stored_settings) {
-        app.*setting.field = ini.ini_read_real(setting.section, value_key, setting.fallback);
+    for (const StoredSetting& stored : stored_settings) {
+        set_from_real(settings, stored, ini.ini_read_real(stored.section, value_key, stored.fallback));
     }
     ini.ini_close();
-    apply_keep_screen_rule(app);
+    apply_keep_screen_rule(settings, os);
     for (std::size_t i = 0; i < text_size_labels.size(); ++i) {
-        app._textsize_type_arr[i] = convert_to_ar_eng(from_utf8(text_size_labels[i]));
+        settings._textsize_type_arr[i] = convert_to_ar_eng(from_utf8(text_size_labels[i]));
     }
 }
 
-void apply_keep_screen_rule(App& app) {
-    app.p.os.power_saving(!is_set(app.screen));
+void apply_keep_screen_rule(const StoredSettings& settings, OsServices& os) {
+    os.power_saving(!settings.screen);
 }
 
-void write_settings(App& app, std::initializer_list<SettingField> fields) {
-    IniStore& ini = app.p.ini;
+void write_settings(const StoredSettings& settings, IniStore& ini,
+                    std::initializer_list<Setting> settings_written) {
     ini.ini_open(settings_file);
-    for (SettingField field : fields) {
-        if (const StoredSetting* setting = stored_setting_of(field)) {
-            ini.ini_write_real(setting->section, value_key, app.*field);
-        }
+    for (Setting setting : settings_written) {
+        const StoredSetting& stored = stored_setting_of(setting);
+        ini.ini_write_real(stored.section, value_key, as_real(settings, stored));
     }
     ini.ini_close();
 }
 
-double read_reader_choice(App& app) {
-    IniStore& ini = app.p.ini;
+int read_reader_choice(IniStore& ini) {
     ini.ini_open(reader_file);
     const double stored = ini.ini_read_real(reader_section, value_key, 0);
     ini.ini_close();
     // An index outside the reciter table would be read past its end.
-    const auto listed = table_index(stored, reciter_entries.size());
-    return listed ? static_cast<double>(*listed) : 0;
+    const bool listed = stored >= 0 && stored < static_cast<double>(reciter_entries.size());
+    return listed ? static_cast<int>(stored) : 0;
 }
 
-void write_reader_choice(App& app, double reader_index) {
-    IniStore& ini = app.p.ini;
+void write_reader_choice(IniStore& ini, int reader_index) {
     ini.ini_open(reader_file);
     ini.ini_write_real(reader_section, value_key, reader_index);
     ini.ini_close();

@@ -1,45 +1,62 @@
-// The settings file "data" and the reader choice file "reader_audio.ini".
+// The settings file "data" and the reader choice file "reader_audio.ini". The
+// files hold reals; the settings are flags and a size, turned into each other
+// here only.
 #pragma once
 
 #include <array>
 #include <initializer_list>
 
-#include "settings/settings_fields.h"
+#include "platform/field_list.h"
+#include "platform/ini_store.h"
+#include "platform/os_services.h"
+#include "platform/types.h"
 
 namespace rafilon {
 
-struct App;
+using TextSizeLabels = std::array<Text, 3>;
 
-using SettingField = double SettingsFields::*;
+#define RAFILON_SETTINGS_FIELDS(FIELD)                                        \
+    FIELD(bool, screen, true)         /* keep the display awake */            \
+    FIELD(bool, go_reader_var, true)  /* go on to the next surah at the end */ \
+    FIELD(bool, repeat_var, false)    /* play the surah again at the end */   \
+    FIELD(bool, naqsh, true)          /* show the turning ornament */         \
+    FIELD(bool, candle, true)         /* show the candle */                   \
+    FIELD(int, _size_of_text, 1)      /* 0 small, 1 medium, 2 large */        \
+    FIELD(Text, _keep_screen_title, {})                                       \
+    FIELD(Text, _go_reader_title, {})                                         \
+    FIELD(Text, _repeat_reader_title, {})                                     \
+    FIELD(Text, _naqsh_title, {})                                             \
+    FIELD(Text, _candle_title, {})                                            \
+    FIELD(Text, _textsize_title, {})                                          \
+    FIELD(TextSizeLabels, _textsize_type_arr, {})
 
-// One setting of the file "data": a section holding the key "v".
-struct StoredSetting {
-    const char* section;
-    SettingField field;
-    double fallback;  // the value of a first launch, also the field's initial value
+// The six settings with their labels. They start at their first-launch values
+// and are loaded by setting_ini_scr.
+struct StoredSettings {
+    RAFILON_SETTINGS_FIELDS(RAFILON_DECLARE_FIELD)
 };
 
-// The six settings in the order they are loaded.
-inline constexpr std::array<StoredSetting, 6> stored_settings = {{
-    {"SCREEN", &SettingsFields::screen, 1},
-    {"go_reader", &SettingsFields::go_reader_var, 1},
-    {"repeat_var", &SettingsFields::repeat_var, 0},
-    {"naqsh", &SettingsFields::naqsh, 1},
-    {"candle", &SettingsFields::candle, 1},
-    {"_size_of_text", &SettingsFields::_size_of_text, 1},
-}};
+// The six settings, in the order they are loaded.
+enum class Setting { screen, go_reader, repeat, naqsh, candle, text_size };
 
-// Loads the six settings, builds the settings labels, applies the keep-screen rule.
-void setting_ini_scr(App& app);
+// Loads the six settings, builds their labels, applies the keep-screen rule.
+void setting_ini_scr(StoredSettings& settings, IniStore& ini, OsServices& os);
 // Power saving off while the keep-screen setting is on, on otherwise.
-void apply_keep_screen_rule(App& app);
-// Writes the current values of FIELDS, in the order given, between one open and
-// one close of "data": one field for a toggle, two for go-next with repeat (the
-// toggled setting first).
-void write_settings(App& app, std::initializer_list<SettingField> fields);
+void apply_keep_screen_rule(const StoredSettings& settings, OsServices& os);
+// Writes the current values of SETTINGS_WRITTEN, in the order given, between one
+// open and one close of "data".
+void write_settings(const StoredSettings& settings, IniStore& ini,
+                    std::initializer_list<Setting> settings_written);
+// The label of a toggle, and the label in reading order, as a screen reader says it.
+const Text& setting_label(const StoredSettings& settings, Setting setting);
+const char* setting_spoken_label(Setting setting);
+const char* text_size_spoken_label(int size);
+// The flag of a toggle (every setting but the text size).
+bool& setting_flag(StoredSettings& settings, Setting setting);
+
 // The stored reader index; 0 when the file holds no whole number from 0 to the
 // last reciter (a fraction inside that range is cut to its whole part).
-double read_reader_choice(App& app);
-void write_reader_choice(App& app, double reader_index);
+int read_reader_choice(IniStore& ini);
+void write_reader_choice(IniStore& ini, int reader_index);
 
 }  // namespace rafilon

@@ -68,7 +68,10 @@ TextArray split_lines(const Text& text) {
 }
 
 TextArray get_arabic_text_lines(const Text& text, double budget) {
-    const Text broken = break_arabic_text(text, budget);
+    return convert_lines_to_ar_eng(break_arabic_text(text, budget));
+}
+
+TextArray convert_lines_to_ar_eng(const Text& broken) {
     TextArray lines;
     lines.reserve(line_count(broken));
     for_each_line(broken, [&](const char32_t* first, const char32_t* last) {

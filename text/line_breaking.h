@@ -11,5 +11,7 @@ Text break_arabic_text(const Text& text, double budget);
 TextArray split_lines(const Text& text);
 // The display strings of the lines of TEXT broken by BUDGET, first line first.
 TextArray get_arabic_text_lines(const Text& text, double budget);
+// The display strings of the pieces of BROKEN between its newlines.
+TextArray convert_lines_to_ar_eng(const Text& broken);
 
 }  // namespace rafilon

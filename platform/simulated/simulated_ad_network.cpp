@@ -112,6 +112,10 @@ bool SimulatedAdNetwork::take_touch(const Finger& finger) {
     return interstitial_left_ > 0;
 }
 
+bool SimulatedAdNetwork::covers_screen() const {
+    return form_left_ > 0 || interstitial_left_ > 0;
+}
+
 void SimulatedAdNetwork::draw(Graphics& gfx) {
     const BlendScope blend(gfx, Blend::alpha);
     if (banner_visible()) {

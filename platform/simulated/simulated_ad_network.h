@@ -28,6 +28,7 @@ class SimulatedAdNetwork : public AdNetwork {
     void advance_frame() override;
     void draw(Graphics& gfx) override;
     bool take_touch(const Finger& finger) override;
+    bool covers_screen() const override;
 
     // Frames the consent form waits before it answers by itself (headless runs).
     static constexpr int form_answer_frames = 30;

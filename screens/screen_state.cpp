@@ -1,4 +1,4 @@
-#include "app/screen_state.h"
+#include "screens/screen_state.h"
 
 #include <array>
 #include <utility>

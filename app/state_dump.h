@@ -1,0 +1,13 @@
+// The state dump: every field of the app's parts under its own name, in one
+// flat JSON object, with what is on screen under "controls".
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "app/app.h"
+
+namespace rafilon {
+
+nlohmann::json dump_state(const App& app);
+
+}  // namespace rafilon

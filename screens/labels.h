@@ -1,0 +1,13 @@
+// The texts that label the controls drawn as pictures, as a screen reader says them.
+#pragma once
+
+namespace rafilon {
+
+inline constexpr const char* settings_label = "الضبط";
+inline constexpr const char* about_label = "حول التطبيق";
+inline constexpr const char* reader_chooser_label = "أختيار القارئ";
+inline constexpr const char* back_label = "رجوع";
+inline constexpr const char* menu_label = "القائمة";
+inline constexpr const char* seek_label = "موضع التلاوة";
+
+}  // namespace rafilon
