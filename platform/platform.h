@@ -5,7 +5,6 @@
 
 #include "platform/ad_network.h"
 #include "platform/call_log.h"
-#include "platform/engine_audio.h"
 #include "platform/ext_audio.h"
 #include "platform/graphics.h"
 #include "platform/ini_store.h"
@@ -22,7 +21,6 @@ struct Platform {
     IniStore& ini;
     OsServices& os;
     ExtAudio& audio;
-    EngineAudio& streams;
     Share& share;
     AdNetwork& ads;
     Keyboard& keyboard;

@@ -28,7 +28,6 @@ struct HeadlessDevices {
     IniFileStore ini;
     RecordingOs os;
     std::unique_ptr<ExtAudio> audio;
-    std::unique_ptr<EngineAudio> streams;
     RecordingShare share;
     SimulatedAdNetwork ads;
     NullKeyboard keyboard;

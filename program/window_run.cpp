@@ -8,7 +8,6 @@
 #include "platform/ini_file_store.h"
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/mixer_player.h"
-#include "platform/sdl/mixer_streams.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_keyboard.h"
 #include "platform/sdl/sdl_os.h"
@@ -57,11 +56,10 @@ int run_window(const WindowOptions& window, const HeadlessOptions& folders, std:
     IniFileStore ini(folders.data_dir);
     SdlOs os;
     MixerPlayer audio(folders.audio_dir);
-    MixerStreams streams(folders.audio_dir);
     SdlShare share(convert_to_ar_eng);
     SimulatedAdNetwork ads(AdScenario::test);
     SdlKeyboard keyboard;
-    Platform platform{gfx, finger, ini, os, audio, streams, share, ads, keyboard, log};
+    Platform platform{gfx, finger, ini, os, audio, share, ads, keyboard, log};
     const auto app = std::make_unique<EngineApp>(platform, finger);
     SdlInput input(*canvas);
     FingerTracker touch;

@@ -14,7 +14,6 @@
 #include "catalogue/track_names.h"
 #include "platform/finger_events.h"
 #include "platform/sdl/canvas.h"
-#include "platform/sdl/mixer_streams.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_keyboard.h"
 #include "platform/sdl/sdl_share.h"
@@ -63,11 +62,10 @@ struct WebRun {
           gfx(canvas->metrics()),
           ini(default_data_dir()),
           audio(describe_track),
-          streams(find_share_dir() + "/audio"),
           notice(convert_to_ar_eng),
           share(notice),
           ads(AdScenario::test),
-          platform{gfx, finger, ini, os, audio, streams, share, ads, keyboard, log},
+          platform{gfx, finger, ini, os, audio, share, ads, keyboard, log},
           app(std::make_unique<EngineApp>(platform, finger)),
           input(*canvas) {}
 
@@ -103,7 +101,6 @@ struct WebRun {
     WebIniStore ini;
     WebOs os;
     HtmlAudioPlayer audio;
-    MixerStreams streams;
     SdlShare notice;
     WebShare share;
     SimulatedAdNetwork ads;

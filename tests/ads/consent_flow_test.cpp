@@ -82,8 +82,8 @@ TEST(ConsentFlow, EachSequenceOfEventsEndsInItsStateAndCalls) {
         for (const Event& type : c.events) {
             Consent_social({g, t.ads}, t.os, AsyncEvent{type});
         }
-        EXPECT_EQ(g.consent_complete, c.outcome.consent_complete) << c.name;
-        EXPECT_EQ(g.ADMOB_Initialized, c.outcome.initialised) << c.name;
+        EXPECT_EQ(app.ad_layer.consent_complete, c.outcome.consent_complete) << c.name;
+        EXPECT_EQ(app.ad_layer.ADMOB_Initialized, c.outcome.initialised) << c.name;
         EXPECT_EQ(logged_calls(t.log), c.outcome.calls) << c.name;
     }
 }

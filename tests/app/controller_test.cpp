@@ -14,11 +14,11 @@ TEST(Controller, AdEventsReachTheHandlerOnlyOnTheReadingScreen) {
     const AsyncEvent banner_loaded{std::string(ad_event::banner_loaded)};
     for (Screen s :
          {Screen::list, Screen::about, Screen::select_reader, Screen::setting, Screen::tasbeeh}) {
-        t.app.state = s;
+        t.app.nav.state = s;
         main.async_event(banner_loaded);
         EXPECT_EQ(t.g.Banner_is_shown, 0) << screen_name(s);
     }
-    t.app.state = Screen::show;
+    t.app.nav.state = Screen::show;
     main.async_event(banner_loaded);
     EXPECT_EQ(t.g.Banner_is_shown, 1);
 }

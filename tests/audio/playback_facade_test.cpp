@@ -36,8 +36,8 @@ TEST(EndOfTrackMode, FollowsRepeatThenGoNext) {
     };
     for (const Case& c : {Case{1, 1, 1}, Case{1, 0, 1}, Case{0, 1, 2}, Case{0, 0, 0}}) {
         PlaybackFixture t;
-        t.app.repeat_var = c.repeat_var;
-        t.app.go_reader_var = c.go_reader_var;
+        t.app.settings.repeat_var = c.repeat_var;
+        t.app.settings.go_reader_var = c.go_reader_var;
         t.frame();
         EXPECT_EQ(t.g.sound_playback_proprties, c.mode)
             << "repeat " << c.repeat_var << ", go next " << c.go_reader_var;
@@ -46,7 +46,7 @@ TEST(EndOfTrackMode, FollowsRepeatThenGoNext) {
 
 TEST(EndOfTrackMode, ReachesThePlayerOneFrameLateAndIsLoggedOnChange) {
     PlaybackFixture t;
-    t.app.go_reader_var = 0;
+    t.app.settings.go_reader_var = 0;
     t.open(0);
     t.frame();
     EXPECT_EQ(t.audio.held_mode, 2);  // the first frame sends the mode left before it
@@ -63,11 +63,11 @@ TEST(EndOfTrackMode, PlayHandsOverTheModeLeftByTheLastReadingFrame) {
     t.open(0);
     EXPECT_EQ(t.audio.last_play_mode, 2);  // before any reading frame
 
-    t.app.repeat_var = 1;
+    t.app.settings.repeat_var = 1;
     t.frame();
-    t.app.state = Screen::list;
-    t.app.repeat_var = 0;  // changed on a later screen: not worked out yet
-    t.app.go_reader_var = 0;
+    t.app.nav.state = Screen::list;
+    t.app.settings.repeat_var = 0;  // changed on a later screen: not worked out yet
+    t.app.settings.go_reader_var = 0;
     t.open(1);
     EXPECT_EQ(t.audio.last_play_mode, 1);
 }
@@ -77,10 +77,10 @@ TEST(EndOfPlayback, TheHundredAndFirstFrameWithoutPlaybackReturnsToTheList) {
     t.open(0);
     t.audio.length = 0;  // a track that never gets a length
     t.frames(100);
-    EXPECT_EQ(t.app.state, Screen::show);
+    EXPECT_EQ(t.app.nav.state, Screen::show);
     EXPECT_EQ(t.audio.stops, 0);
     t.frame();
-    EXPECT_EQ(t.app.state, Screen::list);
+    EXPECT_EQ(t.app.nav.state, Screen::list);
     EXPECT_EQ(t.audio.stops, 1);
     EXPECT_EQ(t.calls("extaudio_stop").size(), 1u);
 }
@@ -90,15 +90,15 @@ TEST(EndOfPlayback, PausedFramesDoNotCount) {
     t.open(0);
     t.audio.length = 30;
     t.audio.playing = 0;
-    t.app.PausePlay = 1;
+    t.app.playback.PausePlay = 1;
     t.frames(5000);
-    EXPECT_EQ(t.app.is_stopped_timer, 0);
-    EXPECT_EQ(t.app.state, Screen::show);
-    t.app.PausePlay = 0;
+    EXPECT_EQ(t.app.playback.is_stopped_timer, 0);
+    EXPECT_EQ(t.app.nav.state, Screen::show);
+    t.app.playback.PausePlay = 0;
     t.frames(100);
-    EXPECT_EQ(t.app.state, Screen::show);
+    EXPECT_EQ(t.app.nav.state, Screen::show);
     t.frame();
-    EXPECT_EQ(t.app.state, Screen::list);
+    EXPECT_EQ(t.app.nav.state, Screen::list);
 }
 
 TEST(EndOfPlayback, FramesWithoutPlaybackAddUpAcrossTracks) {
@@ -112,12 +112,12 @@ TEST(EndOfPlayback, FramesWithoutPlaybackAddUpAcrossTracks) {
     t.frames(300);
     t.audio.playing = 0;
     t.frames(40);
-    EXPECT_EQ(t.app.state, Screen::show);
+    EXPECT_EQ(t.app.nav.state, Screen::show);
     t.frame();
-    EXPECT_EQ(t.app.state, Screen::list);
+    EXPECT_EQ(t.app.nav.state, Screen::list);
 
     t.open(1);  // only a new start resets the count
-    EXPECT_EQ(t.app.is_stopped_timer, 0);
+    EXPECT_EQ(t.app.playback.is_stopped_timer, 0);
 }
 
 TEST(EndOfPlayback, NoLengthMeansNoPositionAndNotPlaying) {
@@ -128,14 +128,14 @@ TEST(EndOfPlayback, NoLengthMeansNoPositionAndNotPlaying) {
     t.frame();
     EXPECT_FALSE(e_get_positions(t.app).has_value());
     EXPECT_FALSE(e_is_playing(t.app).has_value());
-    EXPECT_EQ(t.app.is_stopped_timer, 1);
+    EXPECT_EQ(t.app.playback.is_stopped_timer, 1);
 
     t.audio.length = 30;
     t.audio.position = std::nullopt;
     t.frame();
     EXPECT_EQ(e_get_positions(t.app), 0);
     EXPECT_EQ(e_is_playing(t.app), 1);
-    EXPECT_EQ(t.app.is_stopped_timer, 1);
+    EXPECT_EQ(t.app.playback.is_stopped_timer, 1);
 }
 
 // The fields a prepared surah leaves, from a record of its own.
@@ -146,11 +146,11 @@ struct Prepared {
 };
 Prepared prepared(double index, double size_of_text) {
     testing::TestPlatform other;
-    other.app._size_of_text = size_of_text;
+    other.app.settings._size_of_text = size_of_text;
     Prepared p{update_sura_string(other.app, index), {}, 0, 0};
-    p.lines = other.app._duaa_array;
-    p.scale = other.app._duaa_sc;
-    p.height = other.app._text_height;
+    p.lines = other.app.catalogue.lines._duaa_array;
+    p.scale = other.app.catalogue.lines._duaa_sc;
+    p.height = other.app.catalogue.lines._text_height;
     return p;
 }
 
@@ -160,41 +160,41 @@ TEST(TrackChange, FollowsThePlayerAndPreparesTheNewSurah) {
     t.audio.current_index = 2;
     t.audio.length = 40;
     t.frame();
-    t.app._size_of_text = 0;
-    t.app.str = U"before";
+    t.app.settings._size_of_text = 0;
+    t.app.catalogue.lines.str = U"before";
     t.audio.current_index = 3;
     e_length(t.app);
     e_audio_changed_in_background(t.app);
 
-    EXPECT_EQ(t.app.selected_sura_ii, 3);
-    EXPECT_EQ(t.app.e_inner_selected_ii, 3);
-    EXPECT_EQ(t.app.length, 0);
+    EXPECT_EQ(t.app.reading.selected_sura_ii, 3);
+    EXPECT_EQ(t.app.playback.e_inner_selected_ii, 3);
+    EXPECT_EQ(t.app.playback.length, 0);
     const Prepared expected = prepared(3, 0);
     ASSERT_FALSE(expected.str.empty());
-    EXPECT_EQ(t.app.str, expected.str);
-    EXPECT_EQ(t.app.str, quran_get_sura_strings(3));
-    EXPECT_EQ(t.app._duaa_array, expected.lines);
-    EXPECT_EQ(t.app._duaa_sc, expected.scale);
-    EXPECT_EQ(t.app._text_height, expected.height);
+    EXPECT_EQ(t.app.catalogue.lines.str, expected.str);
+    EXPECT_EQ(t.app.catalogue.lines.str, quran_get_sura_strings(3));
+    EXPECT_EQ(t.app.catalogue.lines._duaa_array, expected.lines);
+    EXPECT_EQ(t.app.catalogue.lines._duaa_sc, expected.scale);
+    EXPECT_EQ(t.app.catalogue.lines._text_height, expected.height);
 }
 
 TEST(TrackChange, TheFirstFrameAfterStartingPreparesTheSurahAgain) {
     PlaybackFixture t;
     t.open(5);
     t.audio.current_index = 5;
-    t.app.str = U"before";
+    t.app.catalogue.lines.str = U"before";
     EXPECT_TRUE(e_selected_ii_is_changed(t.app));
     t.frame();
-    EXPECT_EQ(t.app.selected_sura_ii, 5);
-    EXPECT_EQ(t.app.str, quran_get_sura_strings(5));
+    EXPECT_EQ(t.app.reading.selected_sura_ii, 5);
+    EXPECT_EQ(t.app.catalogue.lines.str, quran_get_sura_strings(5));
 
     PlaybackFixture u;
     u.open(0);
     u.audio.current_index = 0;
-    u.app.str = U"before";
+    u.app.catalogue.lines.str = U"before";
     EXPECT_FALSE(e_selected_ii_is_changed(u.app));
     u.frame();
-    EXPECT_EQ(u.app.str, U"before");
+    EXPECT_EQ(u.app.catalogue.lines.str, U"before");
 }
 
 TEST(TrackChange, AnIndexOutsideTheCatalogueIsIgnored) {
@@ -203,20 +203,20 @@ TEST(TrackChange, AnIndexOutsideTheCatalogueIsIgnored) {
         t.open(2);
         t.audio.current_index = 2;
         t.frame();
-        t.app.str = U"before";
+        t.app.catalogue.lines.str = U"before";
         t.audio.current_index = reported;
         EXPECT_FALSE(e_selected_ii_is_changed(t.app)) << reported;
         t.frame();
-        EXPECT_EQ(t.app.selected_sura_ii, 2) << reported;
-        EXPECT_EQ(t.app.e_inner_selected_ii, 2) << reported;
-        EXPECT_EQ(t.app.str, U"before") << reported;
+        EXPECT_EQ(t.app.reading.selected_sura_ii, 2) << reported;
+        EXPECT_EQ(t.app.playback.e_inner_selected_ii, 2) << reported;
+        EXPECT_EQ(t.app.catalogue.lines.str, U"before") << reported;
     }
     PlaybackFixture shorter;  // a list of three tracks: index 5 names none of them
     shorter.g.audio_filename_arr.resize(3);
     shorter.open(0);
     shorter.audio.current_index = 5;
     shorter.frame();
-    EXPECT_EQ(shorter.app.e_inner_selected_ii, 0);
+    EXPECT_EQ(shorter.app.playback.e_inner_selected_ii, 0);
 }
 
 TEST(Facade, MenuCallsReachThePlayerAndTheLog) {
@@ -241,9 +241,9 @@ TEST(Facade, MenuCallsReachThePlayerAndTheLog) {
 
 TEST(Facade, CurrentReaderIsTheCataloguePathOfTheSurahOnScreen) {
     PlaybackFixture t;
-    t.app.selected_sura_ii = 10;
+    t.app.reading.selected_sura_ii = 10;
     EXPECT_EQ(e_get_current_reader(t.app), "reader/077.ogg");
-    t.app.selected_sura_ii = -1;
+    t.app.reading.selected_sura_ii = -1;
     EXPECT_EQ(e_get_current_reader(t.app), "");
 }
 

@@ -1,10 +1,11 @@
-// Facade tests: a state record over the scripted player, with a catalogue of
+// Facade tests: the app over the scripted player, with a catalogue of
 // eleven tracks, and the reading screen's four audio calls of one frame.
 #pragma once
 
 #include <cstdio>
 #include <string>
 
+#include "app/surah_session.h"
 #include "audio/playback.h"
 #include "tests/support/test_platform.h"
 
@@ -18,25 +19,22 @@ inline std::string track_of(const std::string& key, int index) {
 
 struct PlaybackFixture : TestPlatform {
     PlaybackFixture() {
-        e_quran_nuvira_create_array(app);
+        e_quran_nuvira_create_array(app.playback, app.catalogue.tracks);
         for (int i = 0; i < 11; ++i) {
-            g.audio_filename_arr.push_back(track_of("reader", i));
-            g.audio_reader_names.push_back(U"title");
+            app.catalogue.tracks.push_back({i, 0, track_of("reader", i), U"title", U"title"});
         }
-        app.state = Screen::show;
+        app.nav.state = Screen::show;
     }
     // Opens surah INDEX as a tap in the list does, then starts its track.
     void open(int index) {
-        app.selected_sura_ii = index;
-        app.PausePlay = 0;
-        e_play(app, e_get_current_reader(app));
+        app.reading.selected_sura_ii = index;
+        app.playback.PausePlay = false;
+        e_play(app.playback, audio, app.catalogue.tracks, index);
     }
     // One frame of the reading screen, audio part only.
     void frame() {
-        e_length(app);
-        e_audio_changed_in_background(app);
-        e_send_to_java(app);
-        e_check_end_rizur_nuvira_apps(app);
+        follow_playback(app);
+        app.nav.apply_request();
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {

@@ -107,12 +107,12 @@ TEST(SimulatedPlayer, TheReadingScreenFollowsItAndEndsWithIt) {
     Platform platform{t.gfx,     t.finger, t.ini, t.os,       player,
                       t.streams, t.share,  t.ads, t.keyboard, t.log};
     App app{platform, t.g};
-    app.state = Screen::show;
+    app.nav.state = Screen::show;
     for (int i = 0; i < 11; ++i) {
         t.g.audio_filename_arr[static_cast<size_t>(i)] = placeholder_track(i);
     }
-    app.go_reader_var = 1;
-    app.selected_sura_ii = 9;
+    app.settings.go_reader_var = 1;
+    app.reading.selected_sura_ii = 9;
     e_play(app, e_get_current_reader(app));
     auto frame = [&] {
         e_length(app);
@@ -124,16 +124,16 @@ TEST(SimulatedPlayer, TheReadingScreenFollowsItAndEndsWithIt) {
     for (int i = 0; i < 121; ++i) {
         frame();
     }
-    EXPECT_EQ(app.selected_sura_ii, 10);
-    EXPECT_EQ(app.state, Screen::show);
+    EXPECT_EQ(app.reading.selected_sura_ii, 10);
+    EXPECT_EQ(app.nav.state, Screen::show);
     // Each frame that found a change of track had no length yet: two so far.
-    EXPECT_EQ(app.is_stopped_timer, 2);
+    EXPECT_EQ(app.playback.is_stopped_timer, 2);
     int frames = 0;
-    while (app.state == Screen::show && frames < 1000) {
+    while (app.nav.state == Screen::show && frames < 1000) {
         frame();
         ++frames;
     }
-    EXPECT_EQ(app.state, Screen::list);
+    EXPECT_EQ(app.nav.state, Screen::list);
     EXPECT_EQ(frames, 119 + 99);  // the rest of the last track, then the count passes 100
 }
 

@@ -24,17 +24,17 @@ std::string three_digits(int n) {
 TEST(Reciters, FiveReciterKeysAndHonouredArabicNames) {
     testing::TestPlatform t;
     MainObject(t.app).create();
-    ASSERT_EQ(t.app._reader_quran_array.size(), 5u);
-    ASSERT_EQ(t.app._reader_name.size(), 5u);
+    ASSERT_EQ(t.app.catalogue._reader_quran_array.size(), 5u);
+    ASSERT_EQ(t.app.catalogue._reader_name.size(), 5u);
     std::set<std::string> keys;
     for (std::size_t r = 0; r < 5; ++r) {
         const std::string key = reciter_entries[r].folder_key;
-        EXPECT_EQ(t.app._reader_quran_array[r], key);
+        EXPECT_EQ(t.app.catalogue._reader_quran_array[r], key);
         EXPECT_EQ(key.find_first_not_of("abcdefghijklmnopqrstuvwxyz_"), std::string::npos) << key;
         keys.insert(key);
         const Text name = from_utf8(reciter_entries[r].name);
         EXPECT_EQ(name.rfind(U"الشيخ ", 0), 0u) << key;
-        EXPECT_EQ(t.app._reader_name[r], convert_to_ar_eng(name));
+        EXPECT_EQ(t.app.catalogue._reader_name[r], convert_to_ar_eng(name));
         EXPECT_EQ(get_audio_reader(t.app, static_cast<double>(r)), key);
     }
     EXPECT_EQ(keys.size(), 5u);
@@ -54,7 +54,7 @@ TEST(TrackCatalogue, EachReciterHasElevenTracksWithTitles) {
             const auto at = static_cast<std::size_t>(i);
             EXPECT_EQ(t.g.audio_filename_arr[at], key + "/" + three_digits(67 + i) + ".ogg");
             EXPECT_EQ(t.g.audio_reader_names[at],
-                      convert_to_ar_eng(get_sura_name(67 + i)) + t.app._sura_title);
+                      convert_to_ar_eng(get_sura_name(67 + i)) + t.app.catalogue._sura_title);
         }
     }
     EXPECT_TRUE(t.calls("extaudio_play").empty() && t.calls("extaudio_stop").empty());
@@ -98,12 +98,12 @@ TEST(SurahLines, TheTextSizeChoosesScaleBudgetAndPitch) {
     };
     for (const Case& c : cases) {
         testing::TestPlatform t;
-        t.app._size_of_text = c.size_of_text;
+        t.app.settings._size_of_text = c.size_of_text;
         const Text raw = update_sura_string(t.app, 3);
         EXPECT_EQ(raw, quran_get_sura_strings(3)) << c.size_of_text;
-        EXPECT_EQ(t.app._duaa_sc, c.scale) << c.size_of_text;
-        EXPECT_EQ(t.app._text_height, c.pitch) << c.size_of_text;
-        EXPECT_EQ(t.app._duaa_array, get_arabic_text_lines(raw, c.budget)) << c.size_of_text;
+        EXPECT_EQ(t.app.catalogue.lines._duaa_sc, c.scale) << c.size_of_text;
+        EXPECT_EQ(t.app.catalogue.lines._text_height, c.pitch) << c.size_of_text;
+        EXPECT_EQ(t.app.catalogue.lines._duaa_array, get_arabic_text_lines(raw, c.budget)) << c.size_of_text;
     }
 }
 
@@ -112,7 +112,7 @@ TEST(SurahLines, AnIndexOutsideTheElevenGivesNoTextAndNoLines) {
     update_sura_string(t.app, 0);
     for (double index : {11.0, -1.0, std::nan("")}) {
         EXPECT_EQ(update_sura_string(t.app, index), Text()) << index;
-        EXPECT_TRUE(t.app._duaa_array.empty()) << index;
+        EXPECT_TRUE(t.app.catalogue.lines._duaa_array.empty()) << index;
     }
 }
 

@@ -63,8 +63,6 @@ struct EngineRun : TestDevices {
         return false;
     }
 
-    Globals& g() { return app.globals; }
-
     EngineApp app{platform, finger};
     FingerTracker touch;
 };

@@ -34,7 +34,7 @@ TEST(LaunchGate, OpensByTheAdNetworksBehaviour) {
         EXPECT_GE(run.app.engine.launch_frames(), c.min_frames) << c.name;
         EXPECT_LE(run.app.engine.launch_frames(), c.max_frames) << c.name;
         EXPECT_EQ(run.count("ad_banner_create"), 1u) << c.name;
-        EXPECT_EQ(run.app.app.state, Screen::list) << c.name;
+        EXPECT_EQ(run.app.app.nav.state, Screen::list) << c.name;
         EXPECT_EQ(run.count("ad_consent_form_show"), c.form_shown ? 1u : 0u) << c.name;
     }
 }
@@ -66,7 +66,7 @@ TEST(LaunchGate, GivesUpOnlyOnANetworkThatNeverReportedItsInitialisation) {
         }
         EXPECT_EQ(run.app.engine.launch_frames(), c.opens_at) << c.name;
         EXPECT_EQ(run.count("ad_banner_create"), c.banner ? 1u : 0u) << c.name;
-        EXPECT_EQ(run.app.app.state, Screen::list) << c.name;
+        EXPECT_EQ(run.app.app.nav.state, Screen::list) << c.name;
     }
 }
 
@@ -74,12 +74,12 @@ TEST(LaunchGate, AfterGivingUpTheAppRunsWithoutAdsEvenIfTheNetworkWakesUp) {
     EngineRun run(AdScenario::never);
     ASSERT_TRUE(run.open_gate());
     run.open_first_surah();
-    ASSERT_EQ(run.app.app.state, Screen::show);
+    ASSERT_EQ(run.app.app.nav.state, Screen::show);
     run.ads.send(ad_event::initialized);  // reaches the reading screen's handler, which ignores it
     run.frame();
     run.back_to_list();
-    ASSERT_EQ(run.app.app.state, Screen::list);
-    EXPECT_EQ(run.g().ADMOB_Initialized, 0);
+    ASSERT_EQ(run.app.app.nav.state, Screen::list);
+    EXPECT_EQ(app.ad_layer.ADMOB_Initialized, 0);
     for (const auto& entry : run.log.entries()) {
         const std::string call = entry["call"];
         EXPECT_TRUE(call.rfind("ad_", 0) != 0 || call == "ad_init") << call;
@@ -107,8 +107,8 @@ TEST_F(MainScreen, AStateChangeMidBranchIsDrawnFromTheNextFrame) {
     run.open_first_surah();
     // The tap's frame changed the state in the list's branch, whose rest still
     // ran: the list's header was drawn after it, and no reading page.
-    EXPECT_EQ(run.app.app.state, Screen::show);
-    EXPECT_EQ(run.app.app.selected_sura_ii, 0);
+    EXPECT_EQ(run.app.app.nav.state, Screen::show);
+    EXPECT_EQ(run.app.app.reading.selected_sura_ii, 0);
     EXPECT_TRUE(run.drew_sprite("Sprite20"));
     EXPECT_FALSE(run.drew_sprite("_page_spr"));
     run.frame();
@@ -152,11 +152,11 @@ TEST(InterstitialTouch, ATouchThatBeginsOnTheAdNeverReachesTheScreenUnderIt) {
         ASSERT_TRUE(run.open_gate());
         run.open_first_surah();
         run.back_to_list();
-        ASSERT_EQ(run.app.app.state, Screen::list);
+        ASSERT_EQ(run.app.app.nav.state, Screen::list);
         ASSERT_EQ(run.count("ad_interstitial_show"), 1u);
         run.frames(c.frames_before_tap);
         run.tap(150, 1180);  // the settings button
-        EXPECT_EQ(run.app.app.state == Screen::setting, c.reaches_app) << c.name;
+        EXPECT_EQ(run.app.app.nav.state == Screen::setting, c.reaches_app) << c.name;
     }
 }
 

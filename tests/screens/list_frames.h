@@ -20,14 +20,12 @@ constexpr float button_y(int i) {
 struct ListFrames {
     ListFrames() {
         main.create();
-        t.app._quran_emma_sura_filename.clear();
-        t.g.audio_filename_arr.clear();
-        t.g.audio_reader_names.clear();
+        TrackList& tracks = t.app.catalogue.tracks;
+        tracks.clear();
         for (int i = 0; i < 11; ++i) {
             const std::string path = "reader/0" + std::to_string(67 + i) + ".ogg";
-            t.app._quran_emma_sura_filename.push_back(path);
-            t.g.audio_filename_arr.push_back(path);
-            t.g.audio_reader_names.push_back(U"title " + Text(1, static_cast<char32_t>(U'a' + i)));
+            const Text title = U"title " + Text(1, static_cast<char32_t>(U'a' + i));
+            tracks.push_back({i, 0, path, title, title});
         }
     }
 

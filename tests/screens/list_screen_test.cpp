@@ -53,22 +53,22 @@ TEST(SuraList, ElevenButtonsFillTwoColumnsOfSixRows) {
 TEST(SuraList, TapOnEachSettledButtonOpensItsSurah) {
     for (int i = 0; i < 11; ++i) {
         ListFrames f;
-        f.t.g.ADMOB_Initialized = 1;
+        f.app.ad_layer.ADMOB_Initialized = 1;
         Banner_create(ads_of(f.t.app));
-        f.t.app.PausePlay = 1;
+        f.t.app.playback.PausePlay = 1;
         f.settle();
         f.tap(button_x(i) + 170, button_y(i) - 49);
-        EXPECT_EQ(f.t.app.state, Screen::show) << i;
-        EXPECT_EQ(f.t.app.selected_sura_ii, i);
-        EXPECT_EQ(f.t.app.str, quran_get_sura_strings(i)) << i;
-        EXPECT_EQ(f.t.app.PausePlay, 0);
-        EXPECT_EQ(f.t.app._y_slide, 0);
-        EXPECT_EQ(f.t.app.ytem, 300);
+        EXPECT_EQ(f.t.app.nav.state, Screen::show) << i;
+        EXPECT_EQ(f.t.app.reading.selected_sura_ii, i);
+        EXPECT_EQ(f.t.app.catalogue.lines.str, quran_get_sura_strings(i)) << i;
+        EXPECT_EQ(f.t.app.playback.PausePlay, 0);
+        EXPECT_EQ(f.t.app.scroll._y_slide, 0);
+        EXPECT_EQ(f.t.app.scroll.ytem, 300);
         ASSERT_EQ(f.t.calls("extaudio_play_local").size(), 1u) << i;
         EXPECT_EQ(f.t.audio.last_start, f.t.g.audio_filename_arr[i]);
         EXPECT_TRUE(f.t.ads.banner_visible());
         // The rest of the frame still drew the list, the tapped title highlighted.
-        EXPECT_EQ(title_colour(f, i), f.t.app._menu_text_col_over);
+        EXPECT_EQ(title_colour(f, i), f.t.app.look._menu_text_col_over);
         EXPECT_EQ(sprites_named(f, "menu_ico").size(), 3u);
     }
 }
@@ -88,9 +88,9 @@ TEST(SuraList, ReleaseOpensOnlyIfTheContentMovedLessThanFour) {
         f.press(x, y);
         f.move(x, y + c.drag);
         f.release(x, y + c.drag);
-        EXPECT_EQ(f.t.app.state, c.opens ? Screen::show : Screen::list) << c.drag;
-        EXPECT_EQ(f.t.app.selected_sura_ii, c.opens ? 2 : -1) << c.drag;
-        EXPECT_EQ(title_colour(f, 2), f.t.app._menu_text_col_over) << c.drag;
+        EXPECT_EQ(f.t.app.nav.state, c.opens ? Screen::show : Screen::list) << c.drag;
+        EXPECT_EQ(f.t.app.reading.selected_sura_ii, c.opens ? 2 : -1) << c.drag;
+        EXPECT_EQ(title_colour(f, 2), f.t.app.look._menu_text_col_over) << c.drag;
     }
 }
 
@@ -102,7 +102,7 @@ TEST(SuraList, TapWhileTheListStillGlidesInOpensNothing) {
         f.idle(frames);
         const double centre_at_release = 316 + 300 * std::pow(0.8, frames + 1);
         f.tap(button_x(0), static_cast<float>(centre_at_release));
-        EXPECT_EQ(f.t.app.state, frames == 13 ? Screen::show : Screen::list) << frames;
+        EXPECT_EQ(f.t.app.nav.state, frames == 13 ? Screen::show : Screen::list) << frames;
     }
 }
 
@@ -115,8 +115,8 @@ TEST(SuraList, ButtonCentredOnTheBandsEdgeIsHiddenAndCannotBeTapped) {
     for (const Case& c :
          {Case{-70, 0, false}, Case{-69.5, 0, true}, Case{100, 10, false}, Case{99.5, 10, true}}) {
         ListFrames f;
-        f.t.app._y_slide = c.offset;
-        f.t.app.can_click = c.offset;
+        f.t.app.scroll._y_slide = c.offset;
+        f.t.app.scroll.can_click = c.offset;
         const double centre = 300 + c.offset + 120 * (c.button / 2);
         f.t.finger_at(button_x(c.button), static_cast<float>(centre), false, false, true);
         f.t.gfx.clear();
@@ -126,7 +126,7 @@ TEST(SuraList, ButtonCentredOnTheBandsEdgeIsHiddenAndCannotBeTapped) {
             drawn |= s.y == static_cast<float>(centre);
         }
         EXPECT_EQ(drawn, c.shown) << c.offset;
-        EXPECT_EQ(f.t.app.selected_sura_ii, c.shown ? c.button : -1) << c.offset;
+        EXPECT_EQ(f.t.app.reading.selected_sura_ii, c.shown ? c.button : -1) << c.offset;
     }
 }
 
@@ -136,7 +136,7 @@ TEST(SuraList, TracksWithoutTitlesStillGetButtons) {
     f.settle();
     EXPECT_EQ(sprites_named(f, "buttonSPR").size(), 11u);
     f.tap(button_x(7), button_y(7));
-    EXPECT_EQ(f.t.app.selected_sura_ii, 7);
+    EXPECT_EQ(f.t.app.reading.selected_sura_ii, 7);
 }
 
 TEST(MenuButtons, ReleaseInsideTheSquareOpensTheirScreens) {
@@ -152,7 +152,7 @@ TEST(MenuButtons, ReleaseInsideTheSquareOpensTheirScreens) {
         ListFrames f;
         f.settle();
         f.tap(c.x, c.y);
-        EXPECT_EQ(f.t.app.state, c.to) << c.x << "," << c.y;
+        EXPECT_EQ(f.t.app.nav.state, c.to) << c.x << "," << c.y;
     }
 }
 
@@ -169,8 +169,8 @@ TEST(MenuButtons, TouchedIconShrinksTurnsAndTakesTheHighlight) {
     EXPECT_EQ(icons[0].tint, c_white);
     EXPECT_DOUBLE_EQ(icons[1].xscale, 0.9);
     EXPECT_EQ(icons[1].angle, 3);
-    EXPECT_EQ(icons[1].tint, f.t.app._menu_text_col_over);
-    EXPECT_EQ(f.t.app.state, Screen::list);
+    EXPECT_EQ(icons[1].tint, f.t.app.look._menu_text_col_over);
+    EXPECT_EQ(f.t.app.nav.state, Screen::list);
 }
 
 TEST(MenuButtons, ReleaseAfterADragFromTheListStillActs) {
@@ -179,30 +179,30 @@ TEST(MenuButtons, ReleaseAfterADragFromTheListStillActs) {
     f.press(button_x(8), button_y(8));
     f.move(380, 1000);
     f.release(380, 1180);
-    EXPECT_EQ(f.t.app.state, Screen::about);
-    EXPECT_EQ(f.t.app.selected_sura_ii, -1);
+    EXPECT_EQ(f.t.app.nav.state, Screen::about);
+    EXPECT_EQ(f.t.app.reading.selected_sura_ii, -1);
 }
 
 TEST(ListScreen, HidesTheBannerAndAdoptsTheChosenReciterEveryFrame) {
     ListFrames f;
-    f.t.g.ADMOB_Initialized = 1;
+    f.app.ad_layer.ADMOB_Initialized = 1;
     Banner_create(ads_of(f.t.app));
     show_banner(ads_of(f.t.app));
-    f.t.app.tmp_selected_reader_i = 3;
+    f.t.app.chooser.tmp_selected_reader_i = 3;
     f.idle();
     EXPECT_FALSE(f.t.ads.banner_visible());
-    EXPECT_EQ(f.t.app.selected_reader_i, 3);
+    EXPECT_EQ(f.t.app.catalogue.selected_reader_i, 3);
 }
 
 TEST(ListScreen, DecorationsDriftAndStartOverPastTheEdge) {
     ListFrames f;
-    f.t.app._menu_dalax = 800;
-    f.t.app._menu_dalax2 = 799;
+    f.t.app.list._menu_dalax = 800;
+    f.t.app.list._menu_dalax2 = 799;
     f.idle();
-    EXPECT_EQ(f.t.app._xcloud, 0.5);
-    EXPECT_EQ(f.t.app._menu_dalax, -500);
-    EXPECT_EQ(f.t.app._menu_dalax2, 800);
-    EXPECT_EQ(f.t.app._menu_rot, 0.125);
+    EXPECT_EQ(f.t.app.look._xcloud, 0.5);
+    EXPECT_EQ(f.t.app.list._menu_dalax, -500);
+    EXPECT_EQ(f.t.app.list._menu_dalax2, 800);
+    EXPECT_EQ(f.t.app.look._menu_rot, 0.125);
     const auto drifting = sprites_named(f, "Sprite19");
     ASSERT_EQ(drifting.size(), 2u);
     EXPECT_EQ(drifting[0].x, 800);

@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "app/main_object.h"
-#include "audio/playback.h"
-#include "catalogue/surah_lines.h"
-#include "screens/drag_scroll.h"
+#include "app/surah_session.h"
 #include "tests/support/test_platform.h"
 
 namespace rafilon::testing {
@@ -17,31 +15,29 @@ namespace rafilon::testing {
 struct ReadingScreen {
     explicit ReadingScreen(double sura_index = 0) {
         main.create();
-        t.g.ADMOB_Initialized = 1;
+        app.ad_layer.ADMOB_Initialized = 1;
         t.audio.length = 300;
         t.audio.position = 0;
         t.audio.playing = 1;
         open(sura_index);
     }
-    void open(double sura_index) {
-        App& app = t.app;
-        app.selected_sura_ii = sura_index;
-        slide_ini(app);
-        app.PausePlay = 0;
-        app.str = update_sura_string(app, sura_index);
-        e_play(app, e_get_current_reader(app));
+    void open(int sura_index) {
+        open_sura(t.app, sura_index);
+        t.app.nav.apply_request();
         t.audio.current_index = sura_index;
-        app.state = Screen::show;
     }
     // One frame with the finger resting away from every control.
-    void frame() { run(700, 1270, false); }
+    void frame() { run(700, 1270, false, false); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             frame();
         }
     }
-    // One frame in which the finger is lifted at (x, y).
-    void release_at(float x, float y) { run(x, y, true); }
+    // A tap at (x, y): the finger goes down in one frame and is lifted in the next.
+    void release_at(float x, float y) {
+        run(x, y, true, false);
+        run(x, y, false, true);
+    }
     // Draws one frame without a step, so a content offset set by hand holds.
     void draw_only() {
         t.gfx.clear();
@@ -51,8 +47,8 @@ struct ReadingScreen {
         release_at(80, 80);
         frames(16);
     }
-    void run(float x, float y, bool released) {
-        t.finger_at(x, y, false, false, released);
+    void run(float x, float y, bool pressed, bool released) {
+        t.finger_at(x, y, pressed, pressed, released);
         main.step();
         t.gfx.clear();
         main.draw();
@@ -69,7 +65,7 @@ struct ReadingScreen {
     }
     // The surah's lines drawn in this frame: the texts that are lines of _duaa_array.
     std::vector<DrawCommand> surah_lines() const {
-        const TextArray& lines = t.app._duaa_array;
+        const TextArray& lines = t.app.catalogue.lines._duaa_array;
         std::vector<DrawCommand> found;
         for (const DrawCommand& c : t.gfx.commands()) {
             if (c.kind == DrawCommand::Kind::text &&
@@ -80,10 +76,7 @@ struct ReadingScreen {
         return found;
     }
     // What the header shows for the surah on screen: its title, " - ", the app's name.
-    Text heading() const {
-        return t.g.audio_reader_names.at(static_cast<std::size_t>(t.app.selected_sura_ii)) +
-               U" - " + t.app.name_of_app_title;
-    }
+    Text heading() const { return surah_heading(t.app); }
     // The draw commands of this frame that draw TEXT.
     std::vector<DrawCommand> texts(const Text& text) const {
         std::vector<DrawCommand> found;

@@ -38,20 +38,20 @@ TEST(SlideInMenu, OpensFromTheButtonAndSlidesInOverSeventeenFrames) {
     App& app = r.t.app;
     r.frame();
     r.release_at(20, 80);  // on the button's edge
-    EXPECT_EQ(app.slidemenu, 0);
+    EXPECT_EQ(app.reading.menu.slidemenu, 0);
     ASSERT_EQ(r.sprites("menu_spr").size(), 1u);
 
     r.release_at(80, 80);
-    EXPECT_EQ(app.slidemenu, 1);
-    EXPECT_EQ(app.xx_slide, 940) << "the panel starts moving in the opening frame";
+    EXPECT_EQ(app.reading.menu.slidemenu, 1);
+    EXPECT_EQ(app.reading.menu.xx_slide, 940) << "the panel starts moving in the opening frame";
     for (int i = 2; i <= 16; ++i) {
         r.frame();
-        EXPECT_GT(app.xx_slide, -20) << i;
+        EXPECT_GT(app.reading.menu.xx_slide, -20) << i;
     }
     r.frame();
-    EXPECT_EQ(app.xx_slide, -20);
+    EXPECT_EQ(app.reading.menu.xx_slide, -20);
     r.frames(5);
-    EXPECT_EQ(app.xx_slide, -20);
+    EXPECT_EQ(app.reading.menu.xx_slide, -20);
     EXPECT_TRUE(r.sprites("menu_spr").empty());
     const auto panel = rectangles(r).at(0);
     EXPECT_EQ(panel.x, -20);
@@ -69,14 +69,14 @@ TEST(SlideInMenu, ReleaseOutsideThePanelOnlyClosesIt) {
         App& app = r.t.app;
         r.open_menu();
         r.release_at(x, y);
-        EXPECT_EQ(app.slidemenu, 0) << x << "," << y;
-        EXPECT_EQ(app.xx_slide, 1000);
+        EXPECT_EQ(app.reading.menu.slidemenu, 0) << x << "," << y;
+        EXPECT_EQ(app.reading.menu.xx_slide, 1000);
         EXPECT_TRUE(r.t.calls("share_android_text").empty());
         EXPECT_EQ(r.t.audio.pauses, 0);
-        EXPECT_EQ(app.state, Screen::show);
+        EXPECT_EQ(app.nav.state, Screen::show);
         EXPECT_TRUE(r.sprites("SlideIconSPr").empty());
         r.release_at(80, 80);
-        EXPECT_EQ(app.xx_slide, 940) << "the next opening slides in from the start";
+        EXPECT_EQ(app.reading.menu.xx_slide, 940) << "the next opening slides in from the start";
     }
 }
 
@@ -85,12 +85,12 @@ TEST(SlideInMenu, ReleasesInsideThePanelAwayFromItsControlsDoNothing) {
     App& app = r.t.app;
     // The opening release lies in the share item's zone: it only opens the menu.
     r.release_at(80, 130);
-    EXPECT_EQ(app.slidemenu, 1);
+    EXPECT_EQ(app.reading.menu.slidemenu, 1);
     r.frames(16);
     for (auto [x, y] : {std::pair{200.0f, 110.0f}, std::pair{200.0f, 500.0f},
                         std::pair{420.0f, share_y}, std::pair{200.0f, 125.0f}}) {
         r.release_at(x, y);
-        EXPECT_EQ(app.slidemenu, 1) << x << "," << y;
+        EXPECT_EQ(app.reading.menu.slidemenu, 1) << x << "," << y;
     }
     EXPECT_TRUE(r.t.calls("share_android_text").empty());
     EXPECT_EQ(r.t.audio.pauses, 0);
@@ -101,8 +101,8 @@ TEST(SlideInMenu, ShareSendsTheRawTextOfTheSurahOnScreen) {
     ReadingScreen r(2);
     r.open_menu();
     r.release_at(200, share_y);
-    EXPECT_EQ(r.t.app.slidemenu, 0);
-    EXPECT_EQ(r.t.app.xx_slide, 1000);
+    EXPECT_EQ(r.t.app.reading.menu.slidemenu, 0);
+    EXPECT_EQ(r.t.app.reading.menu.xx_slide, 1000);
 
     // The player moves on to the next surah by itself; the share follows it.
     r.t.audio.current_index = 3;
@@ -122,8 +122,8 @@ TEST(SlideInMenu, PauseHoldsTheOrnamentAndTheEndCountUntilResumed) {
     App& app = r.t.app;
     r.open_menu();
     r.release_at(200, pause_y);
-    EXPECT_EQ(app.PausePlay, 1);
-    EXPECT_EQ(app.slidemenu, 0);
+    EXPECT_EQ(app.playback.PausePlay, 1);
+    EXPECT_EQ(app.reading.menu.slidemenu, 0);
     EXPECT_EQ(r.t.audio.pauses, 1);
     const auto ad =
         std::max(log_index(r, "ad_interstitial_show"), log_index(r, "ad_interstitial_load"));
@@ -131,25 +131,25 @@ TEST(SlideInMenu, PauseHoldsTheOrnamentAndTheEndCountUntilResumed) {
     EXPECT_LT(ad, log_index(r, "extaudio_pause")) << "the interstitial comes before the pause";
 
     r.t.audio.playing = 0;
-    const double angle = app.angle, timer = app.is_stopped_timer, glow = app.bac_alphh_mask_sc;
-    const double candle = app.candlesc;
+    const double angle = app.reading.angle, timer = app.playback.is_stopped_timer, glow = app.reading.bac_alphh_mask_sc;
+    const double candle = app.reading.candlesc;
     r.frames(30);
-    EXPECT_EQ(app.angle, angle);
-    EXPECT_EQ(app.is_stopped_timer, timer);
-    EXPECT_NE(app.bac_alphh_mask_sc, glow);
-    EXPECT_NE(app.candlesc, candle);
+    EXPECT_EQ(app.reading.angle, angle);
+    EXPECT_EQ(app.playback.is_stopped_timer, timer);
+    EXPECT_NE(app.reading.bac_alphh_mask_sc, glow);
+    EXPECT_NE(app.reading.candlesc, candle);
 
     const std::size_t logged = r.t.log.entries().size();
     r.open_menu();
     r.release_at(200, pause_y);
-    EXPECT_EQ(app.PausePlay, 0);
+    EXPECT_EQ(app.playback.PausePlay, 0);
     EXPECT_EQ(r.t.audio.resumes, 1);
     for (std::size_t i = logged; i < r.t.log.entries().size(); ++i) {
         EXPECT_NE(r.t.log.entries()[i]["call"], "ad_interstitial_show") << "resuming shows none";
     }
     r.frames(10);
-    EXPECT_EQ(app.angle, angle + 10 * 0.125);
-    EXPECT_EQ(app.is_stopped_timer, timer + 10);
+    EXPECT_EQ(app.reading.angle, angle + 10 * 0.125);
+    EXPECT_EQ(app.playback.is_stopped_timer, timer + 10);
 }
 
 TEST(SlideInMenu, SeekZoneAsksForItsShareOfTheTrack) {
@@ -167,7 +167,7 @@ TEST(SlideInMenu, SeekZoneAsksForItsShareOfTheTrack) {
         r.open_menu();
         r.release_at(c.x, c.y);
         EXPECT_DOUBLE_EQ(r.t.audio.last_seek, c.wanted) << c.length << " " << c.x << "," << c.y;
-        EXPECT_EQ(r.t.app.slidemenu, 1);
+        EXPECT_EQ(r.t.app.reading.menu.slidemenu, 1);
     }
 }
 
@@ -194,30 +194,30 @@ TEST(SlideInMenu, BackToTheListStopsAndGlidesTheListIn) {
     r.frames(40);
     r.open_menu();
     r.release_at(200, back_y);
-    EXPECT_EQ(app.state, Screen::list);
+    EXPECT_EQ(app.nav.state, Screen::list);
     EXPECT_EQ(r.t.audio.stops, 1);
-    EXPECT_EQ(app.length, 0);
-    EXPECT_EQ(app.tmp_selected_reader_i, 3);
-    EXPECT_EQ(app.slidemenu, 0);
-    EXPECT_EQ(app.xx_slide, 1000);
-    EXPECT_EQ(app.ytem, 300);
+    EXPECT_EQ(app.playback.length, 0);
+    EXPECT_EQ(app.chooser.tmp_selected_reader_i, 3);
+    EXPECT_EQ(app.reading.menu.slidemenu, 0);
+    EXPECT_EQ(app.reading.menu.xx_slide, 1000);
+    EXPECT_EQ(app.scroll.ytem, 300);
     EXPECT_FALSE(r.t.ads.banner_visible());
     EXPECT_GE(std::max(log_index(r, "ad_interstitial_show"), log_index(r, "ad_interstitial_load")),
               0);
     r.frame();
-    EXPECT_LT(app.ytem, 300);
-    EXPECT_GT(app.ytem, 200);
+    EXPECT_LT(app.scroll.ytem, 300);
+    EXPECT_GT(app.scroll.ytem, 200);
 }
 
 TEST(SlideInMenu, TopLineNamesTheSurahOnScreenNotTheReaderIndex) {
     ReadingScreen r(5);
     App& app = r.t.app;
-    app.selected_reader_i = 2;
+    app.catalogue.selected_reader_i = 2;
     r.open_menu();
-    const auto top = r.texts(r.t.g.audio_reader_names[5] + U" - " + app.name_of_app_title);
+    const auto top = r.texts(r.t.g.audio_reader_names[5] + U" - " + app.list.name_of_app_title);
     ASSERT_EQ(top.size(), 1u);
     EXPECT_EQ(top[0].x, 410);
-    EXPECT_TRUE(r.texts(r.t.g.audio_reader_names[2] + U" - " + app.name_of_app_title).empty());
+    EXPECT_TRUE(r.texts(r.t.g.audio_reader_names[2] + U" - " + app.list.name_of_app_title).empty());
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ using testing::ReadingScreen;
 // normal blending where it changes, "line" for a run of surah lines and "header" for the
 // heading.
 std::string trace(const ReadingScreen& r) {
-    const TextArray& lines = r.t.app._duaa_array;
+    const TextArray& lines = r.t.app.catalogue.lines._duaa_array;
     const Text heading = r.heading();
     std::string out;
     auto add = [&out](const std::string& word) {
@@ -56,8 +56,8 @@ std::string trace(const ReadingScreen& r) {
 
 TEST(ReadingScreen, DrawsItsLayersInOrderAndKeepsTheBannerAtTheBottom) {
     ReadingScreen r;
-    r.t.app.naqsh = 1;
-    r.t.app.candle = 1;
+    r.t.app.settings.naqsh = 1;
+    r.t.app.settings.candle = 1;
     r.t.ads.ad_banner_move(false);
     r.frames(20);  // the glow is up and the text has glided into the band
     EXPECT_EQ(trace(r),
@@ -68,8 +68,8 @@ TEST(ReadingScreen, DrawsItsLayersInOrderAndKeepsTheBannerAtTheBottom) {
     EXPECT_EQ(moves[1]["args"][0], true);
     EXPECT_EQ(r.sprites("PageBackSPR_1")[0].y, r.t.gfx.sprite_info("PageBackSPR").height);
 
-    r.t.app.naqsh = 0;
-    r.t.app.candle = 0;
+    r.t.app.settings.naqsh = 0;
+    r.t.app.settings.candle = 0;
     r.frame();
     EXPECT_TRUE(r.sprites("sprite0").empty());
     EXPECT_TRUE(r.sprites("candleFrames").empty());
@@ -88,25 +88,25 @@ TEST(ReadingScreen, BandDrawsOnlyLinesStrictlyInsideAtTheRealPitch) {
           Case{2, 0, 390, 5}, Case{2, 16, 341, 6}, Case{2, 1, 326, 6}, Case{2, 50, 375, 5}}) {
         ReadingScreen r;
         App& app = r.t.app;
-        app._size_of_text = c.size;
-        app.str = update_sura_string(app, 0);
-        ASSERT_GT(app._duaa_array.size(), 12u);
-        app._y_slide = c.offset;
+        app.settings._size_of_text = c.size;
+        app.catalogue.lines.str = update_sura_string(app, 0);
+        ASSERT_GT(app.catalogue.lines._duaa_array.size(), 12u);
+        app.scroll._y_slide = c.offset;
         r.draw_only();
         const auto lines = r.surah_lines();
         ASSERT_EQ(lines.size(), c.count) << c.size << " " << c.offset;
-        const double pitch = app._text_height;
+        const double pitch = app.catalogue.lines._text_height;
         const std::size_t first = c.offset == 0 ? 1 : 0;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             EXPECT_EQ(lines[i].x, canvas_width / 2 + 5);
             EXPECT_EQ(lines[i].y, c.first_y + static_cast<double>(i) * pitch);
-            EXPECT_EQ(lines[i].text, app._duaa_array[first + i]);
-            EXPECT_EQ(lines[i].xscale, app._duaa_sc);
-            EXPECT_EQ(lines[i].yscale, app._duaa_sc);
-            EXPECT_EQ(lines[i].colours.top_left, app._textcol1);
-            EXPECT_EQ(lines[i].colours.top_right, app._textcol1);
-            EXPECT_EQ(lines[i].colours.bottom_right, app._textcol2);
-            EXPECT_EQ(lines[i].colours.bottom_left, app._textcol2);
+            EXPECT_EQ(lines[i].text, app.catalogue.lines._duaa_array[first + i]);
+            EXPECT_EQ(lines[i].xscale, app.catalogue.lines._duaa_sc);
+            EXPECT_EQ(lines[i].yscale, app.catalogue.lines._duaa_sc);
+            EXPECT_EQ(lines[i].colours.top_left, app.reading._textcol1);
+            EXPECT_EQ(lines[i].colours.top_right, app.reading._textcol1);
+            EXPECT_EQ(lines[i].colours.bottom_right, app.reading._textcol2);
+            EXPECT_EQ(lines[i].colours.bottom_left, app.reading._textcol2);
         }
     }
 }
@@ -115,18 +115,18 @@ TEST(ReadingScreen, AtTheEndOfTheScrollTheLastThreeLinesFillTheFirstThreePlaces)
     for (double size : {0, 1, 2}) {
         ReadingScreen r;
         App& app = r.t.app;
-        app._size_of_text = size;
-        app.str = update_sura_string(app, 10);
+        app.settings._size_of_text = size;
+        app.catalogue.lines.str = update_sura_string(app, 10);
         r.frame();  // the step sets the scroll limit of the reading screen
-        app.ytem = -app.limite_abajo;
+        app.scroll.ytem = -app.scroll.limite_abajo;
         r.frame();
         const auto lines = r.surah_lines();
-        const std::size_t n = app._duaa_array.size();
+        const std::size_t n = app.catalogue.lines._duaa_array.size();
         ASSERT_EQ(lines.size(), 3u) << size;
         for (std::size_t i = 0; i < 3; ++i) {
-            EXPECT_EQ(lines[i].text, app._duaa_array[n - 3 + i]);
+            EXPECT_EQ(lines[i].text, app.catalogue.lines._duaa_array[n - 3 + i]);
             EXPECT_EQ(lines[i].y,
-                      static_cast<float>(341 + static_cast<double>(i) * app._text_height));
+                      static_cast<float>(341 + static_cast<double>(i) * app.catalogue.lines._text_height));
         }
     }
 }
@@ -137,20 +137,20 @@ TEST(ReadingScreen, GlowPulsesAdditivelyAndIsUnseenHalfOfItsCycle) {
     std::vector<int> rises;
     int unseen = 0;
     for (int frame = 0; frame < 1100; ++frame) {
-        const double before = app.bac_alphh_mask_sc, active_before = app.mask_active;
+        const double before = app.reading.bac_alphh_mask_sc, active_before = app.reading.mask_active;
         r.frame();
         const auto masks = r.sprites("_mask_spr");
-        if (app.mask_active != active_before) {
-            EXPECT_EQ(app.bac_alphh_mask_sc, before) << "the value holds on the turn";
-            if (app.mask_active == 1) {
+        if (app.reading.mask_active != active_before) {
+            EXPECT_EQ(app.reading.bac_alphh_mask_sc, before) << "the value holds on the turn";
+            if (app.reading.mask_active == 1) {
                 rises.push_back(frame);
             }
         }
-        if (app.bac_alphh_mask_sc > 0) {
+        if (app.reading.bac_alphh_mask_sc > 0) {
             ASSERT_EQ(masks.size(), 1u);
             EXPECT_EQ(masks[0].frame, 1);
             EXPECT_EQ(masks[0].xscale, 4);
-            EXPECT_EQ(masks[0].alpha, app.bac_alphh_mask_sc);
+            EXPECT_EQ(masks[0].alpha, app.reading.bac_alphh_mask_sc);
         } else {
             EXPECT_TRUE(masks.empty());
             if (rises.size() == 1) {
@@ -167,22 +167,22 @@ TEST(ReadingScreen, GlowPulsesAdditivelyAndIsUnseenHalfOfItsCycle) {
 TEST(ReadingScreen, CandleFlickersEveryFrameAndShowsItsFlameAdditively) {
     ReadingScreen r;
     App& app = r.t.app;
-    app.candle = 0;
-    const double start = app.candlesc;
+    app.settings.candle = 0;
+    const double start = app.reading.candlesc;
     r.frame();
-    EXPECT_NE(app.candlesc, start) << "the flicker runs with the candle hidden";
+    EXPECT_NE(app.reading.candlesc, start) << "the flicker runs with the candle hidden";
     EXPECT_TRUE(r.sprites("candleFrames").empty());
 
-    app.candle = 1;
+    app.settings.candle = 1;
     for (int i = 0; i < 200; ++i) {
         r.frame();
-        EXPECT_LE(app.candle_spedo_timer, 60);
+        EXPECT_LE(app.reading.candle_spedo_timer, 60);
         const auto& commands = r.t.gfx.commands();
         const auto fire = r.sprites("candleFire");
         ASSERT_EQ(fire.size(), 1u);
         EXPECT_EQ(fire[0].xscale, 1);
-        EXPECT_DOUBLE_EQ(fire[0].yscale, 0.7 + app.candlesc / 5);
-        EXPECT_DOUBLE_EQ(fire[0].angle, -app.candle_dir * app.candlesc * 5);
+        EXPECT_DOUBLE_EQ(fire[0].yscale, 0.7 + app.reading.candlesc / 5);
+        EXPECT_DOUBLE_EQ(fire[0].angle, -app.reading.candle_dir * app.reading.candlesc * 5);
         for (std::size_t k = 0; k < commands.size(); ++k) {
             if (commands[k].sprite == "candleFire") {
                 EXPECT_EQ(commands[k].state.blend, Blend::additive);
@@ -190,30 +190,30 @@ TEST(ReadingScreen, CandleFlickersEveryFrameAndShowsItsFlameAdditively) {
             }
         }
     }
-    EXPECT_GT(app.candlesc, -0.11);
-    EXPECT_LT(app.candlesc, 1.11);
+    EXPECT_GT(app.reading.candlesc, -0.11);
+    EXPECT_LT(app.reading.candlesc, 1.11);
 }
 
 TEST(ReadingScreen, HeaderNamesTheSurahOnScreenWhileTheMenuIsClosed) {
     ReadingScreen r(4);
     App& app = r.t.app;
     r.frame();
-    const Text heading = r.t.g.audio_reader_names[4] + U" - " + app.name_of_app_title;
+    const Text heading = r.t.g.audio_reader_names[4] + U" - " + app.list.name_of_app_title;
     auto header = r.texts(heading);
     ASSERT_EQ(header.size(), 1u);
-    EXPECT_EQ(header[0].colours.top_left, app._textcol2);
+    EXPECT_EQ(header[0].colours.top_left, app.reading._textcol2);
     EXPECT_GT(header[0].x, canvas_width / 2);
     EXPECT_LT(header[0].y, 325) << "above the text band";
 
     // An index outside the catalogue shows no title and reads nothing beyond it.
-    app.selected_sura_ii = 11;
+    app.reading.selected_sura_ii = 11;
     r.t.audio.current_index = 11;
-    app.e_inner_selected_ii = 11;
+    app.playback.e_inner_selected_ii = 11;
     r.draw_only();
-    EXPECT_EQ(r.texts(U" - " + app.name_of_app_title).size(), 1u);
+    EXPECT_EQ(r.texts(U" - " + app.list.name_of_app_title).size(), 1u);
 
     // With the menu open the heading is the menu's top line alone.
-    app.selected_sura_ii = 4;
+    app.reading.selected_sura_ii = 4;
     r.open_menu();
     header = r.texts(heading);
     ASSERT_EQ(header.size(), 1u);

@@ -13,7 +13,7 @@ using testing::TestPlatform;
 struct SettingsScreen {
     SettingsScreen() {
         main.create();
-        t.app.state = Screen::setting;
+        t.app.nav.state = Screen::setting;
         t.log.clear();
     }
     void release_at(float x, float y) {
@@ -37,23 +37,23 @@ struct SettingsScreen {
 TEST(SettingsScreen, GoNextAndRepeatExcludeEachOtherAndAreWrittenTogether) {
     SettingsScreen s;
     s.release_at(360, 1100);  // repeat on: go-next off
-    EXPECT_EQ(s.t.app.repeat_var, 1);
-    EXPECT_EQ(s.t.app.go_reader_var, 0);
+    EXPECT_EQ(s.t.app.settings.repeat_var, 1);
+    EXPECT_EQ(s.t.app.settings.go_reader_var, 0);
     EXPECT_EQ(s.written_sections(), (std::vector<std::string>{"repeat_var", "go_reader"}));
     s.t.log.clear();
     s.release_at(360, 1100);  // repeat off: go-next stays off
-    EXPECT_EQ(s.t.app.repeat_var, 0);
-    EXPECT_EQ(s.t.app.go_reader_var, 0);
+    EXPECT_EQ(s.t.app.settings.repeat_var, 0);
+    EXPECT_EQ(s.t.app.settings.go_reader_var, 0);
     s.t.log.clear();
     s.release_at(360, 950);  // go-next on
-    EXPECT_EQ(s.t.app.go_reader_var, 1);
+    EXPECT_EQ(s.t.app.settings.go_reader_var, 1);
     EXPECT_EQ(s.written_sections(), (std::vector<std::string>{"go_reader", "repeat_var"}));
 }
 
 TEST(SettingsScreen, KeepScreenToggleWritesAndSwitchesPowerSaving) {
     SettingsScreen s;
     s.release_at(360, 500);
-    EXPECT_EQ(s.t.app.screen, 0);
+    EXPECT_EQ(s.t.app.settings.screen, 0);
     EXPECT_EQ(s.written_sections(), (std::vector<std::string>{"SCREEN"}));
     ASSERT_EQ(s.t.calls("power_saving").size(), 1u);
     EXPECT_EQ(s.t.calls("power_saving")[0]["args"][0], "on");
@@ -64,9 +64,9 @@ TEST(SettingsScreen, TextSizeOptionsHitStrictlyInsideTheirOwnRectangle) {
     s.release_at(360 - 130 + 75, 350);  // the edge small and medium share
     EXPECT_TRUE(s.written_sections().empty());
     s.release_at(360 - 130, 350);
-    EXPECT_EQ(s.t.app._size_of_text, 0);
+    EXPECT_EQ(s.t.app.settings._size_of_text, 0);
     s.release_at(360 + 170, 350);
-    EXPECT_EQ(s.t.app._size_of_text, 2);
+    EXPECT_EQ(s.t.app.settings._size_of_text, 2);
     EXPECT_EQ(s.written_sections(), (std::vector<std::string>{"_size_of_text", "_size_of_text"}));
 }
 
@@ -80,7 +80,7 @@ TEST(SettingsScreen, AToggleDrawsItsOldStateInTheFrameOfTheRelease) {
         }
     }
     EXPECT_EQ(frame_drawn, 1);
-    EXPECT_EQ(s.t.app.candle, 0);
+    EXPECT_EQ(s.t.app.settings.candle, 0);
 }
 
 }  // namespace

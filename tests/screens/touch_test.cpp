@@ -71,8 +71,8 @@ TEST(ControlTouch, ActsOnAReleaseStrictlyInsideAndTapsRefuseADrag) {
          }) {
         for (const bool tap : {false, true}) {
             TestPlatform t;
-            t.app.can_click = 16;
-            t.app._y_slide = 16 + c.moved;
+            t.app.scroll.can_click = 16;
+            t.app.scroll._y_slide = 16 + c.moved;
             t.finger_at(c.x, c.y, false, !c.released, c.released);
             const ControlTouch touch = tap ? touch_tap(t.app, box) : touch_button(t.app, box);
             EXPECT_EQ(touch.over, c.over) << c.what;
@@ -86,9 +86,9 @@ TEST(ControlTouch, TheFirstControlToActTakesTheReleaseForTheFrame) {
     TestPlatform t;
     t.finger_at(200, 300, false, false, true);
     EXPECT_FALSE(touch_button(t.app, {0, 0, 50, 50}).released);  // not over it: leaves the release
-    t.app._y_slide = 10;
+    t.app.scroll._y_slide = 10;
     EXPECT_FALSE(touch_tap(t.app, box).released);  // a drag, not a tap: leaves it too
-    t.app._y_slide = 0;
+    t.app.scroll._y_slide = 0;
     EXPECT_TRUE(touch_button(t.app, box).released);
     const ControlTouch later = touch_button(t.app, box);
     EXPECT_TRUE(later.over);
@@ -116,12 +116,12 @@ TEST(ControlTouch, ReleaseOutsideCountsTheEdgesAsOutsideAndTakesTheRelease) {
 
 TEST(ControlTouch, EveryFrameStartsWithItsReleaseUntaken) {
     ListFrames f;
-    f.t.app.state = Screen::setting;
-    const double candle = f.t.app.candle;
+    f.t.app.nav.state = Screen::setting;
+    const double candle = f.t.app.settings.candle;
     f.release(360, 650);
-    EXPECT_NE(f.t.app.candle, candle);
+    EXPECT_NE(f.t.app.settings.candle, candle);
     f.release(360, 650);
-    EXPECT_EQ(f.t.app.candle, candle);
+    EXPECT_EQ(f.t.app.settings.candle, candle);
 }
 
 // The back button from the about screen: one frame with the finger lifted at (x, y).
@@ -136,50 +136,50 @@ TEST(BackButton, ActsOnAReleaseAnywhereStrictlyInsideItsSquare) {
           BackCase{109, 109, true}, BackCase{10, 60, false}, BackCase{110, 60, false},
           BackCase{60, 10, false}, BackCase{60, 110, false}}) {
         ListFrames f;
-        f.t.app.state = Screen::about;
+        f.t.app.nav.state = Screen::about;
         f.release(c.x, c.y);
-        EXPECT_EQ(f.t.app.state, c.acts ? Screen::list : Screen::about) << c.x << "," << c.y;
+        EXPECT_EQ(f.t.app.nav.state, c.acts ? Screen::list : Screen::about) << c.x << "," << c.y;
     }
 }
 
 TEST(BackButton, HighlightsWhileTouchedAndHidesTheBanner) {
     TestPlatform t;
-    t.g.ADMOB_Initialized = 1;
+    app.ad_layer.ADMOB_Initialized = 1;
     Banner_create(ads_of(t.app));
     show_banner(ads_of(t.app));
-    t.app.state = Screen::setting;
+    t.app.nav.state = Screen::setting;
 
     t.finger_at(60, 60, true, true, false);
     back_from_about_setting(t.app);
     bool highlighted = false;
     for (const auto& c : t.gfx.commands()) {
-        highlighted |= c.kind == DrawCommand::Kind::circle && c.tint == t.app.labe_main_color &&
+        highlighted |= c.kind == DrawCommand::Kind::circle && c.tint == t.app.look.labe_main_color &&
                        c.alpha == 0.3;
     }
     EXPECT_TRUE(highlighted);
-    EXPECT_EQ(t.app.state, Screen::setting);
+    EXPECT_EQ(t.app.nav.state, Screen::setting);
     EXPECT_TRUE(t.ads.banner_visible());
 
     t.finger_at(60, 60, false, false, true);
     back_from_about_setting(t.app);
-    EXPECT_EQ(t.app.state, Screen::list);
+    EXPECT_EQ(t.app.nav.state, Screen::list);
     EXPECT_FALSE(t.ads.banner_visible());
 }
 
 TEST(BackButton, ActsWhereTheFingerIsLiftedNotWhereItWentDown) {
     ListFrames down_outside;
-    down_outside.t.app.state = Screen::about;
+    down_outside.t.app.nav.state = Screen::about;
     down_outside.press(400, 700);
     down_outside.move(200, 300);
     down_outside.release(60, 60);
-    EXPECT_EQ(down_outside.t.app.state, Screen::list);
+    EXPECT_EQ(down_outside.t.app.nav.state, Screen::list);
 
     ListFrames down_inside;
-    down_inside.t.app.state = Screen::about;
+    down_inside.t.app.nav.state = Screen::about;
     down_inside.press(60, 60);
     down_inside.move(200, 300);
     down_inside.release(400, 700);
-    EXPECT_EQ(down_inside.t.app.state, Screen::about);
+    EXPECT_EQ(down_inside.t.app.nav.state, Screen::about);
 }
 
 }  // namespace

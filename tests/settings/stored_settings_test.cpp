@@ -38,26 +38,26 @@ void write_file(const std::string& path, const std::string& bytes) {
 TEST(StoredSettings, WhatTheAppWritesIsReadBackOnTheNextStart) {
     testing::TestPlatform t;
     MainObject(t.app).create();
-    t.app.screen = 0;
+    t.app.settings.screen = 0;
     write_settings(t.app, {&SettingsFields::screen});
-    t.app.naqsh = 0;
+    t.app.settings.naqsh = 0;
     write_settings(t.app, {&SettingsFields::naqsh});
-    t.app._size_of_text = 2;
+    t.app.settings._size_of_text = 2;
     write_settings(t.app, {&SettingsFields::_size_of_text});
-    t.app.repeat_var = 1;
-    t.app.go_reader_var = 0;
+    t.app.settings.repeat_var = 1;
+    t.app.settings.go_reader_var = 0;
     write_settings(t.app, {&SettingsFields::repeat_var, &SettingsFields::go_reader_var});
     write_reader_choice(t.app, 3);
 
     NextStart next(t);
-    EXPECT_EQ(next.app.screen, 0);
-    EXPECT_EQ(next.app.go_reader_var, 0);
-    EXPECT_EQ(next.app.repeat_var, 1);
-    EXPECT_EQ(next.app.naqsh, 0);
-    EXPECT_EQ(next.app.candle, 1);
-    EXPECT_EQ(next.app._size_of_text, 2);
-    EXPECT_EQ(next.app._text_height, 65);
-    EXPECT_EQ(next.app.selected_reader_i, 3);
+    EXPECT_EQ(next.app.settings.screen, 0);
+    EXPECT_EQ(next.app.settings.go_reader_var, 0);
+    EXPECT_EQ(next.app.settings.repeat_var, 1);
+    EXPECT_EQ(next.app.settings.naqsh, 0);
+    EXPECT_EQ(next.app.settings.candle, 1);
+    EXPECT_EQ(next.app.settings._size_of_text, 2);
+    EXPECT_EQ(next.app.catalogue.lines._text_height, 65);
+    EXPECT_EQ(next.app.catalogue.selected_reader_i, 3);
     EXPECT_EQ(next.g.audio_filename_arr.front(),
               std::string(reciter_entries[3].folder_key) + "/067.ogg");
     EXPECT_TRUE(t.os.power_saving_on) << "the keep-screen setting is off now";
@@ -66,8 +66,8 @@ TEST(StoredSettings, WhatTheAppWritesIsReadBackOnTheNextStart) {
 
 TEST(StoredSettings, TheTwoSettingWriteGoesToDataToggledSettingFirst) {
     testing::TestPlatform t;
-    t.app.go_reader_var = 1;
-    t.app.repeat_var = 0;
+    t.app.settings.go_reader_var = 1;
+    t.app.settings.repeat_var = 0;
     write_settings(t.app, {&SettingsFields::go_reader_var, &SettingsFields::repeat_var});
     const auto writes = t.calls("ini_write");
     ASSERT_EQ(writes.size(), 2u);
@@ -84,18 +84,18 @@ TEST(StoredSettings, ValuesAreTakenAsReadAndTheKeepScreenRuleFollowsThem) {
                "[SCREEN]\nv = 0.3\n[go_reader]\nv = 0.7\n[repeat_var]\nv = 1\n"
                "[naqsh]\nv = 0.3\n[candle]\nv = 0\n[_size_of_text]\nv = 5\n");
     setting_ini_scr(t.app);
-    EXPECT_EQ(t.app.screen, 0.3);
-    EXPECT_EQ(t.app.go_reader_var, 0.7);
-    EXPECT_EQ(t.app.repeat_var, 1);
-    EXPECT_EQ(t.app.naqsh, 0.3);
-    EXPECT_EQ(t.app.candle, 0);
-    EXPECT_EQ(t.app._size_of_text, 5);
+    EXPECT_EQ(t.app.settings.screen, 0.3);
+    EXPECT_EQ(t.app.settings.go_reader_var, 0.7);
+    EXPECT_EQ(t.app.settings.repeat_var, 1);
+    EXPECT_EQ(t.app.settings.naqsh, 0.3);
+    EXPECT_EQ(t.app.settings.candle, 0);
+    EXPECT_EQ(t.app.settings._size_of_text, 5);
     EXPECT_TRUE(t.os.power_saving_on) << "0.3 counts as off";
 
     const std::pair<double, const char*> rule[] = {
         {1, "off"}, {0.7, "off"}, {0.5, "on"}, {0, "on"}};
     for (const auto& [screen, power_saving] : rule) {
-        t.app.screen = screen;
+        t.app.settings.screen = screen;
         apply_keep_screen_rule(t.app);
         EXPECT_EQ(t.calls("power_saving").back()["args"][0], power_saving) << screen;
     }
@@ -109,19 +109,19 @@ TEST(StoredSettings, LoadingBuildsTheSettingsLabels) {
     setting_ini_scr(t.app);
     // "انتقال الى القارئ التالي عند الانتهاء " with its trailing space drawn first.
     EXPECT_EQ(
-        t.app._go_reader_title,
+        t.app.settings._go_reader_title,
         (Text{0x06E6, 0x0020, 0x0621, 0xFE8E, 0xFEEC, 0xFE98, 0xFEE8, 0x007F, 0xFEFB, 0x0627,
               0x0020, 0x062F, 0xFEE8, 0xFECB, 0x0020, 0xFEF2, 0xFEE0, 0xFE8E, 0xFE98, 0xFEE0,
               0x0627, 0x0020, 0x0626, 0x0631, 0xFE8E, 0xFED8, 0xFEE0, 0x0627, 0x0020, 0xFEF0,
               0xFEE0, 0x0627, 0x0020, 0x0644, 0xFE8E, 0xFED8, 0xFE98, 0xFEE8, 0x0627, 0x06E6}));
     // "حجم الخط", "حجم صغير", "حجم وسط", "حجم كبير"
-    EXPECT_EQ(t.app._textsize_title, (Text{0x06E6, 0x0637, 0xFEA8, 0xFEE0, 0x0627, 0x0020, 0x0645,
+    EXPECT_EQ(t.app.settings._textsize_title, (Text{0x06E6, 0x0637, 0xFEA8, 0xFEE0, 0x0627, 0x0020, 0x0645,
                                            0xFEA0, 0xFEA3, 0x06E6}));
-    EXPECT_EQ(t.app._textsize_type_arr[0], (Text{0x06E6, 0x0631, 0xFEF4, 0xFED0, 0xFEBB, 0x0020,
+    EXPECT_EQ(t.app.settings._textsize_type_arr[0], (Text{0x06E6, 0x0631, 0xFEF4, 0xFED0, 0xFEBB, 0x0020,
                                                  0x0645, 0xFEA0, 0xFEA3, 0x06E6}));
-    EXPECT_EQ(t.app._textsize_type_arr[1],
+    EXPECT_EQ(t.app.settings._textsize_type_arr[1],
               (Text{0x06E6, 0x0637, 0xFEB4, 0x0648, 0x0020, 0x0645, 0xFEA0, 0xFEA3, 0x06E6}));
-    EXPECT_EQ(t.app._textsize_type_arr[2], (Text{0x06E6, 0x0631, 0xFEF4, 0xFE92, 0xFEDB, 0x0020,
+    EXPECT_EQ(t.app.settings._textsize_type_arr[2], (Text{0x06E6, 0x0631, 0xFEF4, 0xFE92, 0xFEDB, 0x0020,
                                                  0x0645, 0xFEA0, 0xFEA3, 0x06E6}));
 }
 
@@ -139,14 +139,14 @@ TEST(StoredSettings, DamagedFilesStartWithTheDefaults) {
         for (const StoredSetting& s : stored_settings) {
             EXPECT_EQ(t.app.*s.field, s.fallback) << s.section << " after " << junk;
         }
-        EXPECT_EQ(t.app.selected_reader_i, 0);
+        EXPECT_EQ(t.app.catalogue.selected_reader_i, 0);
     }
     testing::TestPlatform t;
     std::filesystem::create_directory(t.data.file("data"));
     std::filesystem::create_directory(t.data.file("reader_audio.ini"));
     MainObject(t.app).create();
-    EXPECT_EQ(t.app._size_of_text, 1);
-    EXPECT_EQ(t.app.selected_reader_i, 0);
+    EXPECT_EQ(t.app.settings._size_of_text, 1);
+    EXPECT_EQ(t.app.catalogue.selected_reader_i, 0);
 }
 
 TEST(StoredSettings, AToggleKeepsTheSettingsADamagedFileStillHolds) {
@@ -155,14 +155,14 @@ TEST(StoredSettings, AToggleKeepsTheSettingsADamagedFileStillHolds) {
         "; r\xe9glages\n[SCREEN]\nv = 0\n[_size_of_text]\nv = 2\n[go_reader]\nv = 0\n";
     write_file(t.data.file("data"), damaged);
     MainObject(t.app).create();
-    t.app.candle = 0;
+    t.app.settings.candle = 0;
     write_settings(t.app, {&SettingsFields::candle});
 
     NextStart next(t);
-    EXPECT_EQ(next.app.screen, 0);
-    EXPECT_EQ(next.app._size_of_text, 2);
-    EXPECT_EQ(next.app.go_reader_var, 0);
-    EXPECT_EQ(next.app.candle, 0);
+    EXPECT_EQ(next.app.settings.screen, 0);
+    EXPECT_EQ(next.app.settings._size_of_text, 2);
+    EXPECT_EQ(next.app.settings.go_reader_var, 0);
+    EXPECT_EQ(next.app.settings.candle, 0);
     std::ifstream kept(t.data.file("data.damaged"), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damaged);
 }
@@ -176,8 +176,8 @@ TEST(StoredSettings, AStoredReaderIndexOutsideTheTableChoosesTheFirstReciter) {
         testing::TestPlatform t;
         write_file(t.data.file("reader_audio.ini"), std::string("[reader]\nv = ") + stored + "\n");
         MainObject(t.app).create();
-        EXPECT_EQ(t.app.selected_reader_i, chosen) << stored;
-        EXPECT_EQ(t.app.tmp_selected_reader_i, chosen) << stored;
+        EXPECT_EQ(t.app.catalogue.selected_reader_i, chosen) << stored;
+        EXPECT_EQ(t.app.chooser.tmp_selected_reader_i, chosen) << stored;
         ASSERT_EQ(t.g.audio_filename_arr.size(), 11u) << stored;
         EXPECT_EQ(
             t.g.audio_filename_arr[0],

@@ -1,7 +1,7 @@
 // A whole headless platform, for tests and benchmarks: a draw list, a
 // hand-driven finger, ini files in a fresh folder, a recording OS, a scripted
 // player, a recording share and the test ad network, all logging to `log`.
-// TestPlatform adds a state record over it.
+// TestPlatform adds the app over it.
 #pragma once
 
 #include <string>
@@ -14,7 +14,6 @@
 #include "platform/simulated/recording_os.h"
 #include "platform/simulated/recording_share.h"
 #include "platform/simulated/simulated_ad_network.h"
-#include "tests/support/null_streams.h"
 #include "tests/support/scripted_player.h"
 #include "tests/support/temp_folder.h"
 
@@ -67,17 +66,15 @@ struct TestDevices {
     IniFileStore ini{data.path()};
     RecordingOs os;
     ScriptedPlayer audio;
-    NullStreams streams;
     RecordingShare share;
     TestAdNetwork ads;
     NullKeyboard keyboard;
-    Platform platform{gfx, finger, ini, os, audio, streams, share, ads, keyboard, log};
+    Platform platform{gfx, finger, ini, os, audio, share, ads, keyboard, log};
 };
 
 struct TestPlatform : TestDevices {
     using TestDevices::TestDevices;
-    Globals g;
-    App app{platform, g};
+    App app{platform};
 };
 
 }  // namespace rafilon::testing
