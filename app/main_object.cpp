@@ -60,19 +60,14 @@ void draw_tasbeeh_branch(App& app) {
     draw_tasbeeh_screen(app.ui, app.counter, app.look, app.ads(), app.nav);
 }
 
-using Branch = void (*)(App&);
+// One draw branch per screen state, draw_<state>_branch.
 struct ScreenBranch {
     Screen screen;
-    Branch draw;
+    void (*draw)(App&);
 };
-constexpr ScreenBranch branches[] = {
-    {Screen::list, draw_list_branch},
-    {Screen::show, draw_show_branch},
-    {Screen::about, draw_about_branch},
-    {Screen::select_reader, draw_select_reader_branch},
-    {Screen::setting, draw_setting_branch},
-    {Screen::tasbeeh, draw_tasbeeh_branch},
-};
+#define RAFILON_SCREEN_BRANCH(name) {Screen::name, draw_##name##_branch},
+constexpr ScreenBranch branches[] = {RAFILON_SCREENS(RAFILON_SCREEN_BRANCH)};
+#undef RAFILON_SCREEN_BRANCH
 
 }  // namespace
 

@@ -19,7 +19,6 @@ void open_sura(App& app, int sura_index) {
     app.playback.PausePlay = false;
     prepare_lines(app, sura_index);
     e_play(app.playback, app.p.audio, app.catalogue.tracks, sura_index);
-    app.scroll._y_slide = 0;
     show_banner(app.ads());
     app.nav.navigate_to(Screen::show);
 }

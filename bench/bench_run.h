@@ -58,10 +58,10 @@ struct BenchRun {
                 tap(80, 80);  // the menu button
             }
         } else {
-            app->app.state = screen;
+            app->app.nav.state = screen;
         }
         frames(120);
-        return app->app.state == screen;
+        return app->app.nav.state == screen;
     }
 
     testing::TempFolder data;

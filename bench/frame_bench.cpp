@@ -38,7 +38,7 @@ void BM_Frame(benchmark::State& state, Screen screen, bool menu_open) {
         run.frame();
         benchmark::DoNotOptimize(run.platform.gfx.commands().data());
     }
-    if (run.app->app.state != screen) {
+    if (run.app->app.nav.state != screen) {
         state.SkipWithError("the screen was left while measuring");
     }
     state.counters["draw_commands"] = static_cast<double>(run.platform.gfx.commands().size());

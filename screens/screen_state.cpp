@@ -1,19 +1,13 @@
 #include "screens/screen_state.h"
 
-#include <array>
 #include <utility>
 
 namespace rafilon {
 
 namespace {
-constexpr std::array<std::pair<Screen, const char*>, 6> screen_names = {{
-    {Screen::list, "list"},
-    {Screen::show, "show"},
-    {Screen::about, "about"},
-    {Screen::select_reader, "select_reader"},
-    {Screen::setting, "setting"},
-    {Screen::tasbeeh, "tasbeeh"},
-}};
+#define RAFILON_SCREEN_NAME(name) {Screen::name, #name},
+constexpr std::pair<Screen, const char*> screen_names[] = {RAFILON_SCREENS(RAFILON_SCREEN_NAME)};
+#undef RAFILON_SCREEN_NAME
 }  // namespace
 
 const char* screen_name(Screen screen) {

@@ -7,40 +7,23 @@ namespace rafilon {
 
 namespace {
 
-// A toggle: its setting, and the setting it switches off when it turns on.
-struct Toggle {
-    Setting setting;
-    const Setting* excludes;  // nullptr when it excludes nothing
-};
-
-constexpr Setting repeat_setting = Setting::repeat;
-constexpr Setting go_next_setting = Setting::go_reader;
-
-// Draws the toggle, then acts on a release: its new state shows from the next
-// frame. True when it was switched.
-bool setting_toggle(const SettingControls& controls, double x, double y, const Toggle& toggle) {
+// Draws the toggle of SETTING, then acts on a release: its new state shows
+// from the next frame. True when it was switched.
+bool setting_toggle(const SettingControls& controls, double x, double y, Setting setting) {
     Ui& ui = controls.ui;
-    bool& value = setting_flag(controls.settings, toggle.setting);
+    const bool value = setting_flag(controls.settings, setting);
     ui.gfx.draw_sprite("onoffSPR", value ? 1 : 0, x, y);
-    ui.gfx.draw_text(x, y - 50, setting_label(controls.settings, toggle.setting), 1, 1, 0,
+    ui.gfx.draw_text(x, y - 50, setting_label(controls.settings, setting), 1, 1, 0,
                      all_corners(c_white), controls.alpha);
     Control control;
     control.role = ControlRole::toggle;
-    control.label = setting_spoken_label(toggle.setting);
+    control.label = setting_spoken_label(setting);
     control.rect = Rect::centred(x, y, 125, 50);
     control.checked = value;
     if (!touch_control(ui, control).released) {
         return false;
     }
-    value = !value;
-    if (toggle.excludes == nullptr) {
-        write_settings(controls.settings, controls.ini, {toggle.setting});
-        return true;
-    }
-    if (value) {
-        setting_flag(controls.settings, *toggle.excludes) = false;
-    }
-    write_settings(controls.settings, controls.ini, {toggle.setting, *toggle.excludes});
+    toggle_setting(controls.settings, controls.ini, setting);
     return true;
 }
 
@@ -57,8 +40,7 @@ void setting_text_size(const SettingControls& controls, double x, double y) {
         option.rect = Rect::centred(option_x, y, 150, 50);
         option.checked = settings._size_of_text == i;
         if (touch_control(ui, option).released) {
-            settings._size_of_text = i;
-            write_settings(settings, controls.ini, {Setting::text_size});
+            choose_text_size(settings, controls.ini, i);
         }
         const bool chosen = settings._size_of_text == i;
         ui.gfx.draw_sprite("onoffSPR", chosen ? 3 : 2, option_x, y);
@@ -71,22 +53,22 @@ void setting_text_size(const SettingControls& controls, double x, double y) {
 }
 
 void setting_button_screen_keep(const SettingControls& controls, double x, double y) {
-    if (setting_toggle(controls, x, y, {Setting::screen, nullptr})) {
+    if (setting_toggle(controls, x, y, Setting::screen)) {
         apply_keep_screen_rule(controls.settings, controls.os);
     }
 }
 
 void setting_button_candle(const SettingControls& controls, double x, double y) {
-    setting_toggle(controls, x, y, {Setting::candle, nullptr});
+    setting_toggle(controls, x, y, Setting::candle);
 }
 void setting_button_naqash(const SettingControls& controls, double x, double y) {
-    setting_toggle(controls, x, y, {Setting::naqsh, nullptr});
+    setting_toggle(controls, x, y, Setting::naqsh);
 }
 void setting_button_go_next_reader(const SettingControls& controls, double x, double y) {
-    setting_toggle(controls, x, y, {Setting::go_reader, &repeat_setting});
+    setting_toggle(controls, x, y, Setting::go_reader);
 }
 void setting_button_repeat(const SettingControls& controls, double x, double y) {
-    setting_toggle(controls, x, y, {Setting::repeat, &go_next_setting});
+    setting_toggle(controls, x, y, Setting::repeat);
 }
 
 void draw_setting_screen(Ui& ui, StoredSettings& settings, IniStore& ini, OsServices& os,

@@ -110,6 +110,26 @@ void write_settings(const StoredSettings& settings, IniStore& ini,
     ini.ini_close();
 }
 
+void toggle_setting(StoredSettings& settings, IniStore& ini, Setting setting) {
+    bool& value = setting_flag(settings, setting);
+    value = !value;
+    const bool excludes = setting == Setting::go_reader || setting == Setting::repeat;
+    if (!excludes) {
+        write_settings(settings, ini, {setting});
+        return;
+    }
+    const Setting other = setting == Setting::go_reader ? Setting::repeat : Setting::go_reader;
+    if (value) {
+        setting_flag(settings, other) = false;
+    }
+    write_settings(settings, ini, {setting, other});
+}
+
+void choose_text_size(StoredSettings& settings, IniStore& ini, int size) {
+    settings._size_of_text = size;
+    write_settings(settings, ini, {Setting::text_size});
+}
+
 int read_reader_choice(IniStore& ini) {
     ini.ini_open(reader_file);
     const double stored = ini.ini_read_real(reader_section, value_key, 0);

@@ -47,6 +47,11 @@ void apply_keep_screen_rule(const StoredSettings& settings, OsServices& os);
 // open and one close of "data".
 void write_settings(const StoredSettings& settings, IniStore& ini,
                     std::initializer_list<Setting> settings_written);
+// Switches the flag SETTING and writes it; turning on go-next or repeat turns
+// the other off, and both are written, the switched one first.
+void toggle_setting(StoredSettings& settings, IniStore& ini, Setting setting);
+// Chooses text size SIZE (0 to 2) and writes it.
+void choose_text_size(StoredSettings& settings, IniStore& ini, int size);
 // The label of a toggle, and the label in reading order, as a screen reader says it.
 const Text& setting_label(const StoredSettings& settings, Setting setting);
 const char* setting_spoken_label(Setting setting);

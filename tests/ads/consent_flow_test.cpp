@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ads/ad_events.h"
 #include "ads/ad_layer.h"
-#include "app/globals.h"
+#include "ads/consent_flow.h"
 #include "tests/support/test_platform.h"
 
 namespace rafilon {
@@ -34,7 +33,7 @@ struct ConsentCase {
     } network;
     std::vector<Event> events;
     struct {
-        double consent_complete, initialised;
+        bool consent_complete, initialised;
         Calls calls;
     } outcome;
 };
@@ -48,66 +47,67 @@ TEST(ConsentFlow, EachSequenceOfEventsEndsInItsStateAndCalls) {
     const std::string request = "ad_consent_request", form_load = "ad_consent_form_load",
                       form_show = "ad_consent_form_show", interstitial = "ad_interstitial_load";
     const ConsentCase cases[] = {
-        {"a typeless event before initialisation", {S::test, true}, {none}, {1, 0, {}}},
-        {"an unknown event before initialisation", {S::test, true}, {"unknown"}, {0, 0, {}}},
+        {"a typeless event before initialisation", {S::test, true}, {none}, {true, false, {}}},
+        {"an unknown event before initialisation",
+         {S::test, true},
+         {"unknown"},
+         {false, false, {}}},
         // Completing runs ini_admob, which is silent until the network is initialised.
-        {"a failure before initialisation", {S::test, true}, {failed}, {1, 0, {}}},
-        {"initialised while offline", {S::consent, false}, {init}, {1, 1, {request}}},
-        {"any event while offline", {S::test, false}, {"unknown"}, {1, 0, {}}},
-        {"consent status not 2", {S::test, true}, {init, updated}, {1, 1, {request, interstitial}}},
+        {"a failure before initialisation", {S::test, true}, {failed}, {true, false, {}}},
+        {"initialised while offline", {S::consent, false}, {init}, {true, true, {request}}},
+        {"any event while offline", {S::test, false}, {"unknown"}, {true, false, {}}},
+        {"consent status not 2",
+         {S::test, true},
+         {init, updated},
+         {true, true, {request, interstitial}}},
         {"form loaded but not available",
          {S::no_form, true},
          {init, updated, loaded},
-         {1, 1, {request, form_load, interstitial}}},
+         {true, true, {request, form_load, interstitial}}},
         {"form failed to show",
          {S::consent, true},
          {init, updated, loaded, show_failed},
-         {1, 1, {request, form_load, form_show, interstitial}}},
+         {true, true, {request, form_load, form_show, interstitial}}},
         {"form shown",
          {S::consent, true},
          {init, updated, loaded, shown},
-         {1, 1, {request, form_load, form_show, interstitial}}},
+         {true, true, {request, form_load, form_show, interstitial}}},
         {"an unknown event after initialisation",
          {S::consent, true},
          {init, "unknown"},
-         {0, 1, {request}}},
+         {false, true, {request}}},
         {"a typeless event while the form loads",
          {S::consent, true},
          {init, updated, none},
-         {1, 1, {request, form_load}}},
+         {true, true, {request, form_load}}},
     };
     for (const ConsentCase& c : cases) {
         testing::TestDevices t(c.network.scenario, c.network.online);
-        Globals g;
+        AdLayer layer;
         for (const Event& type : c.events) {
-            Consent_social({g, t.ads}, t.os, AsyncEvent{type});
+            Consent_social({layer, t.ads}, t.os, AsyncEvent{type});
         }
-        EXPECT_EQ(app.ad_layer.consent_complete, c.outcome.consent_complete) << c.name;
-        EXPECT_EQ(app.ad_layer.ADMOB_Initialized, c.outcome.initialised) << c.name;
+        EXPECT_EQ(layer.consent_complete, c.outcome.consent_complete) << c.name;
+        EXPECT_EQ(layer.ADMOB_Initialized, c.outcome.initialised) << c.name;
         EXPECT_EQ(logged_calls(t.log), c.outcome.calls) << c.name;
     }
 }
 
 TEST(AdLayer, EveryWrapperIsSilentAndAnswersFalseBeforeInitialisation) {
     testing::TestDevices t;
-    Globals g;  // ADMOB_Initialized 0
+    AdLayer layer;  // not initialised
     // The network itself has a banner up and an interstitial ready.
     t.ads.ad_banner_create(6, true, 1);
     t.ads.ad_interstitial_load();
     t.log.clear();
-    const Ads ads{g, t.ads};
+    const Ads ads{layer, t.ads};
     ini_admob(ads);
     show_admob(ads);
     Banner_create(ads);
     show_banner(ads);
     hide_banner(ads);
     remove_banner(ads);
-    ini_OpenAd(ads);
-    OpenAd_disable(ads);
-    enable_intersitial(ads);
-    disable_intersitial(ads);
     EXPECT_FALSE(intersitials_is_loaded(ads));
-    EXPECT_TRUE(Banner_is_created(ads));  // the one answer without the guard
     EXPECT_TRUE(t.log.entries().empty());
     EXPECT_TRUE(t.ads.banner_visible());
     EXPECT_TRUE(t.ads.interstitial_loaded());

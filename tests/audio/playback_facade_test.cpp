@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "catalogue/surah_lines.h"
 #include "catalogue/surah_texts.h"
 #include "tests/audio/playback_frames.h"
@@ -11,7 +13,7 @@ using testing::PlaybackFixture;
 
 TEST(PlayList, JoinsTheCataloguePathsWithCommasOnly) {
     PlaybackFixture t;
-    const std::string text = e_export_array_to_android(t.g.audio_filename_arr);
+    const std::string text = e_export_array_to_android(track_paths(t.app.catalogue.tracks));
     EXPECT_EQ(text,
               "reader/067.ogg,reader/068.ogg,reader/069.ogg,reader/070.ogg,reader/071.ogg,"
               "reader/072.ogg,reader/073.ogg,reader/074.ogg,reader/075.ogg,reader/076.ogg,"
@@ -25,28 +27,31 @@ TEST(PlayList, StartingHandsTheWholeListAndTheTappedTrack) {
     t.open(4);
     const auto plays = t.calls("extaudio_play_local");
     ASSERT_EQ(plays.size(), 1u);
-    EXPECT_EQ(plays[0]["args"][0], e_export_array_to_android(t.g.audio_filename_arr));
+    EXPECT_EQ(plays[0]["args"][0], e_export_array_to_android(track_paths(t.app.catalogue.tracks)));
     EXPECT_EQ(plays[0]["args"][1], "reader/071.ogg");
     EXPECT_EQ(plays[0]["args"][2], 2);
 }
 
 TEST(EndOfTrackMode, FollowsRepeatThenGoNext) {
     struct Case {
-        double repeat_var, go_reader_var, mode;
+        bool repeat_var, go_reader_var;
+        EndOfTrack mode;
     };
-    for (const Case& c : {Case{1, 1, 1}, Case{1, 0, 1}, Case{0, 1, 2}, Case{0, 0, 0}}) {
+    for (const Case& c :
+         {Case{true, true, EndOfTrack::repeat}, Case{true, false, EndOfTrack::repeat},
+          Case{false, true, EndOfTrack::next}, Case{false, false, EndOfTrack::stop}}) {
         PlaybackFixture t;
         t.app.settings.repeat_var = c.repeat_var;
         t.app.settings.go_reader_var = c.go_reader_var;
         t.frame();
-        EXPECT_EQ(t.g.sound_playback_proprties, c.mode)
+        EXPECT_EQ(t.app.playback.sound_playback_proprties, c.mode)
             << "repeat " << c.repeat_var << ", go next " << c.go_reader_var;
     }
 }
 
 TEST(EndOfTrackMode, ReachesThePlayerOneFrameLateAndIsLoggedOnChange) {
     PlaybackFixture t;
-    t.app.settings.go_reader_var = 0;
+    t.app.settings.go_reader_var = false;
     t.open(0);
     t.frame();
     EXPECT_EQ(t.audio.held_mode, 2);  // the first frame sends the mode left before it
@@ -63,11 +68,11 @@ TEST(EndOfTrackMode, PlayHandsOverTheModeLeftByTheLastReadingFrame) {
     t.open(0);
     EXPECT_EQ(t.audio.last_play_mode, 2);  // before any reading frame
 
-    t.app.settings.repeat_var = 1;
+    t.app.settings.repeat_var = true;
     t.frame();
     t.app.nav.state = Screen::list;
-    t.app.settings.repeat_var = 0;  // changed on a later screen: not worked out yet
-    t.app.settings.go_reader_var = 0;
+    t.app.settings.repeat_var = false;  // changed on a later screen: not worked out yet
+    t.app.settings.go_reader_var = false;
     t.open(1);
     EXPECT_EQ(t.audio.last_play_mode, 1);
 }
@@ -90,11 +95,11 @@ TEST(EndOfPlayback, PausedFramesDoNotCount) {
     t.open(0);
     t.audio.length = 30;
     t.audio.playing = 0;
-    t.app.playback.PausePlay = 1;
+    t.app.playback.PausePlay = true;
     t.frames(5000);
     EXPECT_EQ(t.app.playback.is_stopped_timer, 0);
     EXPECT_EQ(t.app.nav.state, Screen::show);
-    t.app.playback.PausePlay = 0;
+    t.app.playback.PausePlay = false;
     t.frames(100);
     EXPECT_EQ(t.app.nav.state, Screen::show);
     t.frame();
@@ -126,16 +131,21 @@ TEST(EndOfPlayback, NoLengthMeansNoPositionAndNotPlaying) {
     t.audio.position = 12;
     t.audio.playing = 1;
     t.frame();
-    EXPECT_FALSE(e_get_positions(t.app).has_value());
-    EXPECT_FALSE(e_is_playing(t.app).has_value());
+    EXPECT_FALSE(e_get_positions(t.app.playback, t.audio).has_value());
+    EXPECT_FALSE(e_is_playing(t.app.playback, t.audio).has_value());
     EXPECT_EQ(t.app.playback.is_stopped_timer, 1);
 
     t.audio.length = 30;
     t.audio.position = std::nullopt;
     t.frame();
-    EXPECT_EQ(e_get_positions(t.app), 0);
-    EXPECT_EQ(e_is_playing(t.app), 1);
+    EXPECT_EQ(e_get_positions(t.app.playback, t.audio), 0);
+    EXPECT_EQ(e_is_playing(t.app.playback, t.audio), true);
     EXPECT_EQ(t.app.playback.is_stopped_timer, 1);
+}
+
+// What the facade reads of the player's index in this frame.
+std::optional<int> changed(PlaybackFixture& t) {
+    return e_audio_changed_in_background(t.app.playback, t.audio, t.app.catalogue.tracks.size());
 }
 
 // The fields a prepared surah leaves, from a record of its own.
@@ -144,10 +154,9 @@ struct Prepared {
     TextArray lines;
     double scale, height;
 };
-Prepared prepared(double index, double size_of_text) {
+Prepared prepared(int index, int size_of_text) {
     testing::TestPlatform other;
-    other.app.settings._size_of_text = size_of_text;
-    Prepared p{update_sura_string(other.app, index), {}, 0, 0};
+    Prepared p{update_sura_string(other.app.catalogue.lines, size_of_text, index), {}, 0, 0};
     p.lines = other.app.catalogue.lines._duaa_array;
     p.scale = other.app.catalogue.lines._duaa_sc;
     p.height = other.app.catalogue.lines._text_height;
@@ -163,8 +172,7 @@ TEST(TrackChange, FollowsThePlayerAndPreparesTheNewSurah) {
     t.app.settings._size_of_text = 0;
     t.app.catalogue.lines.str = U"before";
     t.audio.current_index = 3;
-    e_length(t.app);
-    e_audio_changed_in_background(t.app);
+    t.frame();
 
     EXPECT_EQ(t.app.reading.selected_sura_ii, 3);
     EXPECT_EQ(t.app.playback.e_inner_selected_ii, 3);
@@ -183,16 +191,16 @@ TEST(TrackChange, TheFirstFrameAfterStartingPreparesTheSurahAgain) {
     t.open(5);
     t.audio.current_index = 5;
     t.app.catalogue.lines.str = U"before";
-    EXPECT_TRUE(e_selected_ii_is_changed(t.app));
     t.frame();
     EXPECT_EQ(t.app.reading.selected_sura_ii, 5);
     EXPECT_EQ(t.app.catalogue.lines.str, quran_get_sura_strings(5));
+    // The change is read once: the facade has taken index 5 as seen.
+    EXPECT_FALSE(changed(t).has_value());
 
     PlaybackFixture u;
     u.open(0);
     u.audio.current_index = 0;
     u.app.catalogue.lines.str = U"before";
-    EXPECT_FALSE(e_selected_ii_is_changed(u.app));
     u.frame();
     EXPECT_EQ(u.app.catalogue.lines.str, U"before");
 }
@@ -205,14 +213,14 @@ TEST(TrackChange, AnIndexOutsideTheCatalogueIsIgnored) {
         t.frame();
         t.app.catalogue.lines.str = U"before";
         t.audio.current_index = reported;
-        EXPECT_FALSE(e_selected_ii_is_changed(t.app)) << reported;
+        EXPECT_FALSE(changed(t).has_value()) << reported;
         t.frame();
         EXPECT_EQ(t.app.reading.selected_sura_ii, 2) << reported;
         EXPECT_EQ(t.app.playback.e_inner_selected_ii, 2) << reported;
         EXPECT_EQ(t.app.catalogue.lines.str, U"before") << reported;
     }
     PlaybackFixture shorter;  // a list of three tracks: index 5 names none of them
-    shorter.g.audio_filename_arr.resize(3);
+    shorter.app.catalogue.tracks.resize(3);
     shorter.open(0);
     shorter.audio.current_index = 5;
     shorter.frame();
@@ -222,10 +230,10 @@ TEST(TrackChange, AnIndexOutsideTheCatalogueIsIgnored) {
 TEST(Facade, MenuCallsReachThePlayerAndTheLog) {
     PlaybackFixture t;
     t.open(0);
-    e_pause(t.app);
-    e_resume(t.app);
-    e_set_positions(t.app, 42.5);
-    e_stop(t.app);
+    e_pause(t.audio);
+    e_resume(t.audio);
+    e_set_positions(t.audio, 42.5);
+    e_stop(t.audio);
     EXPECT_EQ(t.audio.pauses, 1);
     EXPECT_EQ(t.audio.resumes, 1);
     EXPECT_EQ(t.audio.last_seek, 42.5);
@@ -235,24 +243,16 @@ TEST(Facade, MenuCallsReachThePlayerAndTheLog) {
     for (const char* call : {"extaudio_pause", "extaudio_resume", "extaudio_stop"}) {
         EXPECT_EQ(t.calls(call).size(), 1u) << call;
     }
-    t.audio.loaded = std::nullopt;
-    EXPECT_EQ(e_is_loaded(t.app), 0);
 }
 
-TEST(Facade, CurrentReaderIsTheCataloguePathOfTheSurahOnScreen) {
+TEST(Facade, PlayStartsAtTheCataloguePathOfTheSurahOrAtNothing) {
     PlaybackFixture t;
-    t.app.reading.selected_sura_ii = 10;
-    EXPECT_EQ(e_get_current_reader(t.app), "reader/077.ogg");
-    t.app.reading.selected_sura_ii = -1;
-    EXPECT_EQ(e_get_current_reader(t.app), "");
-}
-
-TEST(Facade, RealTimerShowsMinutesAndSeconds) {
-    EXPECT_EQ(get_realtimer(0), "0:00");
-    EXPECT_EQ(get_realtimer(59), "0:00");
-    EXPECT_EQ(get_realtimer(60 * 65 + 30), "1:05");
-    EXPECT_EQ(get_realtimer(60 * 600), "10:00");
-    EXPECT_EQ(get_realtimer(-5), "0:00");
+    e_play(t.app.playback, t.audio, t.app.catalogue.tracks, 10);
+    EXPECT_EQ(t.audio.last_start, "reader/077.ogg");
+    e_play(t.app.playback, t.audio, t.app.catalogue.tracks, -1);  // before a surah is chosen
+    EXPECT_EQ(t.audio.last_start, "");
+    EXPECT_EQ(t.audio.last_play_list,
+              e_export_array_to_android(track_paths(t.app.catalogue.tracks)));
 }
 
 }  // namespace

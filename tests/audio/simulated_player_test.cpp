@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "app/surah_session.h"
 #include "tests/audio/placeholder_audio.h"
 #include "tests/support/temp_folder.h"
 
@@ -103,22 +104,20 @@ TEST(SimulatedPlayer, WithAFixedLengthEveryRegularFilePlays) {
 // surah and returns to the list once the player has stopped.
 TEST(SimulatedPlayer, TheReadingScreenFollowsItAndEndsWithIt) {
     SimulatedPlayer player(placeholder_audio_dir(), 2.0);
-    testing::PlaybackFixture t;
-    Platform platform{t.gfx,     t.finger, t.ini, t.os,       player,
-                      t.streams, t.share,  t.ads, t.keyboard, t.log};
-    App app{platform, t.g};
-    app.nav.state = Screen::show;
+    testing::TestDevices t;
+    Platform platform{t.gfx, t.finger, t.ini, t.os, player, t.share, t.ads, t.keyboard, t.log};
+    App app{platform};
+    e_quran_nuvira_create_array(app.playback, app.catalogue.tracks);
     for (int i = 0; i < 11; ++i) {
-        t.g.audio_filename_arr[static_cast<size_t>(i)] = placeholder_track(i);
+        app.catalogue.tracks.push_back({i, 0, placeholder_track(i), U"title", U"title"});
     }
-    app.settings.go_reader_var = 1;
+    app.nav.state = Screen::show;
+    app.settings.go_reader_var = true;
     app.reading.selected_sura_ii = 9;
-    e_play(app, e_get_current_reader(app));
+    e_play(app.playback, player, app.catalogue.tracks, app.reading.selected_sura_ii);
     auto frame = [&] {
-        e_length(app);
-        e_audio_changed_in_background(app);
-        e_send_to_java(app);
-        e_check_end_rizur_nuvira_apps(app);
+        follow_playback(app);
+        app.nav.apply_request();
         player.advance_frame();
     };
     for (int i = 0; i < 121; ++i) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/main_object.h"
+#include "app/state_dump.h"
 #include "catalogue/reciter_table.h"
 #include "catalogue/surah_texts.h"
 #include "platform/utf8.h"

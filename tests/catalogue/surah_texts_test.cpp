@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -88,10 +89,9 @@ TEST(SurahTexts, EveryTextHasTheAppsForm) {
 }
 
 TEST(SurahTexts, NoTextOutsideTheElevenIndexes) {
-    for (double index : {-1.0, -0.5, 11.0, 1e9}) {
+    for (int index : {-1, 11, 1000000000, std::numeric_limits<int>::min()}) {
         EXPECT_EQ(quran_get_sura_strings(index), Text()) << index;
     }
-    EXPECT_EQ(quran_get_sura_strings(10.5), quran_get_sura_strings(10));
 }
 
 TEST(SurahNames, TheTableHoldsTheHundredAndFourteenNames) {
@@ -110,7 +110,7 @@ TEST(SurahNames, TheTableHoldsTheHundredAndFourteenNames) {
                 << n;
         }
     }
-    for (double number : {0.0, 115.0, -1.0}) {
+    for (int number : {0, 115, -1, std::numeric_limits<int>::max()}) {
         EXPECT_EQ(get_sura_name(number), Text()) << number;
     }
 }

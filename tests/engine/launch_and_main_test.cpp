@@ -3,6 +3,7 @@
 // touches that an interstitial over it takes.
 #include <gtest/gtest.h>
 
+#include "app/state_dump.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace rafilon {
@@ -75,11 +76,11 @@ TEST(LaunchGate, AfterGivingUpTheAppRunsWithoutAdsEvenIfTheNetworkWakesUp) {
     ASSERT_TRUE(run.open_gate());
     run.open_first_surah();
     ASSERT_EQ(run.app.app.nav.state, Screen::show);
-    run.ads.send(ad_event::initialized);  // reaches the reading screen's handler, which ignores it
+    run.ads.send(ad_event::initialized);  // reaches the main screen's handler, which ignores it
     run.frame();
     run.back_to_list();
     ASSERT_EQ(run.app.app.nav.state, Screen::list);
-    EXPECT_EQ(app.ad_layer.ADMOB_Initialized, 0);
+    EXPECT_FALSE(run.app.app.ad_layer.ADMOB_Initialized);
     for (const auto& entry : run.log.entries()) {
         const std::string call = entry["call"];
         EXPECT_TRUE(call.rfind("ad_", 0) != 0 || call == "ad_init") << call;
@@ -105,8 +106,8 @@ struct MainScreen : ::testing::Test {
 
 TEST_F(MainScreen, AStateChangeMidBranchIsDrawnFromTheNextFrame) {
     run.open_first_surah();
-    // The tap's frame changed the state in the list's branch, whose rest still
-    // ran: the list's header was drawn after it, and no reading page.
+    // The tap's frame asked for the reading screen, which was taken once the
+    // list's branch had drawn in full: the list's header, and no reading page.
     EXPECT_EQ(run.app.app.nav.state, Screen::show);
     EXPECT_EQ(run.app.app.reading.selected_sura_ii, 0);
     EXPECT_TRUE(run.drew_sprite("Sprite20"));
@@ -116,21 +117,32 @@ TEST_F(MainScreen, AStateChangeMidBranchIsDrawnFromTheNextFrame) {
     EXPECT_FALSE(run.drew_sprite("Sprite20"));
 }
 
-TEST_F(MainScreen, AdEventsAreHandledOnlyOnTheReadingScreenAndNeverKeptForLater) {
-    // The banner's loaded report of the launch gate came while the list was up.
-    EXPECT_EQ(run.g().Banner_is_shown, 0);
-    run.ads.send(ad_event::banner_loaded);
-    run.open_first_surah();
-    run.frame();
-    EXPECT_EQ(run.g().Banner_is_shown, 0);
-
-    run.ads.send(ad_event::banner_loaded);
-    EXPECT_EQ(run.g().Banner_is_shown, 0);  // queued: not handled inside a frame
-    run.frame();
-    EXPECT_EQ(run.g().Banner_is_shown, 1);
-    run.ads.send(ad_event::banner_load_failed);
-    run.frame();
-    EXPECT_EQ(run.g().Banner_is_shown, 0);
+// Ad events reach the main screen on the list and on the reading screen, and
+// leave its state as it is without them; none is kept for a later frame.
+TEST(MainScreenAdEvents, ChangeNothingAndAreNeverKeptForLater) {
+    EngineRun quiet, told;
+    ASSERT_TRUE(quiet.open_gate());
+    ASSERT_TRUE(told.open_gate());
+    const auto send_all = [&told] {
+        for (const char* type :
+             {ad_event::banner_loaded, ad_event::banner_load_failed, ad_event::interstitial_loaded,
+              ad_event::interstitial_dismissed, ad_event::rewarded_reward_granted,
+              ad_event::rewarded_interstitial_reward_granted, ad_event::initialized,
+              ad_event::consent_info_updated}) {
+            told.ads.send(type);
+        }
+    };
+    send_all();
+    for (EngineRun* run : {&quiet, &told}) {
+        run->open_first_surah();
+        ASSERT_EQ(run->app.app.nav.state, Screen::show);
+    }
+    send_all();
+    for (EngineRun* run : {&quiet, &told}) {
+        run->frames(2);
+    }
+    EXPECT_EQ(told.app.engine.queued_events(), 0u);
+    EXPECT_EQ(dump_state(told.app.app), dump_state(quiet.app.app));
 }
 
 // Back on the list, the interstitial covers it for a while: a touch that begins

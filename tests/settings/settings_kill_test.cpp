@@ -19,16 +19,20 @@
 namespace rafilon {
 namespace {
 
-// Writes all six settings, holding 1, 2, 3, ..., over and over; says on READY
-// when the first write is done.
-[[noreturn]] void write_until_killed(App& app, int ready) {
-    for (double n = 1;; ++n) {
-        for (const StoredSetting& setting : stored_settings) {
-            app.*setting.field = n;
-        }
-        write_settings(app, {&SettingsFields::screen, &SettingsFields::go_reader_var,
-                             &SettingsFields::repeat_var, &SettingsFields::naqsh,
-                             &SettingsFields::candle, &SettingsFields::_size_of_text});
+const char* const sections[] = {"SCREEN",    "naqsh",      "candle",
+                                "go_reader", "repeat_var", "_size_of_text"};
+
+// Writes all six settings, holding 1, 0, 1, 0, ... over and over (a text size of
+// 0 or 1 is stored as it is); says on READY when the first write is done.
+[[noreturn]] void write_until_killed(StoredSettings& settings, IniStore& ini, int ready) {
+    for (int n = 1;; ++n) {
+        const bool value = n % 2 == 1;
+        settings.screen = settings.go_reader_var = settings.repeat_var = value;
+        settings.naqsh = settings.candle = value;
+        settings._size_of_text = value ? 1 : 0;
+        write_settings(settings, ini,
+                       {Setting::screen, Setting::go_reader, Setting::repeat, Setting::naqsh,
+                        Setting::candle, Setting::text_size});
         if (ready >= 0) {
             [[maybe_unused]] const ssize_t said = ::write(ready, "w", 1);
             ::close(ready);
@@ -53,7 +57,7 @@ TEST(SettingsUnderKill, EveryFileLeftReadsWholeWithTheValuesOfOneWrite) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::close(ready[0]);
-            write_until_killed(t.app, ready[1]);
+            write_until_killed(t.app.settings, t.ini, ready[1]);
         }
         ::close(ready[1]);
         // A child that hangs fails the trial after 10 s rather than the run.
@@ -70,11 +74,11 @@ TEST(SettingsUnderKill, EveryFileLeftReadsWholeWithTheValuesOfOneWrite) {
         const std::string text = read_file(t.data.file("data"));
         IniDocument file;
         ASSERT_TRUE(file.load(text)) << "trial " << trial << ":\n" << text;
-        const auto first = file.read_real(stored_settings[0].section, "v");
-        ASSERT_TRUE(first && *first >= 1) << "trial " << trial << ":\n" << text;
-        for (const StoredSetting& setting : stored_settings) {
-            EXPECT_EQ(file.read_real(setting.section, "v"), first)
-                << "trial " << trial << ": " << setting.section << "\n"
+        const auto first = file.read_real(sections[0], "v");
+        ASSERT_TRUE(first && (*first == 0 || *first == 1)) << "trial " << trial << ":\n" << text;
+        for (const char* section : sections) {
+            EXPECT_EQ(file.read_real(section, "v"), first)
+                << "trial " << trial << ": " << section << "\n"
                 << text;
         }
         std::size_t left = 0;
@@ -85,7 +89,7 @@ TEST(SettingsUnderKill, EveryFileLeftReadsWholeWithTheValuesOfOneWrite) {
         }
         EXPECT_LE(left, 1u) << "each write clears what an earlier kill left";
     }
-    write_settings(t.app, {&SettingsFields::candle});
+    write_settings(t.app.settings, t.ini, {Setting::candle});
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(t.data.path()), {}), 1);
 }
 
