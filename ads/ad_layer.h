@@ -8,7 +8,7 @@
 namespace rafilon {
 
 // Set up by the launch screen and kept for the whole run.
-#define RAFILON_AD_LAYER_FIELDS(FIELD)                                          \
+#define RAFILON_AD_LAYER_FIELDS(FIELD)                                           \
     FIELD(bool, ADMOB_Initialized, false) /* the network reported it is ready */ \
     FIELD(bool, consent_complete, false)  /* the consent step is over */         \
     FIELD(bool, banner_is_bottom, true)   /* the banner is made at the bottom */

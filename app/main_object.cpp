@@ -18,8 +18,8 @@ void draw_list_branch(App& app) {
     if (app.chooser.tmp_selected_reader_i != app.catalogue.selected_reader_i) {
         app.catalogue.selected_reader_i = app.chooser.tmp_selected_reader_i;
     }
-    const std::optional<int> opened = draw_list_screen(
-        app.ui, app.list, app.look, app.scroll, app.catalogue.tracks, app.ads(), app.nav);
+    const std::optional<int> opened = draw_list_screen(app.ui, app.list, app.look, app.scroll,
+                                                       app.catalogue.tracks, app.ads(), app.nav);
     if (opened) {
         open_sura(app, *opened);
     }
@@ -31,11 +31,11 @@ void draw_show_branch(App& app) {
     follow_playback(app);
     const Text heading = surah_heading(app);
     const std::string spoken_heading = spoken_surah_heading(app);
-    const MenuContext menu{app.playback, app.p.audio, app.ads(),
-                           app.p.share,  heading,     spoken_heading,
-                           app.catalogue.lines.str};
-    const ReadingContext context{app.look, app.settings, app.catalogue.lines, app.p.ads, app.p.os,
-                                 menu};
+    const MenuContext menu{
+        app.playback,           app.p.audio, app.ads(), app.p.share, heading, spoken_heading,
+        app.catalogue.lines.str};
+    const ReadingContext context{app.look,  app.settings, app.catalogue.lines,
+                                 app.p.ads, app.p.os,     menu};
     if (draw_reading_screen(app.ui, app.reading, app.scroll._y_slide, context) ==
         MenuRequest::back_to_list) {
         back_to_list(app);
@@ -52,8 +52,8 @@ void draw_select_reader_branch(App& app) {
 }
 
 void draw_setting_branch(App& app) {
-    draw_setting_screen(app.ui, app.settings, app.p.ini, app.p.os, app.setting, app.look,
-                        app.ads(), app.nav);
+    draw_setting_screen(app.ui, app.settings, app.p.ini, app.p.os, app.setting, app.look, app.ads(),
+                        app.nav);
 }
 
 void draw_tasbeeh_branch(App& app) {

@@ -37,10 +37,10 @@ nlohmann::json dumped(EndOfTrack mode) {
     return static_cast<int>(mode);
 }
 nlohmann::json dumped(const Control& control) {
-    nlohmann::json out = {{"role", control_role_name(control.role)},
-                          {"label", control.label},
-                          {"rect", {control.rect.left, control.rect.top, control.rect.right,
-                                    control.rect.bottom}}};
+    nlohmann::json out = {
+        {"role", control_role_name(control.role)},
+        {"label", control.label},
+        {"rect", {control.rect.left, control.rect.top, control.rect.right, control.rect.bottom}}};
     if (control.checked) {
         out["checked"] = *control.checked;
     }
@@ -78,10 +78,10 @@ nlohmann::json dumped(const std::array<T, N>& values) {
 template <typename Part>
 void dump_part(nlohmann::json&, const Part&);
 
-#define RAFILON_DUMP_PART(Part, FIELDS)                               \
-    template <>                                                       \
-    void dump_part(nlohmann::json& out, const Part& part) {           \
-        FIELDS(RAFILON_DUMP_FIELD)                                    \
+#define RAFILON_DUMP_PART(Part, FIELDS)                     \
+    template <>                                             \
+    void dump_part(nlohmann::json& out, const Part& part) { \
+        FIELDS(RAFILON_DUMP_FIELD)                          \
     }
 
 RAFILON_DUMP_PART(StoredSettings, RAFILON_SETTINGS_FIELDS)
@@ -134,8 +134,7 @@ nlohmann::json dump_state(const App& app) {
     out["banner_visible"] = app.p.ads.banner_visible();
     out["banner_bottom"] = app.p.ads.banner_bottom();
     // A full-screen ad covers every control.
-    out["controls"] =
-        app.p.ads.covers_screen() ? nlohmann::json::array() : dumped(app.ui.controls);
+    out["controls"] = app.p.ads.covers_screen() ? nlohmann::json::array() : dumped(app.ui.controls);
     return out;
 }
 

@@ -25,8 +25,8 @@ void open_sura(App& app, int sura_index) {
 
 void follow_playback(App& app) {
     e_length(app.playback, app.p.audio);
-    if (const auto moved_to = e_audio_changed_in_background(app.playback, app.p.audio,
-                                                            app.catalogue.tracks.size())) {
+    if (const auto moved_to =
+            e_audio_changed_in_background(app.playback, app.p.audio, app.catalogue.tracks.size())) {
         app.reading.selected_sura_ii = *moved_to;
         prepare_lines(app, *moved_to);
     }

@@ -1,5 +1,5 @@
-#include "audio/playback.h"
 #include "platform/play_list.h"
+#include "audio/playback.h"
 
 namespace rafilon {
 

@@ -15,11 +15,11 @@ namespace rafilon {
 // What the player does when a track ends.
 enum class EndOfTrack { stop = 0, repeat = 1, next = 2 };
 
-#define RAFILON_PLAYBACK_FIELDS(FIELD)                                                         \
-    FIELD(double, length, 0)            /* current track length as last read; 1 or less: none */ \
-    FIELD(bool, PausePlay, false)       /* set while the user has paused from the menu */      \
-    FIELD(int, e_inner_selected_ii, 0)  /* the player's current index as last seen */          \
-    FIELD(int, is_stopped_timer, 0)     /* reading-screen frames without playback since e_play */ \
+#define RAFILON_PLAYBACK_FIELDS(FIELD)                                                           \
+    FIELD(double, length, 0)           /* current track length as last read; 1 or less: none */  \
+    FIELD(bool, PausePlay, false)      /* set while the user has paused from the menu */         \
+    FIELD(int, e_inner_selected_ii, 0) /* the player's current index as last seen */             \
+    FIELD(int, is_stopped_timer, 0)    /* reading-screen frames without playback since e_play */ \
     FIELD(EndOfTrack, sound_playback_proprties, EndOfTrack::next) /* end-of-track mode */
 
 struct Playback {

@@ -37,10 +37,10 @@ void quran_update_audio_array(Catalogue& catalogue, int reader_index) {
     const Text spoken_sura_title = U"سورة ";
     for (int n = first_surah_number; n <= last_surah_number; ++n) {
         const Text name = get_sura_name(n);
-        e_add_audio_reader(catalogue.tracks,
-                           {n - first_surah_number, reader_index, track_path(folder_key, n),
-                            convert_to_ar_eng(name) + catalogue._sura_title,
-                            spoken_sura_title + name});
+        e_add_audio_reader(
+            catalogue.tracks,
+            {n - first_surah_number, reader_index, track_path(folder_key, n),
+             convert_to_ar_eng(name) + catalogue._sura_title, spoken_sura_title + name});
     }
 }
 

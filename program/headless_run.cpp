@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/state_dump.h"
 #include "platform/finger_events.h"
 #include "platform/sdl/canvas.h"
 #include "program/app_folders.h"
-#include "app/state_dump.h"
 #include "program/engine_app.h"
 #include "program/frame_pacer.h"
 #include "program/headless_devices.h"

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "screens/screen_state.h"
 #include "platform/os_services.h"
 #include "platform/simulated/simulated_ad_network.h"
 #include "platform/simulated/touch_script.h"
 #include "program/exit_codes.h"
+#include "screens/screen_state.h"
 
 namespace rafilon {
 

@@ -1,6 +1,5 @@
 #include <string>
 
-
 #include "platform/utf8.h"
 #include "screens/about_screen.h"
 #include "text/display_string.h"
@@ -65,8 +64,7 @@ void facebook_go_nuvira_apps_page(Ui& ui, const AboutScreen& about, OsServices& 
     }
 }
 
-void facebook_go_nuvira_site(Ui& ui, const AboutScreen& about, OsServices& os, double x,
-                             double y) {
+void facebook_go_nuvira_site(Ui& ui, const AboutScreen& about, OsServices& os, double x, double y) {
     const ControlTouch touch = touch_link(ui, "صفحتنا", x, y);
     ui.gfx.draw_sprite("_spr_fb_spr", 2, x, y, 1, 1, 0, touch.over ? darkened : c_white, 1);
     if (touch.released) {

@@ -13,13 +13,13 @@
 
 namespace rafilon {
 
-#define RAFILON_ABOUT_SCREEN_FIELDS(FIELD)                                         \
-    FIELD(Text, _about_title, {})        /* the credit line with the years */     \
-    FIELD(Text, _about_title_site, {})   /* the second frame's text */            \
-    FIELD(Text, _title_about, {})        /* the credit line */                     \
-    FIELD(Text, _title_current_year, {}) /* the year of start-up */                \
-    FIELD(Colour, color_black, make_colour(6, 20, 18)) /* the frames' fill */       \
-    FIELD(std::string, _fb_url_nuvira_apps_site, {})   /* the maker's apps page */ \
+#define RAFILON_ABOUT_SCREEN_FIELDS(FIELD)                                                  \
+    FIELD(Text, _about_title, {})                      /* the credit line with the years */ \
+    FIELD(Text, _about_title_site, {})                 /* the second frame's text */        \
+    FIELD(Text, _title_about, {})                      /* the credit line */                \
+    FIELD(Text, _title_current_year, {})               /* the year of start-up */           \
+    FIELD(Colour, color_black, make_colour(6, 20, 18)) /* the frames' fill */               \
+    FIELD(std::string, _fb_url_nuvira_apps_site, {})   /* the maker's apps page */          \
     FIELD(std::string, _fb_url_nuvira_site, {})        /* the maker's own page */
 
 struct AboutScreen {

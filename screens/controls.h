@@ -18,10 +18,10 @@ struct VerseSpan {
 
 struct Control {
     ControlRole role = ControlRole::button;
-    std::string label;  // UTF-8, in reading order
-    Rect rect;          // canvas units
-    std::optional<bool> checked;    // toggles
-    std::optional<double> value;    // sliders, 0 to 1
+    std::string label;                // UTF-8, in reading order
+    Rect rect;                        // canvas units
+    std::optional<bool> checked;      // toggles
+    std::optional<double> value;      // sliders, 0 to 1
     std::optional<VerseSpan> verses;  // lines of a surah's text
     bool current = false;             // a line of the verse being recited
 };

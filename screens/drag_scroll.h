@@ -7,11 +7,11 @@
 
 namespace rafilon {
 
-#define RAFILON_DRAG_SCROLL_FIELDS(FIELD)                                         \
-    FIELD(double, ytem, 300)       /* scroll position */                         \
-    FIELD(double, _y_slide, 0)     /* content offset added to every scrolled item */ \
-    FIELD(double, drag_x, 0)       /* raw y last taken into the scroll position */ \
-    FIELD(bool, verifica, true)    /* set while springing back */                \
+#define RAFILON_DRAG_SCROLL_FIELDS(FIELD)                                              \
+    FIELD(double, ytem, 300)       /* scroll position */                               \
+    FIELD(double, _y_slide, 0)     /* content offset added to every scrolled item */   \
+    FIELD(double, drag_x, 0)       /* raw y last taken into the scroll position */     \
+    FIELD(bool, verifica, true)    /* set while springing back */                      \
     FIELD(double, can_click, 0)    /* content offset when the finger last went down */ \
     FIELD(double, limite_abajo, 0) /* scroll limit, set by the step call every frame */
 

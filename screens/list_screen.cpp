@@ -69,10 +69,9 @@ std::optional<int> draw_sura_list(Ui& ui, const SharedLook& look, const DragScro
         const double cx = x + c, cy = y + r;
         if (cy > band_top && cy < band_bottom) {
             ui.gfx.draw_sprite("buttonSPR", 0, cx, cy);
-            const ControlTouch touch =
-                touch_tap(ui, to_utf8(track.spoken_title),
-                          Rect::centred(cx, cy, button_width, button_height),
-                          slide_can_touch(scroll));
+            const ControlTouch touch = touch_tap(ui, to_utf8(track.spoken_title),
+                                                 Rect::centred(cx, cy, button_width, button_height),
+                                                 slide_can_touch(scroll));
             if (touch.released) {
                 opened = track.surah_index;
             }

@@ -14,9 +14,9 @@
 
 namespace rafilon {
 
-#define RAFILON_LIST_SCREEN_FIELDS(FIELD)                                  \
-    FIELD(double, _menu_dalax, 0)    /* first drifting decoration */      \
-    FIELD(double, _menu_dalax2, 600) /* second drifting decoration */     \
+#define RAFILON_LIST_SCREEN_FIELDS(FIELD)                                      \
+    FIELD(double, _menu_dalax, 0)      /* first drifting decoration */         \
+    FIELD(double, _menu_dalax2, 600)   /* second drifting decoration */        \
     FIELD(Text, name_of_app_title, {}) /* the app title as a display string */ \
     FIELD(Colour, name_of_app_color, make_colour(232, 196, 104))
 

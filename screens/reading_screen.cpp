@@ -93,10 +93,7 @@ void declare_lines(Ui& ui, double y_slide, const SurahLines& lines) {
         const double y = band_top + static_cast<double>(i) * lines._text_height + y_slide;
         if (y > band_top && y < band_bottom) {
             const double x = canvas_width / 2.0 + 5;
-            const Text& line = lines.spoken_lines[i];
-            const std::size_t first = line.find_first_not_of(U' ');
-            const Text spoken = first == Text::npos ? Text() : line.substr(first);
-            declare_text(ui, ControlRole::text, to_utf8(spoken.substr(0, spoken.find_last_not_of(U' ') + 1)),
+            declare_text(ui, ControlRole::text, to_utf8(lines.spoken_lines[i]),
                          {x - line_width / 2, y, x + line_width / 2, y + lines._text_height});
         }
     }

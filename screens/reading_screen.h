@@ -16,17 +16,17 @@
 namespace rafilon {
 
 #define RAFILON_READING_SCREEN_FIELDS(FIELD)                                              \
-    FIELD(int, selected_sura_ii, -1)   /* surah index on screen; -1 until one is opened */ \
+    FIELD(int, selected_sura_ii, -1) /* surah index on screen; -1 until one is opened */  \
     FIELD(Colour, _textcol1, make_colour(62, 39, 17))  /* surah text, top of each line */ \
     FIELD(Colour, _textcol2, make_colour(110, 62, 20)) /* bottom of each line; header */  \
-    FIELD(double, bac_alphh_mask_sc, 0) /* the pulsing mask's alpha */                    \
-    FIELD(bool, mask_active, false)     /* set while the mask fades */                    \
-    FIELD(double, angle, 0)             /* the ornament's angle */                        \
-    FIELD(bool, candle_active, false)   /* set while the flame shrinks */                 \
-    FIELD(double, candlesc, 0)          /* the flame's flicker amount */                  \
-    FIELD(int, candle_spedo_timer, 0)   /* frames since the last pick */                  \
-    FIELD(double, candle_spedo, 0.05)   /* the flicker's step a frame */                  \
-    FIELD(int, candle_dir, 1)           /* the flame's lean, -1 or 1 */
+    FIELD(double, bac_alphh_mask_sc, 0)                /* the pulsing mask's alpha */     \
+    FIELD(bool, mask_active, false)                    /* set while the mask fades */     \
+    FIELD(double, angle, 0)                            /* the ornament's angle */         \
+    FIELD(bool, candle_active, false)                  /* set while the flame shrinks */  \
+    FIELD(double, candlesc, 0)                         /* the flame's flicker amount */   \
+    FIELD(int, candle_spedo_timer, 0)                  /* frames since the last pick */   \
+    FIELD(double, candle_spedo, 0.05)                  /* the flicker's step a frame */   \
+    FIELD(int, candle_dir, 1)                          /* the flame's lean, -1 or 1 */
 
 struct ReadingScreen {
     RAFILON_READING_SCREEN_FIELDS(RAFILON_DECLARE_FIELD)

@@ -6,8 +6,8 @@
 
 namespace rafilon {
 
-void draw_select_reader_screen(Ui& ui, ReaderChooser& chooser, Catalogue& catalogue,
-                               IniStore& ini, SharedLook& look, Ads ads, Navigation& nav) {
+void draw_select_reader_screen(Ui& ui, ReaderChooser& chooser, Catalogue& catalogue, IniStore& ini,
+                               SharedLook& look, Ads ads, Navigation& nav) {
     chooser.tmp_selected_reader_i = catalogue.selected_reader_i;
     hide_banner(ads);
     draw_app_background(ui.gfx, look);

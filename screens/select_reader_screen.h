@@ -11,15 +11,15 @@
 
 namespace rafilon {
 
-#define RAFILON_READER_CHOOSER_FIELDS(FIELD)                                           \
-    FIELD(Text, select_reader_Title, {}) /* the title as a display string */          \
+#define RAFILON_READER_CHOOSER_FIELDS(FIELD)                                 \
+    FIELD(Text, select_reader_Title, {}) /* the title as a display string */ \
     FIELD(int, tmp_selected_reader_i, 0) /* adopted into selected_reader_i by the list */
 
 struct ReaderChooser {
     RAFILON_READER_CHOOSER_FIELDS(RAFILON_DECLARE_FIELD)
 };
 
-void draw_select_reader_screen(Ui& ui, ReaderChooser& chooser, Catalogue& catalogue,
-                               IniStore& ini, SharedLook& look, Ads ads, Navigation& nav);
+void draw_select_reader_screen(Ui& ui, ReaderChooser& chooser, Catalogue& catalogue, IniStore& ini,
+                               SharedLook& look, Ads ads, Navigation& nav);
 
 }  // namespace rafilon

@@ -82,8 +82,7 @@ void draw_setting_screen(Ui& ui, StoredSettings& settings, IniStore& ini, OsServ
     ui.gfx.draw_text(centre, 150, screen.settingTitle, 1, 1, 0, all_corners(c_white),
                      look.nuvira_alpha);
     declare_text(ui, ControlRole::heading, settings_label, Rect::centred(centre, 150, 300, 60));
-    ui.gfx.draw_roundrect({60, 250, canvas_width - 60, 1160}, 32, all_corners(c_black), 0.5,
-                          false);
+    ui.gfx.draw_roundrect({60, 250, canvas_width - 60, 1160}, 32, all_corners(c_black), 0.5, false);
     setting_text_size(faded, centre, 350);
     setting_button_screen_keep(faded, centre, 500);
     setting_button_candle(faded, centre, 650);

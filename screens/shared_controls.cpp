@@ -24,8 +24,8 @@ void draw_app_background(Graphics& gfx, SharedLook& look) {
     gfx.draw_sprite("menuBackSPR", 0, 0, 0, 1.25, 1.25);
     look._menu_rot += 0.125;
     // The star turns clockwise: drawing angles run counter-clockwise.
-    gfx.draw_sprite("Sprite20_1", 0, canvas_width / 2.0, canvas_height / 2.0, 5, 5,
-                    -look._menu_rot, c_white, 0.3);
+    gfx.draw_sprite("Sprite20_1", 0, canvas_width / 2.0, canvas_height / 2.0, 5, 5, -look._menu_rot,
+                    c_white, 0.3);
 }
 
 void draw_back_button(Ui& ui, const SharedLook& look, Ads ads, Navigation& nav, double x,

@@ -10,11 +10,11 @@
 
 namespace rafilon {
 
-#define RAFILON_SHARED_LOOK_FIELDS(FIELD)                                                     \
-    FIELD(double, _menu_rot, 0)     /* angle of the shared background's turning star */      \
-    FIELD(double, _xcloud, 0)       /* cloud layer offset (list and reading screen) */        \
-    FIELD(double, nuvira_alpha, 0)  /* fade-in shared by the about and settings screens */    \
-    FIELD(Colour, labe_main_color, make_colour(212, 175, 55)) /* frames, back highlight */    \
+#define RAFILON_SHARED_LOOK_FIELDS(FIELD)                                                      \
+    FIELD(double, _menu_rot, 0)    /* angle of the shared background's turning star */         \
+    FIELD(double, _xcloud, 0)      /* cloud layer offset (list and reading screen) */          \
+    FIELD(double, nuvira_alpha, 0) /* fade-in shared by the about and settings screens */      \
+    FIELD(Colour, labe_main_color, make_colour(212, 175, 55))     /* frames, back highlight */ \
     FIELD(Colour, _menu_text_col_over, make_colour(236, 184, 64)) /* touched controls */
 
 struct SharedLook {

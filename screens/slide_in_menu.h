@@ -14,10 +14,10 @@ namespace rafilon {
 
 using MenuLabels = std::array<Text, 6>;
 
-#define RAFILON_SLIDE_IN_MENU_FIELDS(FIELD)                              \
-    FIELD(bool, slidemenu, false)  /* set while the menu is open */     \
-    FIELD(double, xx_slide, 1000)  /* the panel's slide position */     \
-    FIELD(MenuLabels, item, {})    /* labels in entries 1, 4 and 5 */
+#define RAFILON_SLIDE_IN_MENU_FIELDS(FIELD)                        \
+    FIELD(bool, slidemenu, false) /* set while the menu is open */ \
+    FIELD(double, xx_slide, 1000) /* the panel's slide position */ \
+    FIELD(MenuLabels, item, {})   /* labels in entries 1, 4 and 5 */
 
 struct SlideInMenu {
     RAFILON_SLIDE_IN_MENU_FIELDS(RAFILON_DECLARE_FIELD)
@@ -32,9 +32,9 @@ struct MenuContext {
     ExtAudio& audio;
     Ads ads;
     Share& share;
-    const Text& heading;   // the surah's title, " - " and the app title, a display string
+    const Text& heading;  // the surah's title, " - " and the app title, a display string
     const std::string& spoken_heading;  // the same in reading order
-    const Text& raw_text;  // the surah's text, which the share item sends
+    const Text& raw_text;               // the surah's text, which the share item sends
 };
 
 // Makes the items' labels.

@@ -68,7 +68,7 @@ void auto_tasbeeh_button(Ui& ui, Counter& counter, double x, double y, double wi
     const ControlTouch touch = touch_control(ui, toggle);
     const double scale = touch.over ? 0.97 : 1;
     ui.gfx.draw_sprite("tasbeeh_auto_spr", on ? 1 : 0, x, y, scale, scale, 0, c_white,
-                        on ? 1 : 0.8);
+                       on ? 1 : 0.8);
     if (touch.released) {
         counter._auto_tsbeeh = !counter._auto_tsbeeh;
     }
@@ -80,13 +80,12 @@ void draw_sebha_tail(Ui& ui, const Counter& counter, double x, double top, int f
     for (int k = first_bead; k < end_bead; ++k) {
         if (k < counter._total_count_of_currrent_tasbeeh) {
             ui.gfx.draw_sprite("_spr_tasbeeh_ball", k % frames, x,
-                                top + bead_pitch * (k - first_bead), 0.15, 0.15);
+                               top + bead_pitch * (k - first_bead), 0.15, 0.15);
         }
     }
 }
 
-void draw_side_button_tasbeeh(Ui& ui, Counter& counter, double x, double y, int stage,
-                              int count) {
+void draw_side_button_tasbeeh(Ui& ui, Counter& counter, double x, double y, int stage, int count) {
     if (counter._tasbeeh_is_finish && counter._xx_end_tasbeeh > -500) {
         counter._xx_end_tasbeeh -= 2;
     }
@@ -95,13 +94,13 @@ void draw_side_button_tasbeeh(Ui& ui, Counter& counter, double x, double y, int 
     ui.gfx.draw_sprite("_spr_side_button", 0, shifted_x, y, 1, 1, 0, c_white, alpha);
     const TextAlignScope align(ui.gfx, HAlign::centre, VAlign::middle);
     ui.gfx.draw_text(shifted_x, y - 18, counter._tasbeeh_title[stage], 1.2, 1.2, 0,
-                      all_corners(c_black), alpha);
+                     all_corners(c_black), alpha);
     ui.gfx.draw_text(shifted_x, y + 28, from_utf8(std::to_string(count)), 1, 1, 0,
                      all_corners(c_black), alpha);
-    declare_text(ui, ControlRole::text,
-                 std::string(stage_phrases[static_cast<std::size_t>(stage)]) + " " +
-                     std::to_string(count),
-                 Rect::centred(shifted_x, y, 200, 100));
+    declare_text(
+        ui, ControlRole::text,
+        std::string(stage_phrases[static_cast<std::size_t>(stage)]) + " " + std::to_string(count),
+        Rect::centred(shifted_x, y, 200, 100));
 }
 
 }  // namespace
@@ -153,9 +152,8 @@ void tasbeeh_draw(Ui& ui, Counter& counter) {
     gfx.draw_sprite("tasbeeh_bac", 0, 0, 0);
     gfx.draw_sprite("tasbeeh_bac_1", 0, 0, 0);
     gfx.draw_sprite("some_fo_tasbeeh_spr", 0, 0, 0);
-    gfx.draw_text(690, 40,
-                  from_utf8(std::to_string(counter._total_count_of_tasbeehat)), 1.5, 1.5, 0,
-                  all_corners(c_black), 1);
+    gfx.draw_text(690, 40, from_utf8(std::to_string(counter._total_count_of_tasbeehat)), 1.5, 1.5,
+                  0, all_corners(c_black), 1);
     // One header per column, stage 0 on the right, 170 apart.
     for (int frame = 0; frame < 3; ++frame) {
         gfx.draw_sprite("tasbeeh_static_button_spr", frame, middle_tail_x + 170 * (1 - frame),
@@ -182,8 +180,9 @@ void tasbeeh_draw(Ui& ui, Counter& counter) {
         }
     }
     for (int stage = 0; stage < 3; ++stage) {
-        draw_side_button_tasbeeh(ui, counter, stage_button_x, stage_button_top + stage_button_pitch * stage,
-                                 stage, tasbeeh_get_counter(counter, stage));
+        draw_side_button_tasbeeh(ui, counter, stage_button_x,
+                                 stage_button_top + stage_button_pitch * stage, stage,
+                                 tasbeeh_get_counter(counter, stage));
     }
 }
 

@@ -7,7 +7,8 @@ void Ui::begin_frame(const Finger& frame_finger) {
     controls.clear();
     press_placed = false;
     release_taken = false;
-    if (finger.pressed) {
+    // A new press starts over; with no finger down nobody owns one.
+    if (finger.pressed || (!finger.held && !finger.released)) {
         pressed_control.clear();
     }
 }
@@ -30,8 +31,18 @@ bool check_touch(const Ui& ui, const Rect& box) {
 
 namespace {
 
+// A label as a screen reader says it: without the spaces around it.
+std::string spoken(const std::string& label) {
+    const std::size_t first = label.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return std::string();
+    }
+    return label.substr(first, label.find_last_not_of(' ') - first + 1);
+}
+
 // MAY_ACT false: the control is told of no release, and leaves it to others.
-ControlTouch touch_with(Ui& ui, const Control& control, bool may_act) {
+ControlTouch touch_with(Ui& ui, Control control, bool may_act) {
+    control.label = spoken(control.label);
     ui.controls.push_back(control);
     ControlTouch touch;
     touch.over = check_touch(ui, control.rect);
@@ -71,7 +82,7 @@ ControlTouch touch_tap(Ui& ui, const std::string& label, const Rect& box, bool t
 void declare_text(Ui& ui, ControlRole role, const std::string& label, const Rect& box) {
     Control control;
     control.role = role;
-    control.label = label;
+    control.label = spoken(label);
     control.rect = box;
     ui.controls.push_back(control);
 }

@@ -24,13 +24,16 @@ struct StoredSetting {
     const char* spoken_label;
 };
 const std::array<StoredSetting, 6> stored_settings = {{
-    {Setting::screen, &StoredSettings::screen, "SCREEN", 1, &StoredSettings::_keep_screen_title, "عدم اطفاء الشاشة"},
-    {Setting::go_reader, &StoredSettings::go_reader_var, "go_reader", 1, &StoredSettings::_go_reader_title,
-     "انتقال الى القارئ التالي عند الانتهاء "},
-    {Setting::repeat, &StoredSettings::repeat_var, "repeat_var", 0, &StoredSettings::_repeat_reader_title,
-     "تكرار عند الانتهاء"},
-    {Setting::naqsh, &StoredSettings::naqsh, "naqsh", 1, &StoredSettings::_naqsh_title, "اظهار النقش"},
-    {Setting::candle, &StoredSettings::candle, "candle", 1, &StoredSettings::_candle_title, "اظهار الشمعة"},
+    {Setting::screen, &StoredSettings::screen, "SCREEN", 1, &StoredSettings::_keep_screen_title,
+     "عدم اطفاء الشاشة"},
+    {Setting::go_reader, &StoredSettings::go_reader_var, "go_reader", 1,
+     &StoredSettings::_go_reader_title, "انتقال الى القارئ التالي عند الانتهاء "},
+    {Setting::repeat, &StoredSettings::repeat_var, "repeat_var", 0,
+     &StoredSettings::_repeat_reader_title, "تكرار عند الانتهاء"},
+    {Setting::naqsh, &StoredSettings::naqsh, "naqsh", 1, &StoredSettings::_naqsh_title,
+     "اظهار النقش"},
+    {Setting::candle, &StoredSettings::candle, "candle", 1, &StoredSettings::_candle_title,
+     "اظهار الشمعة"},
     {Setting::text_size, nullptr, "_size_of_text", 1, &StoredSettings::_textsize_title, "حجم الخط"},
 }};
 
@@ -87,7 +90,8 @@ void setting_ini_scr(StoredSettings& settings, IniStore& ini, OsServices& os) {
     }
     ini.ini_open(settings_file);
     for (const StoredSetting& stored : stored_settings) {
-        set_from_real(settings, stored, ini.ini_read_real(stored.section, value_key, stored.fallback));
+        set_from_real(settings, stored,
+                      ini.ini_read_real(stored.section, value_key, stored.fallback));
     }
     ini.ini_close();
     apply_keep_screen_rule(settings, os);

@@ -16,12 +16,12 @@ namespace rafilon {
 using TextSizeLabels = std::array<Text, 3>;
 
 #define RAFILON_SETTINGS_FIELDS(FIELD)                                        \
-    FIELD(bool, screen, true)         /* keep the display awake */            \
-    FIELD(bool, go_reader_var, true)  /* go on to the next surah at the end */ \
-    FIELD(bool, repeat_var, false)    /* play the surah again at the end */   \
-    FIELD(bool, naqsh, true)          /* show the turning ornament */         \
-    FIELD(bool, candle, true)         /* show the candle */                   \
-    FIELD(int, _size_of_text, 1)      /* 0 small, 1 medium, 2 large */        \
+    FIELD(bool, screen, true)        /* keep the display awake */             \
+    FIELD(bool, go_reader_var, true) /* go on to the next surah at the end */ \
+    FIELD(bool, repeat_var, false)   /* play the surah again at the end */    \
+    FIELD(bool, naqsh, true)         /* show the turning ornament */          \
+    FIELD(bool, candle, true)        /* show the candle */                    \
+    FIELD(int, _size_of_text, 1)     /* 0 small, 1 medium, 2 large */         \
     FIELD(Text, _keep_screen_title, {})                                       \
     FIELD(Text, _go_reader_title, {})                                         \
     FIELD(Text, _repeat_reader_title, {})                                     \

@@ -27,7 +27,7 @@ TEST(DragScroll, ListScrollLimitIsHalfTheTitlesTimesSixtySix) {
     ListFrames f;
     f.idle();
     EXPECT_EQ(f.t.app.scroll.limite_abajo, 363);
-    f.t.g.audio_reader_names.pop_back();
+    f.t.app.catalogue.tracks.pop_back();
     f.idle();
     EXPECT_EQ(f.t.app.scroll.limite_abajo, 330);
 }
@@ -92,11 +92,11 @@ TEST(DragScroll, DragAtTheBottomStopsBeyondTheLimitAndEasesBackToIt) {
 
 TEST(DragScroll, NegativeLimitSettlesAtFiveNinthsOfItsMagnitude) {
     TestPlatform t;
-    slide_ini(t.app);
+    slide_ini(t.app.scroll);
     t.app.scroll.limite_abajo = -90;
     t.finger_at(5, 5, false, false, false);
     for (int i = 0; i < 300; ++i) {
-        slide_updatedown(t.app);
+        slide_updatedown(t.app.scroll, t.finger);
     }
     EXPECT_NEAR(t.app.scroll.ytem, 50, 1e-9);
 }
@@ -111,20 +111,8 @@ TEST(DragScroll, TapTestAllowsLessThanFourUnits) {
                           Case{16, 20, false}, Case{16, 12, false}, Case{16, -300, false}}) {
         t.app.scroll.can_click = c.at_press;
         t.app.scroll._y_slide = c.now;
-        EXPECT_EQ(slide_can_touch(t.app), c.tap) << c.now;
+        EXPECT_EQ(slide_can_touch(t.app.scroll), c.tap) << c.now;
     }
-}
-
-TEST(DragScroll, VariantMovesTheCallersPositionAndSetsTheOffsetFromIt) {
-    TestPlatform t;
-    slide_ini(t.app);
-    const double ytem = t.app.scroll.ytem;
-    double own_y = 100;
-    t.finger_at(5, 5, false, false, false);
-    slide_update(t.app, own_y);
-    EXPECT_DOUBLE_EQ(own_y, 80);
-    EXPECT_DOUBLE_EQ(t.app.scroll._y_slide, -76);
-    EXPECT_EQ(t.app.scroll.ytem, ytem);
 }
 
 TEST(DragScroll, DragOnAnotherScreenShowsOnTheListWhenItComesBack) {

@@ -15,9 +15,15 @@ struct InfoScreen {
         main.create();
         t.app.nav.state = screen;
     }
-    // One frame with the finger resting at (x, y), lifted there when RELEASED.
-    void frame(float x = 700, float y = 1270, bool released = false) {
-        t.finger_at(x, y, false, false, released);
+    // One frame with the finger resting at (x, y), not down.
+    void frame(float x = 700, float y = 1270) { run(x, y, false, false); }
+    // A tap at (x, y): the finger goes down in one frame and is lifted in the next.
+    void tap(float x, float y) {
+        run(x, y, true, false);
+        run(x, y, false, true);
+    }
+    void run(float x, float y, bool pressed, bool released) {
+        t.finger_at(x, y, pressed, pressed, released);
         main.step();
         t.gfx.clear();
         main.draw();
@@ -36,15 +42,15 @@ struct InfoScreen {
 
 TEST(ReaderSelection, AReleaseOnARowChoosesStoresAndRebuildsTheTracks) {
     InfoScreen s(Screen::select_reader);
-    s.frame(360, 410, true);  // the gap between the first two rows
+    s.tap(360, 410);  // the gap between the first two rows
     EXPECT_EQ(s.t.app.catalogue.selected_reader_i, 0);
     EXPECT_TRUE(s.t.calls("ini_write").empty());
 
-    s.frame(360, 600, true);  // the third row
+    s.tap(360, 600);  // the third row
     EXPECT_EQ(s.t.app.catalogue.selected_reader_i, 2);
     const std::string key = reciter_entries[2].folder_key;
-    EXPECT_EQ(s.t.g.audio_filename_arr.front(), key + "/067.ogg");
-    EXPECT_EQ(read_reader_choice(s.t.app), 2);
+    EXPECT_EQ(s.t.app.catalogue.tracks.front().path, key + "/067.ogg");
+    EXPECT_EQ(read_reader_choice(s.t.ini), 2);
 
     s.frame();  // the list keeps the choice
     EXPECT_EQ(s.t.app.chooser.tmp_selected_reader_i, 2);
@@ -59,8 +65,8 @@ TEST(AboutScreen, TheLinksAppearOnceTheFadeInIsCompleteAndOpenTheirPages) {
     s.frame(300, 640);
     EXPECT_EQ(s.frame_of("_spr_fb_spr", 200, 600), 1);  // lit under the finger
     EXPECT_EQ(s.frame_of("_spr_fb_spr", 200, 930), 2);
-    s.frame(300, 640, true);
-    s.frame(300, 970, true);
+    s.tap(300, 640);
+    s.tap(300, 970);
     const auto opened = s.t.calls("open_url");
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0]["args"][0], s.t.app.about._fb_url_nuvira_apps_site);

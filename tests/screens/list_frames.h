@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/main_object.h"
+#include "tests/screens/control_lookup.h"
 #include "tests/support/test_platform.h"
 
 namespace rafilon::testing {
@@ -49,6 +50,12 @@ struct ListFrames {
     void tap(float x, float y) {
         press(x, y);
         release(x, y);
+    }
+    // A tap at the centre of the control labelled LABEL in the last drawn frame.
+    void tap(const std::string& label) {
+        if (const auto point = centre_of(t.app, label)) {
+            tap(point->x, point->y);
+        }
     }
 
     TestPlatform t;

@@ -30,7 +30,8 @@ std::vector<DrawCommand> sprites_named(const ListFrames& f, const std::string& n
 // The colour in which the title of surah I was drawn this frame, or nothing.
 std::optional<Colour> title_colour(const ListFrames& f, int i) {
     for (const auto& c : f.t.gfx.commands()) {
-        if (c.kind == DrawCommand::Kind::text && c.text == f.t.g.audio_reader_names[i]) {
+        if (c.kind == DrawCommand::Kind::text &&
+            c.text == f.t.app.catalogue.tracks[static_cast<std::size_t>(i)].title) {
             return c.colours.top_left;
         }
     }
@@ -53,19 +54,19 @@ TEST(SuraList, ElevenButtonsFillTwoColumnsOfSixRows) {
 TEST(SuraList, TapOnEachSettledButtonOpensItsSurah) {
     for (int i = 0; i < 11; ++i) {
         ListFrames f;
-        f.app.ad_layer.ADMOB_Initialized = 1;
-        Banner_create(ads_of(f.t.app));
-        f.t.app.playback.PausePlay = 1;
+        f.t.app.ad_layer.ADMOB_Initialized = true;
+        Banner_create(f.t.app.ads());
+        f.t.app.playback.PausePlay = true;
         f.settle();
         f.tap(button_x(i) + 170, button_y(i) - 49);
         EXPECT_EQ(f.t.app.nav.state, Screen::show) << i;
         EXPECT_EQ(f.t.app.reading.selected_sura_ii, i);
         EXPECT_EQ(f.t.app.catalogue.lines.str, quran_get_sura_strings(i)) << i;
-        EXPECT_EQ(f.t.app.playback.PausePlay, 0);
+        EXPECT_FALSE(f.t.app.playback.PausePlay);
         EXPECT_EQ(f.t.app.scroll._y_slide, 0);
         EXPECT_EQ(f.t.app.scroll.ytem, 300);
         ASSERT_EQ(f.t.calls("extaudio_play_local").size(), 1u) << i;
-        EXPECT_EQ(f.t.audio.last_start, f.t.g.audio_filename_arr[i]);
+        EXPECT_EQ(f.t.audio.last_start, f.t.app.catalogue.tracks[static_cast<std::size_t>(i)].path);
         EXPECT_TRUE(f.t.ads.banner_visible());
         // The rest of the frame still drew the list, the tapped title highlighted.
         EXPECT_EQ(title_colour(f, i), f.t.app.look._menu_text_col_over);
@@ -115,28 +116,25 @@ TEST(SuraList, ButtonCentredOnTheBandsEdgeIsHiddenAndCannotBeTapped) {
     for (const Case& c :
          {Case{-70, 0, false}, Case{-69.5, 0, true}, Case{100, 10, false}, Case{99.5, 10, true}}) {
         ListFrames f;
-        f.t.app.scroll._y_slide = c.offset;
-        f.t.app.scroll.can_click = c.offset;
+        App& app = f.t.app;
+        app.scroll._y_slide = c.offset;
+        app.scroll.can_click = c.offset;
         const double centre = 300 + c.offset + 120 * (c.button / 2);
-        f.t.finger_at(button_x(c.button), static_cast<float>(centre), false, false, true);
-        f.t.gfx.clear();
-        draw_sura_list(f.t.app, 190, 300);
+        // The list alone, in a press frame and a release frame at the button's centre.
+        std::optional<int> opened;
+        for (const bool press : {true, false}) {
+            f.t.finger_at(button_x(c.button), static_cast<float>(centre), press, press, !press);
+            app.ui.begin_frame(f.t.finger);
+            f.t.gfx.clear();
+            opened = draw_sura_list(app.ui, app.look, app.scroll, app.catalogue.tracks, 190, 300);
+        }
         bool drawn = false;
         for (const auto& s : sprites_named(f, "buttonSPR")) {
             drawn |= s.y == static_cast<float>(centre);
         }
         EXPECT_EQ(drawn, c.shown) << c.offset;
-        EXPECT_EQ(f.t.app.reading.selected_sura_ii, c.shown ? c.button : -1) << c.offset;
+        EXPECT_EQ(opened, c.shown ? std::optional<int>(c.button) : std::nullopt) << c.offset;
     }
-}
-
-TEST(SuraList, TracksWithoutTitlesStillGetButtons) {
-    ListFrames f;
-    f.t.g.audio_reader_names.resize(3);
-    f.settle();
-    EXPECT_EQ(sprites_named(f, "buttonSPR").size(), 11u);
-    f.tap(button_x(7), button_y(7));
-    EXPECT_EQ(f.t.app.reading.selected_sura_ii, 7);
 }
 
 TEST(MenuButtons, ReleaseInsideTheSquareOpensTheirScreens) {
@@ -173,21 +171,30 @@ TEST(MenuButtons, TouchedIconShrinksTurnsAndTakesTheHighlight) {
     EXPECT_EQ(f.t.app.nav.state, Screen::list);
 }
 
-TEST(MenuButtons, ReleaseAfterADragFromTheListStillActs) {
-    ListFrames f;
-    f.settle();
-    f.press(button_x(8), button_y(8));
-    f.move(380, 1000);
-    f.release(380, 1180);
-    EXPECT_EQ(f.t.app.nav.state, Screen::about);
-    EXPECT_EQ(f.t.app.reading.selected_sura_ii, -1);
+TEST(MenuButtons, ADragDoesNotStopThemButAPressOnTheListIsTheListsAlone) {
+    // Pressed on the button, dragged (the content follows), lifted on it again: it acts.
+    ListFrames on_button;
+    on_button.settle();
+    on_button.press(380, 1180);
+    on_button.move(380, 1000);
+    on_button.release(380, 1180);
+    EXPECT_EQ(on_button.t.app.nav.state, Screen::about);
+
+    // Pressed on a surah, lifted on the button: neither acts.
+    ListFrames on_list;
+    on_list.settle();
+    on_list.press(button_x(8), button_y(8));
+    on_list.move(380, 1000);
+    on_list.release(380, 1180);
+    EXPECT_EQ(on_list.t.app.nav.state, Screen::list);
+    EXPECT_EQ(on_list.t.app.reading.selected_sura_ii, -1);
 }
 
 TEST(ListScreen, HidesTheBannerAndAdoptsTheChosenReciterEveryFrame) {
     ListFrames f;
-    f.app.ad_layer.ADMOB_Initialized = 1;
-    Banner_create(ads_of(f.t.app));
-    show_banner(ads_of(f.t.app));
+    f.t.app.ad_layer.ADMOB_Initialized = true;
+    Banner_create(f.t.app.ads());
+    show_banner(f.t.app.ads());
     f.t.app.chooser.tmp_selected_reader_i = 3;
     f.idle();
     EXPECT_FALSE(f.t.ads.banner_visible());

@@ -3,19 +3,26 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/main_object.h"
 #include "app/surah_session.h"
+#include "tests/screens/control_lookup.h"
 #include "tests/support/test_platform.h"
 
 namespace rafilon::testing {
 
 struct ReadingScreen {
-    explicit ReadingScreen(double sura_index = 0) {
+    // SEED, when given, seeds the OS's random picks before start-up.
+    explicit ReadingScreen(int sura_index = 0, std::optional<std::uint32_t> seed = std::nullopt) {
+        if (seed) {
+            t.os.seed(*seed);
+        }
         main.create();
-        app.ad_layer.ADMOB_Initialized = 1;
+        t.app.ad_layer.ADMOB_Initialized = true;
         t.audio.length = 300;
         t.audio.position = 0;
         t.audio.playing = 1;
@@ -37,6 +44,12 @@ struct ReadingScreen {
     void release_at(float x, float y) {
         run(x, y, true, false);
         run(x, y, false, true);
+    }
+    // A tap at the centre of the control labelled LABEL in the last drawn frame.
+    void tap(const std::string& label) {
+        if (const auto point = centre_of(t.app, label)) {
+            release_at(point->x, point->y);
+        }
     }
     // Draws one frame without a step, so a content offset set by hand holds.
     void draw_only() {

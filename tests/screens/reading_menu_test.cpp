@@ -38,11 +38,11 @@ TEST(SlideInMenu, OpensFromTheButtonAndSlidesInOverSeventeenFrames) {
     App& app = r.t.app;
     r.frame();
     r.release_at(20, 80);  // on the button's edge
-    EXPECT_EQ(app.reading.menu.slidemenu, 0);
+    EXPECT_FALSE(app.reading.menu.slidemenu);
     ASSERT_EQ(r.sprites("menu_spr").size(), 1u);
 
     r.release_at(80, 80);
-    EXPECT_EQ(app.reading.menu.slidemenu, 1);
+    EXPECT_TRUE(app.reading.menu.slidemenu);
     EXPECT_EQ(app.reading.menu.xx_slide, 940) << "the panel starts moving in the opening frame";
     for (int i = 2; i <= 16; ++i) {
         r.frame();
@@ -69,7 +69,7 @@ TEST(SlideInMenu, ReleaseOutsideThePanelOnlyClosesIt) {
         App& app = r.t.app;
         r.open_menu();
         r.release_at(x, y);
-        EXPECT_EQ(app.reading.menu.slidemenu, 0) << x << "," << y;
+        EXPECT_FALSE(app.reading.menu.slidemenu) << x << "," << y;
         EXPECT_EQ(app.reading.menu.xx_slide, 1000);
         EXPECT_TRUE(r.t.calls("share_android_text").empty());
         EXPECT_EQ(r.t.audio.pauses, 0);
@@ -85,12 +85,12 @@ TEST(SlideInMenu, ReleasesInsideThePanelAwayFromItsControlsDoNothing) {
     App& app = r.t.app;
     // The opening release lies in the share item's zone: it only opens the menu.
     r.release_at(80, 130);
-    EXPECT_EQ(app.reading.menu.slidemenu, 1);
+    EXPECT_TRUE(app.reading.menu.slidemenu);
     r.frames(16);
     for (auto [x, y] : {std::pair{200.0f, 110.0f}, std::pair{200.0f, 500.0f},
                         std::pair{420.0f, share_y}, std::pair{200.0f, 125.0f}}) {
         r.release_at(x, y);
-        EXPECT_EQ(app.reading.menu.slidemenu, 1) << x << "," << y;
+        EXPECT_TRUE(app.reading.menu.slidemenu) << x << "," << y;
     }
     EXPECT_TRUE(r.t.calls("share_android_text").empty());
     EXPECT_EQ(r.t.audio.pauses, 0);
@@ -101,7 +101,7 @@ TEST(SlideInMenu, ShareSendsTheRawTextOfTheSurahOnScreen) {
     ReadingScreen r(2);
     r.open_menu();
     r.release_at(200, share_y);
-    EXPECT_EQ(r.t.app.reading.menu.slidemenu, 0);
+    EXPECT_FALSE(r.t.app.reading.menu.slidemenu);
     EXPECT_EQ(r.t.app.reading.menu.xx_slide, 1000);
 
     // The player moves on to the next surah by itself; the share follows it.
@@ -122,8 +122,8 @@ TEST(SlideInMenu, PauseHoldsTheOrnamentAndTheEndCountUntilResumed) {
     App& app = r.t.app;
     r.open_menu();
     r.release_at(200, pause_y);
-    EXPECT_EQ(app.playback.PausePlay, 1);
-    EXPECT_EQ(app.reading.menu.slidemenu, 0);
+    EXPECT_TRUE(app.playback.PausePlay);
+    EXPECT_FALSE(app.reading.menu.slidemenu);
     EXPECT_EQ(r.t.audio.pauses, 1);
     const auto ad =
         std::max(log_index(r, "ad_interstitial_show"), log_index(r, "ad_interstitial_load"));
@@ -131,7 +131,8 @@ TEST(SlideInMenu, PauseHoldsTheOrnamentAndTheEndCountUntilResumed) {
     EXPECT_LT(ad, log_index(r, "extaudio_pause")) << "the interstitial comes before the pause";
 
     r.t.audio.playing = 0;
-    const double angle = app.reading.angle, timer = app.playback.is_stopped_timer, glow = app.reading.bac_alphh_mask_sc;
+    const double angle = app.reading.angle, glow = app.reading.bac_alphh_mask_sc;
+    const int timer = app.playback.is_stopped_timer;
     const double candle = app.reading.candlesc;
     r.frames(30);
     EXPECT_EQ(app.reading.angle, angle);
@@ -142,7 +143,7 @@ TEST(SlideInMenu, PauseHoldsTheOrnamentAndTheEndCountUntilResumed) {
     const std::size_t logged = r.t.log.entries().size();
     r.open_menu();
     r.release_at(200, pause_y);
-    EXPECT_EQ(app.playback.PausePlay, 0);
+    EXPECT_FALSE(app.playback.PausePlay);
     EXPECT_EQ(r.t.audio.resumes, 1);
     for (std::size_t i = logged; i < r.t.log.entries().size(); ++i) {
         EXPECT_NE(r.t.log.entries()[i]["call"], "ad_interstitial_show") << "resuming shows none";
@@ -167,7 +168,7 @@ TEST(SlideInMenu, SeekZoneAsksForItsShareOfTheTrack) {
         r.open_menu();
         r.release_at(c.x, c.y);
         EXPECT_DOUBLE_EQ(r.t.audio.last_seek, c.wanted) << c.length << " " << c.x << "," << c.y;
-        EXPECT_EQ(r.t.app.reading.menu.slidemenu, 1);
+        EXPECT_TRUE(r.t.app.reading.menu.slidemenu);
     }
 }
 
@@ -188,7 +189,7 @@ TEST(SlideInMenu, SeekBarFillsByThePlayedShare) {
 TEST(SlideInMenu, BackToTheListStopsAndGlidesTheListIn) {
     ReadingScreen r(6);
     App& app = r.t.app;
-    write_reader_choice(app, 3);
+    write_reader_choice(r.t.ini, 3);
     r.t.ads.ad_banner_create(6, true, 1);
     r.t.ads.ad_banner_show();
     r.frames(40);
@@ -198,7 +199,7 @@ TEST(SlideInMenu, BackToTheListStopsAndGlidesTheListIn) {
     EXPECT_EQ(r.t.audio.stops, 1);
     EXPECT_EQ(app.playback.length, 0);
     EXPECT_EQ(app.chooser.tmp_selected_reader_i, 3);
-    EXPECT_EQ(app.reading.menu.slidemenu, 0);
+    EXPECT_FALSE(app.reading.menu.slidemenu);
     EXPECT_EQ(app.reading.menu.xx_slide, 1000);
     EXPECT_EQ(app.scroll.ytem, 300);
     EXPECT_FALSE(r.t.ads.banner_visible());
@@ -214,10 +215,12 @@ TEST(SlideInMenu, TopLineNamesTheSurahOnScreenNotTheReaderIndex) {
     App& app = r.t.app;
     app.catalogue.selected_reader_i = 2;
     r.open_menu();
-    const auto top = r.texts(r.t.g.audio_reader_names[5] + U" - " + app.list.name_of_app_title);
+    const auto top =
+        r.texts(r.t.app.catalogue.tracks[5].title + U" - " + app.list.name_of_app_title);
     ASSERT_EQ(top.size(), 1u);
     EXPECT_EQ(top[0].x, 410);
-    EXPECT_TRUE(r.texts(r.t.g.audio_reader_names[2] + U" - " + app.list.name_of_app_title).empty());
+    EXPECT_TRUE(
+        r.texts(r.t.app.catalogue.tracks[2].title + U" - " + app.list.name_of_app_title).empty());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <set>
 
 #include "catalogue/surah_lines.h"
 #include "tests/screens/reading_fixture.h"
@@ -56,8 +58,8 @@ std::string trace(const ReadingScreen& r) {
 
 TEST(ReadingScreen, DrawsItsLayersInOrderAndKeepsTheBannerAtTheBottom) {
     ReadingScreen r;
-    r.t.app.settings.naqsh = 1;
-    r.t.app.settings.candle = 1;
+    r.t.app.settings.naqsh = true;
+    r.t.app.settings.candle = true;
     r.t.ads.ad_banner_move(false);
     r.frames(20);  // the glow is up and the text has glided into the band
     EXPECT_EQ(trace(r),
@@ -68,8 +70,8 @@ TEST(ReadingScreen, DrawsItsLayersInOrderAndKeepsTheBannerAtTheBottom) {
     EXPECT_EQ(moves[1]["args"][0], true);
     EXPECT_EQ(r.sprites("PageBackSPR_1")[0].y, r.t.gfx.sprite_info("PageBackSPR").height);
 
-    r.t.app.settings.naqsh = 0;
-    r.t.app.settings.candle = 0;
+    r.t.app.settings.naqsh = false;
+    r.t.app.settings.candle = false;
     r.frame();
     EXPECT_TRUE(r.sprites("sprite0").empty());
     EXPECT_TRUE(r.sprites("candleFrames").empty());
@@ -77,7 +79,8 @@ TEST(ReadingScreen, DrawsItsLayersInOrderAndKeepsTheBannerAtTheBottom) {
 
 TEST(ReadingScreen, BandDrawsOnlyLinesStrictlyInsideAtTheRealPitch) {
     struct Case {
-        double size, offset, first_y;
+        int size;
+        double offset, first_y;
         std::size_t count;
     };
     // Offsets that put the first line on the top edge, at rest (16), just below
@@ -89,7 +92,7 @@ TEST(ReadingScreen, BandDrawsOnlyLinesStrictlyInsideAtTheRealPitch) {
         ReadingScreen r;
         App& app = r.t.app;
         app.settings._size_of_text = c.size;
-        app.catalogue.lines.str = update_sura_string(app, 0);
+        app.catalogue.lines.str = update_sura_string(app.catalogue.lines, c.size, 0);
         ASSERT_GT(app.catalogue.lines._duaa_array.size(), 12u);
         app.scroll._y_slide = c.offset;
         r.draw_only();
@@ -112,11 +115,11 @@ TEST(ReadingScreen, BandDrawsOnlyLinesStrictlyInsideAtTheRealPitch) {
 }
 
 TEST(ReadingScreen, AtTheEndOfTheScrollTheLastThreeLinesFillTheFirstThreePlaces) {
-    for (double size : {0, 1, 2}) {
+    for (int size : {0, 1, 2}) {
         ReadingScreen r;
         App& app = r.t.app;
         app.settings._size_of_text = size;
-        app.catalogue.lines.str = update_sura_string(app, 10);
+        app.catalogue.lines.str = update_sura_string(app.catalogue.lines, size, 10);
         r.frame();  // the step sets the scroll limit of the reading screen
         app.scroll.ytem = -app.scroll.limite_abajo;
         r.frame();
@@ -125,8 +128,8 @@ TEST(ReadingScreen, AtTheEndOfTheScrollTheLastThreeLinesFillTheFirstThreePlaces)
         ASSERT_EQ(lines.size(), 3u) << size;
         for (std::size_t i = 0; i < 3; ++i) {
             EXPECT_EQ(lines[i].text, app.catalogue.lines._duaa_array[n - 3 + i]);
-            EXPECT_EQ(lines[i].y,
-                      static_cast<float>(341 + static_cast<double>(i) * app.catalogue.lines._text_height));
+            EXPECT_EQ(lines[i].y, static_cast<float>(341 + static_cast<double>(i) *
+                                                               app.catalogue.lines._text_height));
         }
     }
 }
@@ -137,12 +140,13 @@ TEST(ReadingScreen, GlowPulsesAdditivelyAndIsUnseenHalfOfItsCycle) {
     std::vector<int> rises;
     int unseen = 0;
     for (int frame = 0; frame < 1100; ++frame) {
-        const double before = app.reading.bac_alphh_mask_sc, active_before = app.reading.mask_active;
+        const double before = app.reading.bac_alphh_mask_sc;
+        const bool active_before = app.reading.mask_active;
         r.frame();
         const auto masks = r.sprites("_mask_spr");
         if (app.reading.mask_active != active_before) {
             EXPECT_EQ(app.reading.bac_alphh_mask_sc, before) << "the value holds on the turn";
-            if (app.reading.mask_active == 1) {
+            if (app.reading.mask_active) {
                 rises.push_back(frame);
             }
         }
@@ -167,13 +171,13 @@ TEST(ReadingScreen, GlowPulsesAdditivelyAndIsUnseenHalfOfItsCycle) {
 TEST(ReadingScreen, CandleFlickersEveryFrameAndShowsItsFlameAdditively) {
     ReadingScreen r;
     App& app = r.t.app;
-    app.settings.candle = 0;
+    app.settings.candle = false;
     const double start = app.reading.candlesc;
     r.frame();
     EXPECT_NE(app.reading.candlesc, start) << "the flicker runs with the candle hidden";
     EXPECT_TRUE(r.sprites("candleFrames").empty());
 
-    app.settings.candle = 1;
+    app.settings.candle = true;
     for (int i = 0; i < 200; ++i) {
         r.frame();
         EXPECT_LE(app.reading.candle_spedo_timer, 60);
@@ -194,11 +198,39 @@ TEST(ReadingScreen, CandleFlickersEveryFrameAndShowsItsFlameAdditively) {
     EXPECT_LT(app.reading.candlesc, 1.11);
 }
 
+TEST(ReadingScreen, CandleStepIsPickedFromTheStartUpSetThenEverySixtyOneFramesFromTheOther) {
+    const std::set<double> first_set = {0.05, 0.1, 0.001, 0.02, 0.006};
+    const std::set<double> later_set = {0.05, 0.1, 0.04, 0.02, 0.06};
+    EXPECT_EQ(std::set<double>(candle_first_speeds.begin(), candle_first_speeds.end()), first_set);
+    EXPECT_EQ(std::set<double>(candle_speeds.begin(), candle_speeds.end()), later_set);
+    std::set<double> first_picks, later_picks;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        ReadingScreen r(0, seed);
+        App& app = r.t.app;
+        const double first = app.reading.candle_spedo;
+        first_picks.insert(first);
+        EXPECT_EQ(first_set.count(first), 1u) << "seed " << seed << ": " << first;
+        r.frames(60);
+        EXPECT_EQ(app.reading.candle_spedo, first) << "it holds for 60 frames, seed " << seed;
+        for (int pick = 0; pick < 3; ++pick) {
+            r.frames(pick == 0 ? 1 : 61);
+            EXPECT_EQ(app.reading.candle_spedo_timer, 0) << "seed " << seed;
+            EXPECT_EQ(later_set.count(app.reading.candle_spedo), 1u)
+                << "seed " << seed << " pick " << pick << ": " << app.reading.candle_spedo;
+            EXPECT_TRUE(app.reading.candle_dir == -1 || app.reading.candle_dir == 1);
+            later_picks.insert(app.reading.candle_spedo);
+        }
+    }
+    // Over the seeds every value of each set comes up.
+    EXPECT_EQ(first_picks, first_set);
+    EXPECT_EQ(later_picks, later_set);
+}
+
 TEST(ReadingScreen, HeaderNamesTheSurahOnScreenWhileTheMenuIsClosed) {
     ReadingScreen r(4);
     App& app = r.t.app;
     r.frame();
-    const Text heading = r.t.g.audio_reader_names[4] + U" - " + app.list.name_of_app_title;
+    const Text heading = r.t.app.catalogue.tracks[4].title + U" - " + app.list.name_of_app_title;
     auto header = r.texts(heading);
     ASSERT_EQ(header.size(), 1u);
     EXPECT_EQ(header[0].colours.top_left, app.reading._textcol2);

@@ -16,8 +16,13 @@ struct SettingsScreen {
         t.app.nav.state = Screen::setting;
         t.log.clear();
     }
+    // A tap at (x, y): the finger goes down in one frame and is lifted in the next.
     void release_at(float x, float y) {
-        t.finger_at(x, y, false, false, true);
+        frame(x, y, true, false);
+        frame(x, y, false, true);
+    }
+    void frame(float x, float y, bool pressed, bool released) {
+        t.finger_at(x, y, pressed, pressed, released);
         main.step();
         t.gfx.clear();
         main.draw();
@@ -37,23 +42,23 @@ struct SettingsScreen {
 TEST(SettingsScreen, GoNextAndRepeatExcludeEachOtherAndAreWrittenTogether) {
     SettingsScreen s;
     s.release_at(360, 1100);  // repeat on: go-next off
-    EXPECT_EQ(s.t.app.settings.repeat_var, 1);
-    EXPECT_EQ(s.t.app.settings.go_reader_var, 0);
+    EXPECT_TRUE(s.t.app.settings.repeat_var);
+    EXPECT_FALSE(s.t.app.settings.go_reader_var);
     EXPECT_EQ(s.written_sections(), (std::vector<std::string>{"repeat_var", "go_reader"}));
     s.t.log.clear();
     s.release_at(360, 1100);  // repeat off: go-next stays off
-    EXPECT_EQ(s.t.app.settings.repeat_var, 0);
-    EXPECT_EQ(s.t.app.settings.go_reader_var, 0);
+    EXPECT_FALSE(s.t.app.settings.repeat_var);
+    EXPECT_FALSE(s.t.app.settings.go_reader_var);
     s.t.log.clear();
     s.release_at(360, 950);  // go-next on
-    EXPECT_EQ(s.t.app.settings.go_reader_var, 1);
+    EXPECT_TRUE(s.t.app.settings.go_reader_var);
     EXPECT_EQ(s.written_sections(), (std::vector<std::string>{"go_reader", "repeat_var"}));
 }
 
 TEST(SettingsScreen, KeepScreenToggleWritesAndSwitchesPowerSaving) {
     SettingsScreen s;
     s.release_at(360, 500);
-    EXPECT_EQ(s.t.app.settings.screen, 0);
+    EXPECT_FALSE(s.t.app.settings.screen);
     EXPECT_EQ(s.written_sections(), (std::vector<std::string>{"SCREEN"}));
     ASSERT_EQ(s.t.calls("power_saving").size(), 1u);
     EXPECT_EQ(s.t.calls("power_saving")[0]["args"][0], "on");
@@ -80,7 +85,7 @@ TEST(SettingsScreen, AToggleDrawsItsOldStateInTheFrameOfTheRelease) {
         }
     }
     EXPECT_EQ(frame_drawn, 1);
-    EXPECT_EQ(s.t.app.settings.candle, 0);
+    EXPECT_FALSE(s.t.app.settings.candle);
 }
 
 }  // namespace

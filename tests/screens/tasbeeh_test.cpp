@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "app/main_object.h"
-#include "screens/screens.h"
 #include "tests/support/test_platform.h"
 
 namespace rafilon {
@@ -13,14 +12,23 @@ using testing::TestPlatform;
 
 constexpr float tap_x = 440, tap_y = 1197;
 
-struct Counter {
-    Counter() {
+struct CounterScreen {
+    CounterScreen() {
         main.create();
         t.app.nav.state = Screen::tasbeeh;
     }
-    // One frame with the finger lifted at (x, y), or resting far from every control.
+    // One frame with the finger resting far from every control, or a tap at (x, y):
+    // a frame with the finger down there and one with it lifted.
     void frame(bool tap = false, float x = tap_x, float y = tap_y) {
-        t.finger_at(tap ? x : 5, tap ? y : 1275, false, false, tap);
+        if (!tap) {
+            run(5, 1275, false, false);
+            return;
+        }
+        run(x, y, true, false);
+        run(x, y, false, true);
+    }
+    void run(float x, float y, bool pressed, bool released) {
+        t.finger_at(x, y, pressed, pressed, released);
         main.step();
         t.gfx.clear();
         main.draw();
@@ -32,21 +40,21 @@ struct Counter {
 TEST(Counter, StageAndCountWithinStageFollowTheCycle) {
     TestPlatform t;
     struct Case {
-        double count, stage, c0, c1, c2;
+        int count, stage, c0, c1, c2;
     };
     for (const Case& c :
          {Case{0, 0, 0, 0, 0}, Case{34, 0, 34, 0, 0}, Case{35, 1, 34, 1, 0}, Case{67, 1, 34, 33, 0},
           Case{68, 2, 34, 33, 1}, Case{100, 2, 34, 33, 33}}) {
         t.app.counter._total_count_of_currrent_tasbeeh = c.count;
         EXPECT_EQ(tasbeeh_get_stage(c.count), c.stage) << c.count;
-        EXPECT_EQ(tasbeeh_get_counter(t.app, 0), c.c0) << c.count;
-        EXPECT_EQ(tasbeeh_get_counter(t.app, 1), c.c1) << c.count;
-        EXPECT_EQ(tasbeeh_get_counter(t.app, 2), c.c2) << c.count;
+        EXPECT_EQ(tasbeeh_get_counter(t.app.counter, 0), c.c0) << c.count;
+        EXPECT_EQ(tasbeeh_get_counter(t.app.counter, 1), c.c1) << c.count;
+        EXPECT_EQ(tasbeeh_get_counter(t.app.counter, 2), c.c2) << c.count;
     }
 }
 
 TEST(Counter, HundredTapsFillTheBeadsAndOneMoreFinishesTheCycle) {
-    Counter c;
+    CounterScreen c;
     for (int i = 0; i < 100; ++i) {
         c.frame(true);
     }
@@ -76,7 +84,7 @@ TEST(Counter, HundredTapsFillTheBeadsAndOneMoreFinishesTheCycle) {
 }
 
 TEST(Counter, AutomaticCountingCountsEveryFiftyFirstFrame) {
-    Counter c;
+    CounterScreen c;
     c.frame(true, 622, 170);
     ASSERT_TRUE(c.t.app.counter._auto_tsbeeh);
     EXPECT_EQ(c.t.app.counter._auto_tsbeeh_timer, 1);  // the toggle's own frame already counts
@@ -92,7 +100,7 @@ TEST(Counter, AutomaticCountingCountsEveryFiftyFirstFrame) {
 }
 
 TEST(Counter, BackButtonReturnsToTheListAndKeepsTheCount) {
-    Counter c;
+    CounterScreen c;
     c.frame(true);
     c.frame(true, 20, 125);  // a corner of the hit square, outside the disc
     EXPECT_EQ(c.t.app.nav.state, Screen::list);
