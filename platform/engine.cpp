@@ -54,7 +54,6 @@ void Engine::run_frame(const Finger& input) {
     current_->step();
     p_.ads.advance_frame();
     p_.audio.advance_frame();
-    p_.streams.advance_frame();
     current_->draw();
     p_.ads.draw(p_.gfx);
 

@@ -5,11 +5,9 @@
 
 #include "platform/ad_network.h"
 #include "platform/call_log.h"
-#include "platform/engine_audio.h"
 #include "platform/ext_audio.h"
 #include "platform/graphics.h"
 #include "platform/ini_store.h"
-#include "platform/keyboard.h"
 #include "platform/os_services.h"
 #include "platform/share.h"
 #include "platform/touch.h"
@@ -22,10 +20,8 @@ struct Platform {
     IniStore& ini;
     OsServices& os;
     ExtAudio& audio;
-    EngineAudio& streams;
     Share& share;
     AdNetwork& ads;
-    Keyboard& keyboard;
     CallLog& log;
 };
 

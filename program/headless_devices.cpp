@@ -2,9 +2,7 @@
 
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/mixer_player.h"
-#include "platform/sdl/mixer_streams.h"
 #include "platform/simulated/simulated_player.h"
-#include "platform/simulated/simulated_streams.h"
 
 namespace rafilon {
 
@@ -15,21 +13,14 @@ std::unique_ptr<ExtAudio> make_player(const HeadlessOptions& options) {
     }
     return std::make_unique<SimulatedPlayer>(options.audio_dir, options.track_seconds);
 }
-std::unique_ptr<EngineAudio> make_streams(const HeadlessOptions& options) {
-    if (options.real_audio) {
-        return std::make_unique<MixerStreams>(options.audio_dir);
-    }
-    return std::make_unique<SimulatedStreams>(options.audio_dir);
-}
 }  // namespace
 
 HeadlessDevices::HeadlessDevices(const HeadlessOptions& options, const Canvas& canvas)
     : gfx(canvas.metrics()),
       ini(options.data_dir),
       audio(make_player(options)),
-      streams(make_streams(options)),
       ads(options.ads),
-      platform{gfx, finger, ini, os, *audio, *streams, share, ads, keyboard, log} {
+      platform{gfx, finger, ini, os, *audio, share, ads, log} {
     os.online = options.online;
     if (options.date) {
         os.date = *options.date;

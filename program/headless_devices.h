@@ -8,7 +8,6 @@
 #include "platform/graphics.h"
 #include "platform/ini_file_store.h"
 #include "platform/platform.h"
-#include "platform/simulated/null_keyboard.h"
 #include "platform/simulated/recording_os.h"
 #include "platform/simulated/recording_share.h"
 #include "platform/simulated/simulated_ad_network.h"
@@ -28,10 +27,8 @@ struct HeadlessDevices {
     IniFileStore ini;
     RecordingOs os;
     std::unique_ptr<ExtAudio> audio;
-    std::unique_ptr<EngineAudio> streams;
     RecordingShare share;
     SimulatedAdNetwork ads;
-    NullKeyboard keyboard;
     Platform platform;
 };
 

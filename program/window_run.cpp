@@ -8,9 +8,7 @@
 #include "platform/ini_file_store.h"
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/mixer_player.h"
-#include "platform/sdl/mixer_streams.h"
 #include "platform/sdl/sdl_input.h"
-#include "platform/sdl/sdl_keyboard.h"
 #include "platform/sdl/sdl_os.h"
 #include "platform/sdl/sdl_share.h"
 #include "platform/simulated/simulated_ad_network.h"
@@ -57,11 +55,9 @@ int run_window(const WindowOptions& window, const HeadlessOptions& folders, std:
     IniFileStore ini(folders.data_dir);
     SdlOs os;
     MixerPlayer audio(folders.audio_dir);
-    MixerStreams streams(folders.audio_dir);
     SdlShare share(convert_to_ar_eng);
     SimulatedAdNetwork ads(AdScenario::test);
-    SdlKeyboard keyboard;
-    Platform platform{gfx, finger, ini, os, audio, streams, share, ads, keyboard, log};
+    Platform platform{gfx, finger, ini, os, audio, share, ads, log};
     const auto app = std::make_unique<EngineApp>(platform, finger);
     SdlInput input(*canvas);
     FingerTracker touch;
@@ -74,12 +70,10 @@ int run_window(const WindowOptions& window, const HeadlessOptions& folders, std:
                 open = false;
             }
             input.handle(event);
-            keyboard.handle(event);
         }
         if (!open) {
             break;
         }
-        keyboard.next_frame();
         app->engine.run_frame(touch.next_frame(input.take_events()));
         share.draw_notice(gfx);
         canvas->begin_frame();

@@ -45,10 +45,6 @@ bool check_touch(const App& app, const Rect& box) {
     return box.strictly_contains(app.p.finger.x, app.p.finger.y);
 }
 
-bool check_touch_gui(const App& app, double left, double top, double right, double bottom) {
-    return Rect{left, top, right, bottom}.strictly_contains(app.p.finger.gui_x, app.p.finger.gui_y);
-}
-
 ControlTouch touch_button(App& app, const Rect& box) {
     return touch_control(app, box, false);
 }

@@ -14,7 +14,6 @@ bool left_mouse(const App& app);
 // Strictly inside: left < x < right and top < y < bottom, in canvas units.
 bool check_touch(const App& app, double left, double top, double right, double bottom);
 bool check_touch(const App& app, const Rect& box);
-bool check_touch_gui(const App& app, double left, double top, double right, double bottom);
 
 // What the first finger does to one control in this frame.
 struct ControlTouch {

@@ -4,8 +4,7 @@
 #   tools/sanitize.sh         AddressSanitizer and UndefinedBehaviorSanitizer, every
 #                             test once, in ./build-sanitize
 #   tools/sanitize.sh thread  ThreadSanitizer, the suites whose code runs on more than
-#                             one thread (the audio players, the engine streams and
-#                             the audio check, over SDL's silent dummy output), in
+#                             one thread (the audio players and the audio check, over SDL's silent dummy output), in
 #                             ./build-tsan
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,7 +19,7 @@ case "${1:-address}" in
         build="$root/build-tsan"
         flags=-fsanitize=thread
         targets=rafilon_tests
-        suites='Players/*:SimulatedPlayer.*:Streams.*:CheckAudio.*'
+        suites='Players/*:SimulatedPlayer.*:CheckAudio.*'
         ;;
     *)
         echo "usage: tools/sanitize.sh [address|thread]" >&2

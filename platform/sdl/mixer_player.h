@@ -11,8 +11,7 @@
 // refuses, plays nothing: the player stops on that track. A new play list, a
 // stop and the player's end call off the reads of the track before them, so
 // they are taken within moments even while the decoder is busy with a damaged
-// file. SDL_mixer has one music channel: MixerStreams plays on the same one, so
-// only one of the two is used at a time, as the back-end flag chooses.
+// file.
 #pragma once
 
 #include <atomic>

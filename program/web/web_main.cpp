@@ -14,9 +14,7 @@
 #include "catalogue/track_names.h"
 #include "platform/finger_events.h"
 #include "platform/sdl/canvas.h"
-#include "platform/sdl/mixer_streams.h"
 #include "platform/sdl/sdl_input.h"
-#include "platform/sdl/sdl_keyboard.h"
 #include "platform/sdl/sdl_share.h"
 #include "platform/simulated/simulated_ad_network.h"
 #include "platform/utf8.h"
@@ -63,11 +61,10 @@ struct WebRun {
           gfx(canvas->metrics()),
           ini(default_data_dir()),
           audio(describe_track),
-          streams(find_share_dir() + "/audio"),
           notice(convert_to_ar_eng),
           share(notice),
           ads(AdScenario::test),
-          platform{gfx, finger, ini, os, audio, streams, share, ads, keyboard, log},
+          platform{gfx, finger, ini, os, audio, share, ads, log},
           app(std::make_unique<EngineApp>(platform, finger)),
           input(*canvas) {}
 
@@ -76,11 +73,9 @@ struct WebRun {
     void callback() {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             input.handle(event);
-            keyboard.handle(event);
         }
         const int due = schedule.frames_due(emscripten_get_now());
         for (int i = 0; i < due; ++i) {
-            keyboard.next_frame();
             app->engine.run_frame(touch.next_frame(input.take_events()));
             share.poll();
             notice.draw_notice(gfx);
@@ -103,11 +98,9 @@ struct WebRun {
     WebIniStore ini;
     WebOs os;
     HtmlAudioPlayer audio;
-    MixerStreams streams;
     SdlShare notice;
     WebShare share;
     SimulatedAdNetwork ads;
-    SdlKeyboard keyboard;
     Platform platform;
     std::unique_ptr<EngineApp> app;
     SdlInput input;

@@ -93,7 +93,7 @@ TEST(FingerTracker, PressedHeldAndReleasedFollowTheEventsOfEachFrame) {
         EXPECT_EQ(finger.held, f.held) << "frame " << number;
         EXPECT_EQ(finger.released, f.released) << "frame " << number;
         EXPECT_EQ(finger.x, f.x) << "frame " << number;
-        EXPECT_EQ(finger.gui_y, f.y) << "frame " << number;
+        EXPECT_EQ(finger.y, f.y) << "frame " << number;
         ++number;
     }
 }

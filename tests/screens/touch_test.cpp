@@ -36,17 +36,6 @@ TEST(Touch, ReversedRectangleNeverHoldsTheFinger) {
     }
 }
 
-TEST(Touch, GuiTestReadsTheOverlayPosition) {
-    TestPlatform t;
-    t.finger_at(50, 50, false, true, false);
-    t.finger.gui_x = 150;
-    t.finger.gui_y = 250;
-    EXPECT_TRUE(check_touch_gui(t.app, 100, 200, 200, 300));
-    EXPECT_FALSE(check_touch(t.app, 100, 200, 200, 300));
-    t.finger.gui_x = 100;
-    EXPECT_FALSE(check_touch_gui(t.app, 100, 200, 200, 300));
-}
-
 // One control's touch in a frame whose finger is at (x, y), lifted there when
 // RELEASED, after the content has moved by MOVED since the press.
 struct ControlCase {

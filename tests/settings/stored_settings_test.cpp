@@ -20,8 +20,7 @@ namespace {
 struct NextStart {
     explicit NextStart(testing::TestPlatform& t)
         : ini(t.data.path()),
-          platform{t.gfx,     t.finger, ini,   t.os,       t.audio,
-                   t.streams, t.share,  t.ads, t.keyboard, t.log},
+          platform{t.gfx, t.finger, ini, t.os, t.audio, t.share, t.ads, t.log},
           app(platform, g) {
         MainObject(app).create();
     }

@@ -10,11 +10,9 @@
 #include "app/app.h"
 #include "platform/graphics.h"
 #include "platform/ini_file_store.h"
-#include "platform/simulated/null_keyboard.h"
 #include "platform/simulated/recording_os.h"
 #include "platform/simulated/recording_share.h"
 #include "platform/simulated/simulated_ad_network.h"
-#include "tests/support/null_streams.h"
 #include "tests/support/scripted_player.h"
 #include "tests/support/temp_folder.h"
 
@@ -41,8 +39,8 @@ struct TestDevices {
 
     // Puts the finger at (x, y) for the next frame: down, held or lifted.
     void finger_at(float x, float y, bool pressed, bool held, bool released) {
-        finger.x = finger.gui_x = x;
-        finger.y = finger.gui_y = y;
+        finger.x = x;
+        finger.y = y;
         finger.raw_y = y;
         finger.pressed = pressed;
         finger.held = held;
@@ -67,11 +65,9 @@ struct TestDevices {
     IniFileStore ini{data.path()};
     RecordingOs os;
     ScriptedPlayer audio;
-    NullStreams streams;
     RecordingShare share;
     TestAdNetwork ads;
-    NullKeyboard keyboard;
-    Platform platform{gfx, finger, ini, os, audio, streams, share, ads, keyboard, log};
+    Platform platform{gfx, finger, ini, os, audio, share, ads, log};
 };
 
 struct TestPlatform : TestDevices {
