@@ -30,7 +30,7 @@ void AppStart::admob_loading_init() {
     lod_alpha_admob = 0;
 }
 
-void AppStart::step() {
+void AppStart::step(const Finger&) {
     if (gate_open_) {
         return;
     }
@@ -46,7 +46,7 @@ void AppStart::step() {
     gate_open_ = true;
 }
 
-void AppStart::draw() {
+void AppStart::draw(const Finger&) {
     image_angle += 3;
     p_.gfx.draw_sprite("Sprite13", 0, canvas_width / 2.0, canvas_height / 2.0, 1, 1, image_angle,
                        c_white, 1);

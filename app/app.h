@@ -10,6 +10,7 @@
 #include "audio/playback_fields.h"
 #include "catalogue/catalogue_fields.h"
 #include "platform/platform.h"
+#include "platform/touch.h"
 #include "screens/info_fields.h"
 #include "screens/list_fields.h"
 #include "screens/reading_fields.h"
@@ -35,6 +36,8 @@ struct App : SelectionFields,
     Platform& p;
     Graphics& gfx;
     Globals& g;
+    // This frame's finger, as the engine hands it to MainObject's step and draw calls.
+    const Finger* finger = nullptr;
     // Set once a control has acted on this frame's release, so that no other
     // control acts on it too (screens/touch.h); cleared as every frame's draw begins.
     bool release_taken = false;

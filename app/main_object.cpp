@@ -101,7 +101,8 @@ void MainObject::create() {
     app._fb_url_nuvira_site = maker_page_url;
 }
 
-void MainObject::step() {
+void MainObject::step(const Finger& finger) {
+    app_.finger = &finger;
     slide_updatedown(app_);
     if (app_.state == Screen::show) {
         app_.limite_abajo = (static_cast<double>(app_._duaa_array.size()) - 3) * app_._text_height;
@@ -110,7 +111,8 @@ void MainObject::step() {
     }
 }
 
-void MainObject::draw() {
+void MainObject::draw(const Finger& finger) {
+    app_.finger = &finger;
     app_.release_taken = false;
     app_.gfx.set_text_align(HAlign::centre, VAlign::top);
     app_.gfx.set_blend(Blend::alpha);

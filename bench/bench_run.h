@@ -28,7 +28,7 @@ struct BenchRun {
     // CANVAS gives the sprites' sizes and the text measures.
     explicit BenchRun(const Canvas& canvas)
         : platform(bench_options(data.path()), canvas),
-          app(std::make_unique<EngineApp>(platform.platform, platform.finger)) {
+          app(std::make_unique<EngineApp>(platform.platform)) {
         app->engine.start();
         while (!app->engine.on_main_screen()) {
             frame();

@@ -99,7 +99,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
             return;
         }
         HeadlessDevices platform(options, *canvas);
-        EngineApp app(platform.platform, platform.finger);
+        EngineApp app(platform.platform);
         FingerTracker touch;
         app.engine.start();
         while (app.engine.main_frames() == 0) {

@@ -10,13 +10,11 @@
 #include "platform/ini_store.h"
 #include "platform/os_services.h"
 #include "platform/share.h"
-#include "platform/touch.h"
 
 namespace rafilon {
 
 struct Platform {
     Graphics& gfx;
-    const Finger& finger;
     IniStore& ini;
     OsServices& os;
     ExtAudio& audio;

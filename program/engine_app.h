@@ -8,11 +8,11 @@
 namespace rafilon {
 
 struct EngineApp {
-    EngineApp(Platform& platform, Finger& finger)
+    explicit EngineApp(Platform& platform)
         : app(platform, globals),
           launch(platform, globals),
           main(app),
-          engine(platform, finger, launch, main) {}
+          engine(platform, launch, main) {}
 
     Globals globals;
     App app;

@@ -23,7 +23,6 @@ struct HeadlessDevices {
 
     CallLog log;
     Graphics gfx;
-    Finger finger;
     IniFileStore ini;
     RecordingOs os;
     std::unique_ptr<ExtAudio> audio;

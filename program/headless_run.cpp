@@ -34,7 +34,7 @@ class HeadlessRun {
           err_(err),
           platform_(options, canvas),
           pacer_(options.real_audio ? std::make_optional<FramePacer>() : std::nullopt),
-          app_(platform_.platform, platform_.finger),
+          app_(platform_.platform),
           screenshots_(by_frame(options.screenshots)),
           dumps_(by_frame(options.state_dumps)) {}
 

@@ -51,14 +51,13 @@ int run_window(const WindowOptions& window, const HeadlessOptions& folders, std:
 
     CallLog log;
     Graphics gfx(canvas->metrics());
-    Finger finger;
     IniFileStore ini(folders.data_dir);
     SdlOs os;
     MixerPlayer audio(folders.audio_dir);
     SdlShare share(convert_to_ar_eng);
     SimulatedAdNetwork ads(AdScenario::test);
-    Platform platform{gfx, finger, ini, os, audio, share, ads, log};
-    const auto app = std::make_unique<EngineApp>(platform, finger);
+    Platform platform{gfx, ini, os, audio, share, ads, log};
+    const auto app = std::make_unique<EngineApp>(platform);
     SdlInput input(*canvas);
     FingerTracker touch;
     FramePacer pacer;

@@ -16,7 +16,7 @@ constexpr double spring_keep = 0.8;  // each settling frame keeps 80 % of the di
 // The finger's raw vertical position is in display pixels, so the content moves one
 // canvas unit per display pixel of travel.
 void follow_finger(App& app, double& position) {
-    const double raw_y = app.p.finger.raw_y;
+    const double raw_y = app.finger->raw_y;
     if (left_mouse_pressed(app)) {
         app.can_click = app._y_slide;
         app.drag_x = raw_y;

@@ -87,7 +87,7 @@ void draw_seek_bar(App& app) {
     }
     if (touch_button(app, {left, bar_top, left + seek_zone_length, bar_bottom}).released) {
         // Past the bar's end the zone would ask for more than the track holds: seek to its end.
-        const double wanted = (app.p.finger.x - left) / bar_length * app.length;
+        const double wanted = (app.finger->x - left) / bar_length * app.length;
         e_set_positions(app, std::min(wanted, app.length));
     }
 }

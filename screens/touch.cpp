@@ -26,15 +26,15 @@ ControlTouch touch_control(App& app, const Rect& box, bool only_taps) {
 }  // namespace
 
 bool left_mouse_realased(const App& app) {
-    return app.p.finger.released;
+    return app.finger->released;
 }
 
 bool left_mouse_pressed(const App& app) {
-    return app.p.finger.pressed;
+    return app.finger->pressed;
 }
 
 bool left_mouse(const App& app) {
-    return app.p.finger.held;
+    return app.finger->held;
 }
 
 bool check_touch(const App& app, double left, double top, double right, double bottom) {
@@ -42,7 +42,7 @@ bool check_touch(const App& app, double left, double top, double right, double b
 }
 
 bool check_touch(const App& app, const Rect& box) {
-    return box.strictly_contains(app.p.finger.x, app.p.finger.y);
+    return box.strictly_contains(app.finger->x, app.finger->y);
 }
 
 ControlTouch touch_button(App& app, const Rect& box) {

@@ -64,8 +64,8 @@ struct WebRun {
           notice(convert_to_ar_eng),
           share(notice),
           ads(AdScenario::test),
-          platform{gfx, finger, ini, os, audio, share, ads, log},
-          app(std::make_unique<EngineApp>(platform, finger)),
+          platform{gfx, ini, os, audio, share, ads, log},
+          app(std::make_unique<EngineApp>(platform)),
           input(*canvas) {}
 
     // One display callback: the events since the last one, then the frames due;
@@ -94,7 +94,6 @@ struct WebRun {
     std::unique_ptr<Canvas> canvas;
     CallLog log;
     Graphics gfx;
-    Finger finger;
     WebIniStore ini;
     WebOs os;
     HtmlAudioPlayer audio;

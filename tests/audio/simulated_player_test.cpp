@@ -104,7 +104,7 @@ TEST(SimulatedPlayer, WithAFixedLengthEveryRegularFilePlays) {
 TEST(SimulatedPlayer, TheReadingScreenFollowsItAndEndsWithIt) {
     SimulatedPlayer player(placeholder_audio_dir(), 2.0);
     testing::PlaybackFixture t;
-    Platform platform{t.gfx, t.finger, t.ini, t.os, player, t.share, t.ads, t.log};
+    Platform platform{t.gfx, t.ini, t.os, player, t.share, t.ads, t.log};
     App app{platform, t.g};
     app.state = Screen::show;
     for (int i = 0; i < 11; ++i) {

@@ -65,7 +65,7 @@ struct EngineRun : TestDevices {
 
     Globals& g() { return app.globals; }
 
-    EngineApp app{platform, finger};
+    EngineApp app{platform};
     FingerTracker touch;
 };
 

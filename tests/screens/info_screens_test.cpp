@@ -18,9 +18,9 @@ struct InfoScreen {
     // One frame with the finger resting at (x, y), lifted there when RELEASED.
     void frame(float x = 700, float y = 1270, bool released = false) {
         t.finger_at(x, y, false, false, released);
-        main.step();
+        main.step(t.finger);
         t.gfx.clear();
-        main.draw();
+        main.draw(t.finger);
     }
     int frame_of(const std::string& sprite, float x, float y) const {
         for (const auto& c : t.gfx.commands()) {

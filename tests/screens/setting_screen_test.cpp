@@ -18,9 +18,9 @@ struct SettingsScreen {
     }
     void release_at(float x, float y) {
         t.finger_at(x, y, false, false, true);
-        main.step();
+        main.step(t.finger);
         t.gfx.clear();
-        main.draw();
+        main.draw(t.finger);
     }
     // Sections written by each ini_write call, in order.
     std::vector<std::string> written_sections() const {

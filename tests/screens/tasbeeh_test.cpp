@@ -21,9 +21,9 @@ struct Counter {
     // One frame with the finger lifted at (x, y), or resting far from every control.
     void frame(bool tap = false, float x = tap_x, float y = tap_y) {
         t.finger_at(tap ? x : 5, tap ? y : 1275, false, false, tap);
-        main.step();
+        main.step(t.finger);
         t.gfx.clear();
-        main.draw();
+        main.draw(t.finger);
     }
     TestPlatform t;
     MainObject main{t.app};

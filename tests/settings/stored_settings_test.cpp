@@ -20,7 +20,7 @@ namespace {
 struct NextStart {
     explicit NextStart(testing::TestPlatform& t)
         : ini(t.data.path()),
-          platform{t.gfx, t.finger, ini, t.os, t.audio, t.share, t.ads, t.log},
+          platform{t.gfx, ini, t.os, t.audio, t.share, t.ads, t.log},
           app(platform, g) {
         MainObject(app).create();
     }

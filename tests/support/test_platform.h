@@ -1,7 +1,7 @@
 // A whole headless platform, for tests and benchmarks: a draw list, a
-// hand-driven finger, ini files in a fresh folder, a recording OS, a scripted
-// player, a recording share and the test ad network, all logging to `log`.
-// TestPlatform adds a state record over it.
+// hand-driven finger (the one the state record reads), ini files in a fresh folder, a recording OS,
+// a scripted player, a recording share and the test ad network, all logging to `log`. TestPlatform
+// adds a state record over it.
 #pragma once
 
 #include <string>
@@ -67,11 +67,14 @@ struct TestDevices {
     ScriptedPlayer audio;
     RecordingShare share;
     TestAdNetwork ads;
-    Platform platform{gfx, finger, ini, os, audio, share, ads, log};
+    Platform platform{gfx, ini, os, audio, share, ads, log};
 };
 
 struct TestPlatform : TestDevices {
-    using TestDevices::TestDevices;
+    explicit TestPlatform(AdScenario scenario = AdScenario::test, bool online = true)
+        : TestDevices(scenario, online) {
+        app.finger = &finger;
+    }
     Globals g;
     App app{platform, g};
 };
