@@ -17,7 +17,7 @@ target_link_libraries(rafilon_devices_web PUBLIC rafilon_platform)
 # app's own code names unless told. (CMake would mangle the "$" in a link option.)
 file(WRITE ${CMAKE_BINARY_DIR}/kept_js_functions.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
 
-add_executable(rafilon_web ${web_source}/web_main.cpp)
+add_executable(rafilon_web ${web_source}/web_main.cpp ${web_source}/web_devices.cpp)
 target_link_libraries(rafilon_web PRIVATE rafilon_program rafilon_devices_web -lidbfs.js)
 set_target_properties(rafilon_web PROPERTIES OUTPUT_NAME rafilon SUFFIX .js
   RUNTIME_OUTPUT_DIRECTORY ${RAFILON_SITE_DIR} LINK_DEPENDS "${device_scripts}")

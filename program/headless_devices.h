@@ -11,7 +11,7 @@
 #include "platform/simulated/recording_os.h"
 #include "platform/simulated/recording_share.h"
 #include "platform/simulated/simulated_ad_network.h"
-#include "program/headless_run.h"
+#include "program/headless_options.h"
 
 namespace rafilon {
 

@@ -1,4 +1,4 @@
-#include "program/check_audio.h"
+#include "program/native/check_audio.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <iostream>
 #include <sstream>
 
-#include "program/run.h"
-#include "program/run_options.h"
+#include "program/native/run.h"
+#include "program/native/run_options.h"
 #include "tests/support/temp_folder.h"
 
 namespace rafilon {

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "program/headless_run.h"
+#include "program/native/headless_run.h"
 #include "tests/support/temp_folder.h"
 
 namespace rafilon {

@@ -1,4 +1,4 @@
-#include "program/stop_signals.h"
+#include "program/native/stop_signals.h"
 
 #include <signal.h>
 

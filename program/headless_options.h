@@ -1,14 +1,9 @@
-// A run of the app without a window: the launch screen until its gate opens,
-// then exactly `frames` frames of the main screen, then the game-end call.
-// Nothing reaches the real system but the real audio player when asked for,
-// and only then does the run wait for real time: 60 frames a second, so that
-// what plays is heard. SIGINT or SIGTERM ends the run after its current frame,
-// with the game-end call.
+// What a headless run is asked for: its frames, touch script, output files,
+// simulated world and folders.
 #pragma once
 
 #include <cstdint>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,7 +11,6 @@
 #include "platform/os_services.h"
 #include "platform/simulated/simulated_ad_network.h"
 #include "platform/simulated/touch_script.h"
-#include "program/exit_codes.h"
 
 namespace rafilon {
 
@@ -43,9 +37,5 @@ struct HeadlessOptions {
     std::string audio_dir;  // one sub-folder per reciter folder key
     std::string share_dir;  // the app's art and fonts
 };
-
-// Runs the app as OPTIONS say; messages go to ERR. Returns the exit code
-// (goal_not_reached for a run that a signal ended early).
-int run_headless(const HeadlessOptions& options, std::ostream& err);
 
 }  // namespace rafilon

@@ -4,8 +4,8 @@
 
 #include <ostream>
 
-#include "program/headless_run.h"
-#include "program/run_options.h"
+#include "program/native/headless_run.h"
+#include "program/native/run_options.h"
 
 namespace rafilon {
 

@@ -1,21 +1,17 @@
-#include "program/window_run.h"
+#include "program/native/window_run.h"
 
 #include <SDL.h>
 
 #include <cstdlib>
 #include <string>
 
-#include "platform/ini_file_store.h"
 #include "platform/sdl/canvas.h"
-#include "platform/sdl/mixer_player.h"
-#include "platform/sdl/sdl_input.h"
-#include "platform/sdl/sdl_os.h"
-#include "platform/sdl/sdl_share.h"
-#include "platform/simulated/simulated_ad_network.h"
 #include "program/app_folders.h"
+#include "program/canvas_target.h"
 #include "program/engine_app.h"
-#include "program/frame_pacer.h"
-#include "text/display_string.h"
+#include "program/frame.h"
+#include "program/native/frame_pacer.h"
+#include "program/native/window_devices.h"
 
 namespace rafilon {
 
@@ -49,17 +45,10 @@ int run_window(const WindowOptions& window, const HeadlessOptions& folders, std:
         return exit_code::failed;
     }
 
-    CallLog log;
-    Graphics gfx(canvas->metrics());
-    IniFileStore ini(folders.data_dir);
-    SdlOs os;
-    MixerPlayer audio(folders.audio_dir);
-    SdlShare share(convert_to_ar_eng);
-    SimulatedAdNetwork ads(AdScenario::test);
-    Platform platform{gfx, ini, os, audio, share, ads, log};
-    const auto app = std::make_unique<EngineApp>(platform);
-    SdlInput input(*canvas);
-    FingerTracker touch;
+    WindowDevices devices(folders, *canvas);
+    const auto app = std::make_unique<EngineApp>(devices.platform);
+    CanvasTarget target(*canvas, devices.gfx,
+                        [&devices] { devices.share.draw_notice(devices.gfx); });
     FramePacer pacer;
 
     app->engine.start();
@@ -68,16 +57,12 @@ int run_window(const WindowOptions& window, const HeadlessOptions& folders, std:
             if (event.type == SDL_QUIT) {
                 open = false;
             }
-            input.handle(event);
+            target.handle(event);
         }
         if (!open) {
             break;
         }
-        app->engine.run_frame(touch.next_frame(input.take_events()));
-        share.draw_notice(gfx);
-        canvas->begin_frame();
-        canvas->draw(gfx.commands());
-        canvas->present();
+        run_frame(app->engine, target);
         pacer.wait_for_next_frame();
     }
     app->engine.end();

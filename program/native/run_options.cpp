@@ -1,4 +1,4 @@
-#include "program/run_options.h"
+#include "program/native/run_options.h"
 
 #include <CLI/CLI.hpp>
 

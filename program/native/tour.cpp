@@ -1,4 +1,4 @@
-#include "program/tour.h"
+#include "program/native/tour.h"
 
 #include <cstdlib>
 #include <filesystem>

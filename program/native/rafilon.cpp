@@ -1,5 +1,5 @@
 // rafilon: the app, windowed or headless.
-#include "program/run.h"
+#include "program/native/run.h"
 
 int main(int argc, char** argv) {
     return rafilon::run(argc, argv);

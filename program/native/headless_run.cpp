@@ -1,4 +1,4 @@
-#include "program/headless_run.h"
+#include "program/native/headless_run.h"
 
 #include <fstream>
 #include <map>
@@ -9,9 +9,10 @@
 #include "platform/sdl/canvas.h"
 #include "program/app_folders.h"
 #include "program/engine_app.h"
-#include "program/frame_pacer.h"
+#include "program/frame.h"
 #include "program/headless_devices.h"
-#include "program/stop_signals.h"
+#include "program/native/frame_pacer.h"
+#include "program/native/stop_signals.h"
 
 namespace rafilon {
 
@@ -26,7 +27,9 @@ std::multimap<int, std::string> by_frame(const std::vector<FrameFile>& files) {
     return out;
 }
 
-class HeadlessRun {
+// The run is its own frame target: the script's touch events drive the finger,
+// and a frame is pictured only when a screenshot asks for it.
+class HeadlessRun : public FrameTarget {
   public:
     HeadlessRun(const HeadlessOptions& options, Canvas& canvas, std::ostream& err)
         : options_(options),
@@ -43,6 +46,8 @@ class HeadlessRun {
   private:
     // A frame with the touch events of script frame SCRIPT_FRAME (none on the launch screen).
     void run_frame(long long script_frame);
+    const Finger& take_input() override;
+    void present() override {}
     bool write_files(int frame);
     bool write_screenshot(const std::string& path);
     bool write_state_dump(int frame, const std::string& path);
@@ -56,16 +61,22 @@ class HeadlessRun {
     std::optional<FramePacer> pacer_;  // real audio is heard in real time
     EngineApp app_;
     FingerTracker touch_;
+    long long script_frame_ = -1;
     std::multimap<int, std::string> screenshots_, dumps_;
 };
 
 void HeadlessRun::run_frame(long long script_frame) {
-    static const std::vector<FingerEvent> no_events;
-    app_.engine.run_frame(
-        touch_.next_frame(script_frame < 0 ? no_events : options_.script.events_at(script_frame)));
+    script_frame_ = script_frame;
+    rafilon::run_frame(app_.engine, *this);
     if (pacer_) {
         pacer_->wait_for_next_frame();
     }
+}
+
+const Finger& HeadlessRun::take_input() {
+    static const std::vector<FingerEvent> no_events;
+    return touch_.next_frame(script_frame_ < 0 ? no_events
+                                               : options_.script.events_at(script_frame_));
 }
 
 int HeadlessRun::run() {

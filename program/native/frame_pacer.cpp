@@ -1,4 +1,4 @@
-#include "program/frame_pacer.h"
+#include "program/native/frame_pacer.h"
 
 #include <SDL.h>
 

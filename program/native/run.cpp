@@ -1,14 +1,14 @@
-#include "program/run.h"
+#include "program/native/run.h"
 
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "program/app_folders.h"
-#include "program/check_audio.h"
-#include "program/run_options.h"
-#include "program/tour.h"
-#include "program/window_run.h"
+#include "program/native/check_audio.h"
+#include "program/native/run_options.h"
+#include "program/native/tour.h"
+#include "program/native/window_run.h"
 
 namespace rafilon {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "program/headless_run.h"
+#include "program/native/headless_run.h"
 
 namespace rafilon {
 
