@@ -11,7 +11,7 @@
 #include "program/app_folders.h"
 #include "program/engine_app.h"
 #include "program/headless_devices.h"
-#include "tests/support/temp_folder.h"
+#include "program/scratch_folder.h"
 
 namespace rafilon::bench {
 
@@ -64,7 +64,7 @@ struct BenchRun {
         return app->app.state == screen;
     }
 
-    testing::TempFolder data;
+    ScratchFolder data{"rafilon-bench"};
     HeadlessDevices platform;
     std::unique_ptr<EngineApp> app;
     FingerTracker touch;

@@ -88,7 +88,7 @@ const bool registered = [] {
 void BM_StartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        testing::TempFolder data;
+        ScratchFolder data{"rafilon-bench"};
         const HeadlessOptions options = bench::bench_options(data.path());
         state.ResumeTiming();
         std::string error;

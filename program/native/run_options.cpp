@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "platform/real_text.h"
-#include "platform/simulated/strict_numbers.h"
+#include "platform/strict_numbers.h"
 
 namespace rafilon {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sdl/sdl_colour.h"
-#include "tests/platform/offscreen_canvas.h"
+#include "tests/native/platform/offscreen_canvas.h"
 
 namespace rafilon {
 namespace {

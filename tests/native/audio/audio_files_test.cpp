@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "platform/play_list.h"
-#include "tests/audio/damaged_tracks.h"
 #include "tests/audio/placeholder_audio.h"
+#include "tests/native/audio/damaged_tracks.h"
 #include "tests/support/temp_folder.h"
 
 namespace rafilon {

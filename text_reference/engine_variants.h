@@ -2,8 +2,8 @@
 // for the tests and the fuzz target that compare the two.
 #pragma once
 
-#include "tests/text/plain_display_string.h"
 #include "text/display_string.h"
+#include "text_reference/plain_display_string.h"
 
 namespace rafilon {
 

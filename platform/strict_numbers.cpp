@@ -1,4 +1,4 @@
-#include "platform/simulated/strict_numbers.h"
+#include "platform/strict_numbers.h"
 
 #include <charconv>
 

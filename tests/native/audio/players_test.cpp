@@ -12,9 +12,9 @@
 
 #include "platform/sdl/mixer_player.h"
 #include "platform/simulated/simulated_player.h"
-#include "tests/audio/damaged_tracks.h"
-#include "tests/audio/dummy_audio.h"
 #include "tests/audio/placeholder_audio.h"
+#include "tests/native/audio/damaged_tracks.h"
+#include "tests/native/audio/dummy_audio.h"
 #include "tests/support/temp_folder.h"
 
 namespace rafilon {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "platform/sdl/canvas.h"
-#include "tests/platform/offscreen_canvas.h"
+#include "tests/native/platform/offscreen_canvas.h"
 
 namespace rafilon {
 namespace {

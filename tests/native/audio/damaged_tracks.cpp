@@ -1,4 +1,4 @@
-#include "tests/audio/damaged_tracks.h"
+#include "tests/native/audio/damaged_tracks.h"
 
 #include <ogg/ogg.h>
 #include <sys/stat.h>

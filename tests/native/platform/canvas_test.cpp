@@ -15,7 +15,7 @@
 #include "platform/graphics.h"
 #include "platform/sdl/baked_runs.h"
 #include "platform/sdl/png_file.h"
-#include "tests/platform/offscreen_canvas.h"
+#include "tests/native/platform/offscreen_canvas.h"
 
 namespace rafilon {
 namespace {

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "catalogue/track_names.h"
-#include "tests/audio/damaged_tracks.h"
 #include "tests/audio/placeholder_audio.h"
+#include "tests/native/audio/damaged_tracks.h"
 #include "tests/support/temp_folder.h"
 
 namespace rafilon {
