@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/engine.h"
+#include "program/frame.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace rafilon {
@@ -83,6 +84,38 @@ TEST_F(FrameOrder, EachObjectIsCreatedOnceAndEveryFrameStepsBeforeItDraws) {
     EXPECT_EQ(trace, expected);
     EXPECT_EQ(engine.launch_frames(), 2);
     EXPECT_EQ(engine.main_frames(), 3);
+}
+
+// A target that writes down when the frame asks it for input, draws over the
+// app and presents.
+class TracedTarget : public FrameTarget {
+  public:
+    explicit TracedTarget(Trace& trace) : trace_(trace) {}
+    const Finger& take_input() override {
+        trace_.push_back("input");
+        return finger;
+    }
+    void draw_over() override { trace_.push_back("draw_over"); }
+    void present() override { trace_.push_back("present"); }
+    Finger finger;
+
+  private:
+    Trace& trace_;
+};
+
+TEST_F(FrameOrder, AFrameOfARunTakesInputThenStepsDrawsDrawsOverAndPresentsWhenShown) {
+    TracedTarget target(trace);
+    target.finger.x = 123;
+    target.finger.pressed = target.finger.held = true;
+    engine.start();
+    run_frame(engine, target);
+    run_frame(engine, target, Shown::no);
+    const Trace expected = {"launch.create", "input", "launch.step", "launch.draw", "draw_over",
+                            "present",       "input", "launch.step", "launch.draw", "draw_over"};
+    EXPECT_EQ(trace, expected);
+    ASSERT_EQ(launch.fingers.size(), 2u);
+    EXPECT_EQ(launch.fingers[0].x, 123);  // the target's finger is the one the step call gets
+    EXPECT_TRUE(launch.fingers[0].pressed);
 }
 
 TEST_F(FrameOrder, EventsWaitForThePauseBetweenFramesAndGoToTheObjectThatIsUp) {

@@ -1,7 +1,7 @@
-// A whole headless platform, for tests and benchmarks: a draw list, a
-// hand-driven finger (the one the state record reads), ini files in a fresh folder, a recording OS,
-// a scripted player, a recording share and the test ad network, all logging to `log`. TestPlatform
-// adds a state record over it.
+// A whole headless platform for the tests: a draw list, a hand-driven finger
+// (the one the state record reads), ini files in a fresh folder, a recording
+// OS, a scripted player, a recording share and the test ad network, all logging
+// to `log`. TestPlatform adds a state record over it.
 #pragma once
 
 #include <string>
