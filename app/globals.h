@@ -24,7 +24,7 @@ struct Globals {
     std::vector<std::string> audio_filename_arr;
     TextArray audio_reader_names;
 
-    // Playback back-end flag (1 background extension, 0 engine streams) and the
+    // Playback back-end flag (1 background extension, 0 none) and the
     // end-of-track mode (0 stop, 1 same again, 2 next).
     double sound_playback_in_background = 1;
     double sound_playback_proprties = 2;
