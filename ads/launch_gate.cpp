@@ -11,7 +11,7 @@ void AppStart::create() {
     p_.ads.ad_init();
 }
 
-void AppStart::step() {
+void AppStart::step(const Finger&) {
     if (gate_open_) {
         return;
     }
@@ -25,7 +25,7 @@ void AppStart::step() {
     gate_open_ = true;
 }
 
-void AppStart::draw() {
+void AppStart::draw(const Finger&) {
     image_angle += 3;
     p_.gfx.draw_sprite("Sprite13", 0, canvas_width / 2.0, canvas_height / 2.0, 1, 1, image_angle,
                        c_white, 1);

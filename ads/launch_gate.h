@@ -14,9 +14,9 @@ class AppStart : public EngineObject {
   public:
     AppStart(Platform& platform, AdLayer& layer) : p_(platform), layer_(layer) {}
 
-    void create() override;  // ads_define
-    void step() override;    // waiting_admob
-    void draw() override;    // the spinner
+    void create() override;             // ads_define
+    void step(const Finger&) override;  // waiting_admob
+    void draw(const Finger&) override;  // the spinner
     void game_end() override {}
     void async_event(const AsyncEvent& event) override;  // Consent_social
     bool done() const override { return gate_open_; }

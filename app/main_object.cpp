@@ -100,8 +100,8 @@ void MainObject::create() {
     init_about_screen(app.about, app.p.os.today().year);
 }
 
-void MainObject::step() {
-    slide_updatedown(app_.scroll, app_.p.finger);
+void MainObject::step(const Finger& finger) {
+    slide_updatedown(app_.scroll, finger);
     if (app_.nav.state == Screen::show) {
         app_.scroll.limite_abajo =
             (static_cast<double>(app_.catalogue.lines._duaa_array.size()) - 3) *
@@ -111,8 +111,8 @@ void MainObject::step() {
     }
 }
 
-void MainObject::draw() {
-    app_.ui.begin_frame(app_.p.finger);
+void MainObject::draw(const Finger& finger) {
+    app_.ui.begin_frame(finger);
     app_.p.gfx.set_text_align(HAlign::centre, VAlign::top);
     app_.p.gfx.set_blend(Blend::alpha);
     for (const ScreenBranch& branch : branches) {

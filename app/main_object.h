@@ -9,9 +9,10 @@ namespace rafilon {
 class MainObject : public EngineObject {
   public:
     explicit MainObject(App& app) : app_(app) {}
-    void create() override;  // the start-up sequence
-    void step() override;    // the drag scroll, then the scroll limit
-    void draw() override;    // common set-up, the screen of `state`, then the screen asked for
+    void create() override;                    // the start-up sequence
+    void step(const Finger& finger) override;  // the drag scroll, then the scroll limit
+    // Common set-up, the screen of `state`, then the screen asked for.
+    void draw(const Finger& finger) override;
     void game_end() override;
     void async_event(const AsyncEvent& event) override;
 

@@ -11,7 +11,7 @@
 #include "program/app_folders.h"
 #include "program/engine_app.h"
 #include "program/headless_devices.h"
-#include "tests/support/temp_folder.h"
+#include "program/scratch_folder.h"
 
 namespace rafilon::bench {
 
@@ -28,7 +28,7 @@ struct BenchRun {
     // CANVAS gives the sprites' sizes and the text measures.
     explicit BenchRun(const Canvas& canvas)
         : platform(bench_options(data.path()), canvas),
-          app(std::make_unique<EngineApp>(platform.platform, platform.finger)) {
+          app(std::make_unique<EngineApp>(platform.platform)) {
         app->engine.start();
         while (!app->engine.on_main_screen()) {
             frame();
@@ -64,7 +64,7 @@ struct BenchRun {
         return app->app.nav.state == screen;
     }
 
-    testing::TempFolder data;
+    ScratchFolder data{"rafilon-bench"};
     HeadlessDevices platform;
     std::unique_ptr<EngineApp> app;
     FingerTracker touch;

@@ -88,7 +88,7 @@ const bool registered = [] {
 void BM_StartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        testing::TempFolder data;
+        ScratchFolder data{"rafilon-bench"};
         const HeadlessOptions options = bench::bench_options(data.path());
         state.ResumeTiming();
         std::string error;
@@ -99,7 +99,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
             return;
         }
         HeadlessDevices platform(options, *canvas);
-        EngineApp app(platform.platform, platform.finger);
+        EngineApp app(platform.platform);
         FingerTracker touch;
         app.engine.start();
         while (app.engine.main_frames() == 0) {

@@ -6,7 +6,8 @@ pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 # It needs only the reciter table and the naming of track files.
 add_executable(make_placeholder_audio ${CMAKE_SOURCE_DIR}/tools/make_placeholder_audio.cpp
   ${CMAKE_SOURCE_DIR}/catalogue/reciter_table.cpp ${CMAKE_SOURCE_DIR}/catalogue/track_names.cpp)
-target_include_directories(make_placeholder_audio PRIVATE ${CMAKE_SOURCE_DIR})
+target_include_directories(make_placeholder_audio PRIVATE ${RAFILON_INCLUDE_DIR}/rafilon_catalogue
+  ${RAFILON_INCLUDE_DIR}/rafilon_platform)
 target_link_libraries(make_placeholder_audio PRIVATE PkgConfig::VORBISENC)
 
 add_custom_target(rafilon_placeholder_audio ALL

@@ -10,14 +10,16 @@ set(web_source ${CMAKE_SOURCE_DIR}/program/web)
 
 # The page's devices, run inside the app's JavaScript before main().
 file(GLOB device_scripts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.js)
-rafilon_folder_library(rafilon_devices_web platform/web)
-target_link_libraries(rafilon_devices_web PUBLIC rafilon_platform)
 
 # SDL's audio calls on these JavaScript helpers; the link keeps only what the
 # app's own code names unless told. (CMake would mangle the "$" in a link option.)
 file(WRITE ${CMAKE_BINARY_DIR}/kept_js_functions.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
 
-add_executable(rafilon_web ${web_source}/web_main.cpp)
+# The browser's entry and the page's assembly of the devices: program/web/.
+file(GLOB web_sources CONFIGURE_DEPENDS ${web_source}/*.cpp)
+add_executable(rafilon_web ${web_sources})
+rafilon_link_folder(${RAFILON_INCLUDE_DIR}/rafilon_web program/web)
+target_include_directories(rafilon_web PRIVATE ${RAFILON_INCLUDE_DIR}/rafilon_web)
 target_link_libraries(rafilon_web PRIVATE rafilon_program rafilon_devices_web -lidbfs.js)
 set_target_properties(rafilon_web PROPERTIES OUTPUT_NAME rafilon SUFFIX .js
   RUNTIME_OUTPUT_DIRECTORY ${RAFILON_SITE_DIR} LINK_DEPENDS "${device_scripts}")

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "platform/utf8.h"
-#include "tests/text/engine_variants.h"
-#include "tests/text/plain_display_string.h"
 #include "text/display_string.h"
 #include "text/form_table.h"
 #include "text/letter_classes.h"
 #include "text/line_breaking.h"
+#include "text_reference/engine_variants.h"
+#include "text_reference/plain_display_string.h"
 
 namespace rafilon {
 namespace {

@@ -4,8 +4,8 @@
 
 namespace rafilon {
 
-Engine::Engine(Platform& platform, Finger& finger, EngineObject& launch, EngineObject& main)
-    : p_(platform), finger_(finger), launch_(launch), main_(main), current_(&launch) {
+Engine::Engine(Platform& platform, EngineObject& launch, EngineObject& main)
+    : p_(platform), launch_(launch), main_(main), current_(&launch) {
     p_.ads.set_event_sink([this](AsyncEvent event) { queue_.push_back(std::move(event)); });
 }
 
@@ -51,10 +51,10 @@ void Engine::run_frame(const Finger& input) {
     stamp_log();
     deliver_events();
     take_input(input);
-    current_->step();
+    current_->step(finger_);
     p_.ads.advance_frame();
     p_.audio.advance_frame();
-    current_->draw();
+    current_->draw(finger_);
     p_.ads.draw(p_.gfx);
 
     if (on_main_screen()) {

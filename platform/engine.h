@@ -17,17 +17,17 @@ namespace rafilon {
 
 class Engine {
   public:
-    // FINGER is the finger PLATFORM shows the app; the engine fills it each frame.
-    Engine(Platform& platform, Finger& finger, EngineObject& launch, EngineObject& main);
+    Engine(Platform& platform, EngineObject& launch, EngineObject& main);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
     // The launch screen's create call.
     void start();
-    // One frame into a cleared draw list: the events queued so far, then the touch INPUT, the step
-    // call, the simulated extensions' frame, the draw call and the ads drawn over it. After the
-    // frame in which the launch screen is done, the main screen is created.
+    // One frame into a cleared draw list: the events queued so far, then the touch INPUT (the
+    // finger the step and draw calls get), the step call, the simulated extensions' frame, the draw
+    // call and the ads drawn over it. After the frame in which the launch screen is done, the main
+    // screen is created.
     void run_frame(const Finger& input);
     // The game-end call of the object that is up.
     void end();
@@ -44,7 +44,7 @@ class Engine {
     void stamp_log();
 
     Platform& p_;
-    Finger& finger_;
+    Finger finger_;  // the finger the objects see: the input, less what an ad takes
     EngineObject& launch_;
     EngineObject& main_;
     EngineObject* current_;

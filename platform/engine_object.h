@@ -1,8 +1,10 @@
 // An object of the engine: a create call once, a step and a draw call every
 // frame, a game-end call, and one asynchronous event call per reported event.
+// The step and draw calls get the frame's finger.
 #pragma once
 
 #include "platform/async_event.h"
+#include "platform/touch.h"
 
 namespace rafilon {
 
@@ -10,8 +12,8 @@ class EngineObject {
   public:
     virtual ~EngineObject() = default;
     virtual void create() = 0;
-    virtual void step() = 0;
-    virtual void draw() = 0;
+    virtual void step(const Finger& finger) = 0;
+    virtual void draw(const Finger& finger) = 0;
     virtual void game_end() = 0;
     virtual void async_event(const AsyncEvent& event) = 0;
     // True once the object wants the engine to move on to the next object.

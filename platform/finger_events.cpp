@@ -5,8 +5,8 @@ namespace rafilon {
 namespace {
 void move_to(Finger& finger, const FingerEvent& event) {
     if (event.x && event.y) {
-        finger.x = finger.gui_x = *event.x;
-        finger.y = finger.gui_y = *event.y;
+        finger.x = *event.x;
+        finger.y = *event.y;
     }
     if (event.raw_y) {
         finger.raw_y = *event.raw_y;

@@ -8,22 +8,18 @@
 #include "platform/ext_audio.h"
 #include "platform/graphics.h"
 #include "platform/ini_store.h"
-#include "platform/keyboard.h"
 #include "platform/os_services.h"
 #include "platform/share.h"
-#include "platform/touch.h"
 
 namespace rafilon {
 
 struct Platform {
     Graphics& gfx;
-    const Finger& finger;
     IniStore& ini;
     OsServices& os;
     ExtAudio& audio;
     Share& share;
     AdNetwork& ads;
-    Keyboard& keyboard;
     CallLog& log;
 };
 

@@ -5,12 +5,11 @@
 namespace rafilon {
 
 struct Finger {
-    float x = -1, y = -1;          // canvas units; the last known position while no finger is down
-    float raw_y = -1;              // vertical position on the display, in display pixels
-    bool pressed = false;          // went down in this frame
-    bool held = false;             // is down in this frame (the press frame included)
-    bool released = false;         // was lifted in this frame
-    float gui_x = -1, gui_y = -1;  // the position in the screen overlay's coordinates
+    float x = -1, y = -1;   // canvas units; the last known position while no finger is down
+    float raw_y = -1;       // vertical position on the display, in display pixels
+    bool pressed = false;   // went down in this frame
+    bool held = false;      // is down in this frame (the press frame included)
+    bool released = false;  // was lifted in this frame
 };
 
 }  // namespace rafilon

@@ -8,11 +8,11 @@
 namespace rafilon {
 
 struct EngineApp {
-    EngineApp(Platform& platform, Finger& finger)
+    explicit EngineApp(Platform& platform)
         : app(platform),
           launch(platform, app.ad_layer),
           main(app),
-          engine(platform, finger, launch, main) {}
+          engine(platform, launch, main) {}
 
     App app;
     AppStart launch;

@@ -8,11 +8,10 @@
 #include "platform/graphics.h"
 #include "platform/ini_file_store.h"
 #include "platform/platform.h"
-#include "platform/simulated/null_keyboard.h"
 #include "platform/simulated/recording_os.h"
 #include "platform/simulated/recording_share.h"
 #include "platform/simulated/simulated_ad_network.h"
-#include "program/headless_run.h"
+#include "program/headless_options.h"
 
 namespace rafilon {
 
@@ -24,13 +23,11 @@ struct HeadlessDevices {
 
     CallLog log;
     Graphics gfx;
-    Finger finger;
     IniFileStore ini;
     RecordingOs os;
     std::unique_ptr<ExtAudio> audio;
     RecordingShare share;
     SimulatedAdNetwork ads;
-    NullKeyboard keyboard;
     Platform platform;
 };
 

@@ -4,8 +4,7 @@
 #   tools/sanitize.sh         AddressSanitizer and UndefinedBehaviorSanitizer, every
 #                             test once, in ./build-sanitize
 #   tools/sanitize.sh thread  ThreadSanitizer, the suites whose code runs on more than
-#                             one thread (the audio players and
-#                             the audio check, over SDL's silent dummy output), in
+#                             one thread (the audio players and the audio check, over SDL's silent dummy output), in
 #                             ./build-tsan
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)

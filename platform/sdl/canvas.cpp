@@ -27,11 +27,15 @@ bool software_renderer_asked_for() {
     return driver && SDL_strcasecmp(driver, "software") == 0;
 }
 
+// RAFILON_DESKTOP_GL (set by the build) says whether the renderer may be a
+// desktop OpenGL that the processor draws; the browser's WebGL is taken as it is.
+#if RAFILON_DESKTOP_GL
+
 // False on Linux when no graphics card's device is there: OpenGL would then be
 // drawn by the processor, and only loading its driver to ask would cost the
 // memory that the software renderer saves.
 bool graphics_card_present() {
-#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#ifdef __linux__
     std::error_code failed;
     for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", failed)) {
         const std::string name = entry.path().filename().string();
@@ -50,10 +54,6 @@ bool graphics_card_present() {
 // renderer draws the same frames for less than half the processor time and
 // memory, so it is the better default.
 bool gl_on_the_processor(SDL_Renderer* renderer) {
-#ifdef __EMSCRIPTEN__
-    (void)renderer;
-    return false;
-#else
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) != 0 || SDL_strncmp(info.name, "opengl", 6) != 0) {
         return false;
@@ -72,8 +72,19 @@ bool gl_on_the_processor(SDL_Renderer* renderer) {
         }
     }
     return false;
-#endif
 }
+
+#else
+
+bool graphics_card_present() {
+    return true;
+}
+
+bool gl_on_the_processor(SDL_Renderer*) {
+    return false;
+}
+
+#endif
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 #include "platform/sdl/png_file.h"
 
-#ifdef __EMSCRIPTEN__
+// RAFILON_ZLIB (set by the build) says whether zlib is linked to compress the
+// pictures here; without it SDL_image writes them.
+#if !RAFILON_ZLIB
 #include <SDL_image.h>
 #else
 #include <zlib.h>
@@ -15,9 +17,9 @@
 
 namespace rafilon {
 
-#ifdef __EMSCRIPTEN__
+#if !RAFILON_ZLIB
 
-// The browser build has no zlib and takes no pictures of its own.
+// A build without zlib (the browser's) takes no pictures of its own.
 bool write_png(const SDL_Surface& pixels, const std::string& path) {
     return IMG_SavePNG(const_cast<SDL_Surface*>(&pixels), path.c_str()) == 0;
 }

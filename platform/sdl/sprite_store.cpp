@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+#if RAFILON_THREADS
 #include <atomic>
 #include <thread>
 #endif
@@ -249,8 +249,8 @@ void SpriteStore::prepare(const std::vector<WantedRaster>& wanted) {
         pixels[i] = rasterise(missing[i].picture->path, missing[i].svg, missing[i].size.x,
                               missing[i].size.y);
     };
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    // A browser build without threads rasterises one file after another.
+#if !RAFILON_THREADS
+    // A build without threads (the browser's) rasterises one file after another.
     for (std::size_t i = 0; i < missing.size(); ++i) {
         rasterise_at(i);
     }

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "platform/real_text.h"
-#include "platform/simulated/strict_numbers.h"
+#include "platform/strict_numbers.h"
 
 namespace rafilon {
 

@@ -9,24 +9,13 @@
 #include <memory>
 #include <string>
 
-#include "catalogue/reciter_table.h"
-#include "catalogue/surah_texts.h"
-#include "catalogue/track_names.h"
-#include "platform/finger_events.h"
 #include "platform/sdl/canvas.h"
-#include "platform/sdl/sdl_input.h"
-#include "platform/sdl/sdl_keyboard.h"
-#include "platform/sdl/sdl_share.h"
-#include "platform/simulated/simulated_ad_network.h"
-#include "platform/utf8.h"
-#include "platform/web/html_audio_player.h"
-#include "platform/web/web_ini_store.h"
-#include "platform/web/web_os.h"
-#include "platform/web/web_share.h"
 #include "program/app_folders.h"
+#include "program/canvas_target.h"
 #include "program/engine_app.h"
+#include "program/frame.h"
 #include "program/frame_schedule.h"
-#include "text/display_string.h"
+#include "program/web/web_devices.h"
 
 namespace rafilon {
 
@@ -44,71 +33,33 @@ EM_JS(void, show_start_failure, (const char* message), {
 });
 // clang-format on
 
-// What the lock screen shows for a track "KEY/067.ogg": the surah's name and the reciter.
-HtmlAudioPlayer::TrackInfo describe_track(const std::string& track) {
-    HtmlAudioPlayer::TrackInfo info;
-    info.title = to_utf8(get_sura_name(sura_name_from_real(track)));
-    for (const ReciterEntry& reciter : reciter_entries) {
-        if (track.rfind(std::string(reciter.folder_key) + "/", 0) == 0) {
-            info.artist = reciter.name;
-        }
-    }
-    return info;
-}
-
 struct WebRun {
     explicit WebRun(std::unique_ptr<Canvas> made)
         : canvas(std::move(made)),
-          gfx(canvas->metrics()),
-          ini(default_data_dir()),
-          audio(describe_track),
-          notice(convert_to_ar_eng),
-          share(notice),
-          ads(AdScenario::test),
-          platform{gfx, finger, ini, os, audio, share, ads, keyboard, log},
-          app(std::make_unique<EngineApp>(platform, finger)),
-          input(*canvas) {}
+          devices(*canvas),
+          app(std::make_unique<EngineApp>(devices.platform)),
+          target(*canvas, devices.gfx, [this] { devices.draw_over(); }) {}
 
     // One display callback: the events since the last one, then the frames due;
     // the last frame's drawing is shown.
     void callback() {
         for (SDL_Event event; SDL_PollEvent(&event);) {
-            input.handle(event);
-            keyboard.handle(event);
+            target.handle(event);
         }
         const int due = schedule.frames_due(emscripten_get_now());
         for (int i = 0; i < due; ++i) {
-            keyboard.next_frame();
-            app->engine.run_frame(touch.next_frame(input.take_events()));
-            share.poll();
-            notice.draw_notice(gfx);
+            run_frame(app->engine, target, i + 1 == due ? Shown::yes : Shown::no);
         }
-        if (due > 0) {
-            canvas->begin_frame();
-            canvas->draw(gfx.commands());
-            canvas->present();
-            if (!shown) {
-                shown = true;
-                first_frame_shown();
-            }
+        if (due > 0 && !shown) {
+            shown = true;
+            first_frame_shown();
         }
     }
 
     std::unique_ptr<Canvas> canvas;
-    CallLog log;
-    Graphics gfx;
-    Finger finger;
-    WebIniStore ini;
-    WebOs os;
-    HtmlAudioPlayer audio;
-    SdlShare notice;
-    WebShare share;
-    SimulatedAdNetwork ads;
-    SdlKeyboard keyboard;
-    Platform platform;
+    WebDevices devices;
     std::unique_ptr<EngineApp> app;
-    SdlInput input;
-    FingerTracker touch;
+    CanvasTarget target;
     FrameSchedule schedule;
     bool shown = false;
 };

@@ -17,7 +17,7 @@ TEST(FirstLaunch, AnEmptyDataFolderStartsWithTheDefaultsAndTheFirstReciter) {
     testing::TestPlatform t;
     MainObject main(t.app);
     main.create();
-    main.step();
+    main.step(t.finger);
     const nlohmann::json s = dump_state(t.app);
 
     EXPECT_EQ(s["screen"], 1);

@@ -63,7 +63,7 @@ struct EngineRun : TestDevices {
         return false;
     }
 
-    EngineApp app{platform, finger};
+    EngineApp app{platform};
     FingerTracker touch;
 };
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/engine.h"
+#include "program/frame.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace rafilon {
@@ -22,14 +23,15 @@ class TracedObject : public EngineObject {
             on_create();
         }
     }
-    void step() override {
+    void step(const Finger& finger) override {
         trace_.push_back(name_ + ".step");
         ++steps;
+        fingers.push_back(finger);
         if (on_step) {
             on_step();
         }
     }
-    void draw() override {
+    void draw(const Finger&) override {
         trace_.push_back(name_ + ".draw");
         if (on_draw) {
             on_draw();
@@ -46,6 +48,7 @@ class TracedObject : public EngineObject {
 
     int done_after = -1;
     int steps = 0;
+    std::vector<Finger> fingers;  // the finger of each step call
     std::function<void()> on_create, on_step, on_draw;
     std::function<void(const AsyncEvent&)> on_event;
 
@@ -59,7 +62,7 @@ struct FrameOrder : ::testing::Test {
     Trace trace;
     TracedObject launch{"launch", trace};
     TracedObject main{"main", trace};
-    Engine engine{t.platform, t.finger, launch, main};
+    Engine engine{t.platform, launch, main};
     FingerTracker touch;
 
     void frames(int count, const std::vector<FingerEvent>& events = {}) {
@@ -81,6 +84,38 @@ TEST_F(FrameOrder, EachObjectIsCreatedOnceAndEveryFrameStepsBeforeItDraws) {
     EXPECT_EQ(trace, expected);
     EXPECT_EQ(engine.launch_frames(), 2);
     EXPECT_EQ(engine.main_frames(), 3);
+}
+
+// A target that writes down when the frame asks it for input, draws over the
+// app and presents.
+class TracedTarget : public FrameTarget {
+  public:
+    explicit TracedTarget(Trace& trace) : trace_(trace) {}
+    const Finger& take_input() override {
+        trace_.push_back("input");
+        return finger;
+    }
+    void draw_over() override { trace_.push_back("draw_over"); }
+    void present() override { trace_.push_back("present"); }
+    Finger finger;
+
+  private:
+    Trace& trace_;
+};
+
+TEST_F(FrameOrder, AFrameOfARunTakesInputThenStepsDrawsDrawsOverAndPresentsWhenShown) {
+    TracedTarget target(trace);
+    target.finger.x = 123;
+    target.finger.pressed = target.finger.held = true;
+    engine.start();
+    run_frame(engine, target);
+    run_frame(engine, target, Shown::no);
+    const Trace expected = {"launch.create", "input", "launch.step", "launch.draw", "draw_over",
+                            "present",       "input", "launch.step", "launch.draw", "draw_over"};
+    EXPECT_EQ(trace, expected);
+    ASSERT_EQ(launch.fingers.size(), 2u);
+    EXPECT_EQ(launch.fingers[0].x, 123);  // the target's finger is the one the step call gets
+    EXPECT_TRUE(launch.fingers[0].pressed);
 }
 
 TEST_F(FrameOrder, EventsWaitForThePauseBetweenFramesAndGoToTheObjectThatIsUp) {
@@ -152,23 +187,22 @@ TEST(ConsentFormTouch, TheFormTakesTheTouchesThatBeginWhileItIsUp) {
         testing::TestDevices t(AdScenario::consent);
         Trace trace;
         TracedObject launch{"launch", trace}, main{"main", trace};
-        Engine engine{t.platform, t.finger, launch, main};
-        std::vector<Finger> seen;
-        launch.on_step = [&] { seen.push_back(t.finger); };
+        Engine engine{t.platform, launch, main};
         FingerTracker touch;
         engine.start();
         t.ads.ad_consent_form_show();
         engine.run_frame(touch.next_frame({testing::touch_at(Kind::down, c.x, c.y)}));
-        EXPECT_EQ(t.finger.x, c.x) << c.name;  // hidden from the app, but the place is kept
+        EXPECT_EQ(launch.fingers.back().x, c.x)
+            << c.name;  // hidden from the app, but the place is kept
         for (int frame = 2; frame < c.lifted_at; ++frame) {
             engine.run_frame(touch.next_frame({}));
         }
         engine.run_frame(touch.next_frame({FingerEvent{Kind::up, {}, {}, {}}}));
-        for (const Finger& finger : seen) {
+        for (const Finger& finger : launch.fingers) {
             EXPECT_FALSE(finger.pressed || finger.held || finger.released) << c.name;
         }
         engine.run_frame(touch.next_frame({testing::touch_at(Kind::down, 100, 100)}));
-        EXPECT_TRUE(seen.back().pressed && seen.back().held) << c.name;
+        EXPECT_TRUE(launch.fingers.back().pressed && launch.fingers.back().held) << c.name;
         const auto shown = std::count(trace.begin(), trace.end(),
                                       std::string("launch.event ") + ad_event::consent_form_shown);
         EXPECT_EQ(shown, 1) << c.name;

@@ -39,18 +39,18 @@ TEST(DragScroll, ContentFollowsTheRawPositionOneForOne) {
     // The canvas position stays put; only the raw display position moves the content.
     f.t.finger_at(300, 600, true, true, false);
     f.t.finger.raw_y = 900;
-    f.main.step();
+    f.main.step(f.t.finger);
     EXPECT_EQ(f.t.app.scroll.drag_x, 900);
     EXPECT_EQ(f.t.app.scroll.verifica, 0);
     f.t.finger_at(300, 600, false, true, false);
     f.t.finger.raw_y = 780;
-    f.main.step();
+    f.main.step(f.t.finger);
     EXPECT_DOUBLE_EQ(f.t.app.scroll.ytem, rest - 120);
     EXPECT_DOUBLE_EQ(f.t.app.scroll._y_slide, rest - 104);
     // Anywhere between the limits the content stays where it was left.
     f.t.finger.held = false;
     f.t.finger.released = true;
-    f.main.step();
+    f.main.step(f.t.finger);
     EXPECT_EQ(f.t.app.scroll.verifica, 1);
     f.idle(50);
     EXPECT_DOUBLE_EQ(f.t.app.scroll.ytem, rest - 120);

@@ -24,9 +24,9 @@ struct InfoScreen {
     }
     void run(float x, float y, bool pressed, bool released) {
         t.finger_at(x, y, pressed, pressed, released);
-        main.step();
+        main.step(t.finger);
         t.gfx.clear();
-        main.draw();
+        main.draw(t.finger);
     }
     int frame_of(const std::string& sprite, float x, float y) const {
         for (const auto& c : t.gfx.commands()) {

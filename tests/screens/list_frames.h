@@ -32,9 +32,9 @@ struct ListFrames {
 
     void frame(float x, float y, bool pressed, bool held, bool released) {
         t.finger_at(x, y, pressed, held, released);
-        main.step();
+        main.step(t.finger);
         t.gfx.clear();
-        main.draw();
+        main.draw(t.finger);
     }
     // Frames with no finger down, resting away from every control.
     void idle(int frames = 1) {

@@ -54,7 +54,7 @@ struct ReadingScreen {
     // Draws one frame without a step, so a content offset set by hand holds.
     void draw_only() {
         t.gfx.clear();
-        main.draw();
+        main.draw(t.finger);
     }
     void open_menu() {
         release_at(80, 80);
@@ -62,9 +62,9 @@ struct ReadingScreen {
     }
     void run(float x, float y, bool pressed, bool released) {
         t.finger_at(x, y, pressed, pressed, released);
-        main.step();
+        main.step(t.finger);
         t.gfx.clear();
-        main.draw();
+        main.draw(t.finger);
     }
     // Draw commands of this frame that draw SPRITE.
     std::vector<DrawCommand> sprites(const std::string& sprite) const {

@@ -31,9 +31,9 @@ struct Screens {
     }
     void run(float x, float y, bool pressed, bool released) {
         t.finger_at(x, y, pressed, pressed, released);
-        main.step();
+        main.step(t.finger);
         t.gfx.clear();
-        main.draw();
+        main.draw(t.finger);
     }
     // Frames with the finger up, away from every control.
     void idle(int frames) {

@@ -23,9 +23,9 @@ struct SettingsScreen {
     }
     void frame(float x, float y, bool pressed, bool released) {
         t.finger_at(x, y, pressed, pressed, released);
-        main.step();
+        main.step(t.finger);
         t.gfx.clear();
-        main.draw();
+        main.draw(t.finger);
     }
     // Sections written by each ini_write call, in order.
     std::vector<std::string> written_sections() const {

@@ -29,9 +29,9 @@ struct CounterScreen {
     }
     void run(float x, float y, bool pressed, bool released) {
         t.finger_at(x, y, pressed, pressed, released);
-        main.step();
+        main.step(t.finger);
         t.gfx.clear();
-        main.draw();
+        main.draw(t.finger);
     }
     TestPlatform t;
     MainObject main{t.app};

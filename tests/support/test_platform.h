@@ -1,7 +1,7 @@
-// A whole headless platform, for tests and benchmarks: a draw list, a
-// hand-driven finger, ini files in a fresh folder, a recording OS, a scripted
-// player, a recording share and the test ad network, all logging to `log`.
-// TestPlatform adds the app over it.
+// A whole headless platform for the tests: a draw list, a hand-driven finger
+// (the one the state record reads), ini files in a fresh folder, a recording
+// OS, a scripted player, a recording share and the test ad network, all logging
+// to `log`. TestPlatform adds a state record over it.
 #pragma once
 
 #include <string>
@@ -10,7 +10,6 @@
 #include "app/app.h"
 #include "platform/graphics.h"
 #include "platform/ini_file_store.h"
-#include "platform/simulated/null_keyboard.h"
 #include "platform/simulated/recording_os.h"
 #include "platform/simulated/recording_share.h"
 #include "platform/simulated/simulated_ad_network.h"
@@ -40,8 +39,8 @@ struct TestDevices {
 
     // Puts the finger at (x, y) for the next frame: down, held or lifted.
     void finger_at(float x, float y, bool pressed, bool held, bool released) {
-        finger.x = finger.gui_x = x;
-        finger.y = finger.gui_y = y;
+        finger.x = x;
+        finger.y = y;
         finger.raw_y = y;
         finger.pressed = pressed;
         finger.held = held;
@@ -68,8 +67,7 @@ struct TestDevices {
     ScriptedPlayer audio;
     RecordingShare share;
     TestAdNetwork ads;
-    NullKeyboard keyboard;
-    Platform platform{gfx, finger, ini, os, audio, share, ads, keyboard, log};
+    Platform platform{gfx, ini, os, audio, share, ads, log};
 };
 
 struct TestPlatform : TestDevices {

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "platform/utf8.h"
-#include "tests/text/engine_variants.h"
 #include "tests/text/hex_codes.h"
-#include "tests/text/plain_display_string.h"
 #include "tests/text/random_texts.h"
 #include "text/display_string.h"
 #include "text/line_breaking.h"
+#include "text_reference/engine_variants.h"
+#include "text_reference/plain_display_string.h"
 
 namespace rafilon {
 namespace {

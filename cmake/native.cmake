@@ -1,0 +1,22 @@
+# The desktop build: the command line's program (windowed, headless, tour,
+# audio check), its runtime files, the tools, the tests, the benchmarks and the
+# fuzz targets.
+rafilon_library(rafilon_program_native program/native EXCEPT rafilon.cpp)
+target_link_libraries(rafilon_program_native PUBLIC rafilon_program PRIVATE CLI11::CLI11)
+
+add_executable(rafilon program/native/rafilon.cpp)
+target_link_libraries(rafilon PRIVATE rafilon_program_native)
+
+include(cmake/assets.cmake)
+include(cmake/placeholder_audio.cmake)
+
+enable_testing()
+add_subdirectory(tools)
+add_subdirectory(tests)
+add_subdirectory(bench)
+if(RAFILON_FUZZ)
+  add_subdirectory(fuzz)
+endif()
+
+install(TARGETS rafilon rafilon-text RUNTIME DESTINATION bin)
+install(DIRECTORY ${RAFILON_SHARE_DIR}/ DESTINATION share/rafilon)

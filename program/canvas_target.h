@@ -1,0 +1,40 @@
+// The target of a run on a real canvas (the window, the browser's page): SDL's
+// mouse and touch events drive the finger, and each frame's draw list is drawn
+// onto the canvas and presented.
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <utility>
+
+#include "platform/finger_events.h"
+#include "platform/graphics.h"
+#include "platform/sdl/canvas.h"
+#include "platform/sdl/sdl_input.h"
+#include "program/frame.h"
+
+namespace rafilon {
+
+class CanvasTarget : public FrameTarget {
+  public:
+    // DRAW_OVER draws what the target's devices show over the app into GFX.
+    CanvasTarget(Canvas& canvas, const Graphics& gfx, std::function<void()> draw_over = {})
+        : canvas_(canvas), gfx_(gfx), input_(canvas), draw_over_(std::move(draw_over)) {}
+
+    // An SDL event taken between frames.
+    void handle(const SDL_Event& event) { input_.handle(event); }
+
+    const Finger& take_input() override { return touch_.next_frame(input_.take_events()); }
+    void draw_over() override;
+    void present() override;
+
+  private:
+    Canvas& canvas_;
+    const Graphics& gfx_;
+    SdlInput input_;
+    FingerTracker touch_;
+    std::function<void()> draw_over_;
+};
+
+}  // namespace rafilon

@@ -1,0 +1,35 @@
+// The command line of `rafilon`, read into what the run does.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "program/native/headless_run.h"
+
+namespace rafilon {
+
+struct WindowOptions {
+    int width = 405, height = 720;
+    bool fullscreen = false;
+};
+
+struct RunOptions {
+    enum class Mode { window, headless, tour, check_audio, help };
+    Mode mode = Mode::window;
+    WindowOptions window;
+    // The headless run; its data_dir and audio_dir serve every mode (empty: the
+    // defaults, filled in by the caller).
+    HeadlessOptions headless;
+    std::string tour_dir;
+};
+
+// ARGS without the program's name. Nothing, with ERROR naming the flag or the
+// script line, when the command line is not valid.
+std::optional<RunOptions> parse_run_options(const std::vector<std::string>& args,
+                                            std::string& error);
+
+// The help: every flag, the run it serves and what it does.
+std::string usage_text();
+
+}  // namespace rafilon

@@ -1,0 +1,72 @@
+#include "program/native/window_run.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/sdl/canvas.h"
+#include "program/app_folders.h"
+#include "program/canvas_target.h"
+#include "program/engine_app.h"
+#include "program/frame.h"
+#include "program/native/frame_pacer.h"
+#include "program/native/window_devices.h"
+
+namespace rafilon {
+
+namespace {
+
+// Without a display SDL falls back to a video driver whose windows nobody sees;
+// that is wanted only when asked for by name.
+bool shows_on_a_display() {
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    return (driver != "offscreen" && driver != "dummy") ||
+           std::getenv("SDL_VIDEODRIVER") != nullptr;
+}
+
+}  // namespace
+
+int run_window(const WindowOptions& window, const HeadlessOptions& folders, std::ostream& err) {
+    if (!make_data_dir(folders.data_dir, err)) {
+        return exit_code::failed;
+    }
+    std::string error;
+    const std::unique_ptr<Canvas> canvas = Canvas::create_window(
+        window.width, window.height, window.fullscreen, folders.share_dir, error);
+    if (!canvas) {
+        err << "rafilon: " << error << '\n';
+        return exit_code::failed;
+    }
+    if (!shows_on_a_display()) {
+        err << "rafilon: no display was found, so no window can be shown; run "
+               "'rafilon --tour DIR' for pictures of every screen, or 'rafilon --headless "
+               "--frames N' (see rafilon --help)\n";
+        return exit_code::failed;
+    }
+
+    WindowDevices devices(folders, *canvas);
+    const auto app = std::make_unique<EngineApp>(devices.platform);
+    CanvasTarget target(*canvas, devices.gfx,
+                        [&devices] { devices.share.draw_notice(devices.gfx); });
+    FramePacer pacer;
+
+    app->engine.start();
+    for (bool open = true; open;) {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_QUIT) {
+                open = false;
+            }
+            target.handle(event);
+        }
+        if (!open) {
+            break;
+        }
+        run_frame(app->engine, target);
+        pacer.wait_for_next_frame();
+    }
+    app->engine.end();
+    return exit_code::ok;
+}
+
+}  // namespace rafilon

@@ -1,0 +1,78 @@
+#include "program/native/check_audio.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "catalogue/track_names.h"
+#include "tests/audio/placeholder_audio.h"
+#include "tests/native/audio/damaged_tracks.h"
+#include "tests/support/temp_folder.h"
+
+namespace rafilon {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What the listing says of surah SURAH of reciter KEY.
+std::string listed(const std::string& text, const std::string& key, int surah) {
+    const size_t reciter = text.find("\n" + key + " (");
+    const size_t track = text.find("  " + track_file_name(surah) + "  ", reciter);
+    if (reciter == std::string::npos || track == std::string::npos) {
+        return "(not listed)";
+    }
+    const size_t from = track + 11;
+    return text.substr(from, text.find('\n', from) - from);
+}
+
+TEST(CheckAudio, TheInstalledPlaceholdersAllPlay) {
+    std::ostringstream out, err;
+    EXPECT_EQ(check_audio(testing::placeholder_audio_dir(), out, err), 0) << out.str();
+    EXPECT_NE(out.str().find("All 55 tracks can be played."), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("  067.ogg  0:24 (24 s)\n"), std::string::npos) << out.str();
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST(CheckAudio, NamesWhatIsWrongWithEachTrackAndSumsUpOnStandardError) {
+    testing::TempFolder audio;
+    for (const ReciterEntry& reciter : reciter_entries) {
+        fs::create_directories(audio.file(reciter.folder_key));
+    }
+    // The damaged cases one a track, the first reciter's tracks first.
+    const auto slot = [](size_t i) {
+        return std::make_pair(std::string(reciter_entries[i / 11].folder_key),
+                              67 + static_cast<int>(i % 11));
+    };
+    const std::vector<testing::DamagedTrack>& damaged = testing::damaged_tracks();
+    for (size_t i = 0; i < damaged.size(); ++i) {
+        const auto [key, surah] = slot(i);
+        damaged[i].write(audio.file(track_path(key, surah)));
+    }
+    const auto [good_key, good_surah] = slot(damaged.size());
+    fs::copy_file(testing::placeholder_audio_dir() + "/" + testing::placeholder_track(0),
+                  audio.file(track_path(good_key, good_surah)));
+    const auto [hole_key, hole_surah] = slot(damaged.size() + 1);
+    testing::write_track_with_hole(audio.file(track_path(hole_key, hole_surah)));
+
+    std::ostringstream out, err;
+    EXPECT_EQ(check_audio(audio.path(), out, err), 3);
+    const std::string text = out.str();
+    for (size_t i = 0; i < damaged.size(); ++i) {
+        const auto [key, surah] = slot(i);
+        EXPECT_EQ(listed(text, key, surah), describe(damaged[i].state)) << damaged[i].name;
+    }
+    EXPECT_EQ(listed(text, good_key, good_surah), "0:24 (24 s)");
+    EXPECT_EQ(listed(text, hole_key, hole_surah), "0:24 (24 s)");
+    EXPECT_EQ(listed(text, reciter_entries[4].folder_key, 77), "missing");
+    EXPECT_EQ(text.find("tracks"), std::string::npos) << text;
+    EXPECT_EQ(err.str(), "rafilon: 53 of 55 tracks are missing or cannot be played.\n");
+
+    std::ostringstream nowhere, nowhere_err;
+    EXPECT_EQ(check_audio(audio.file("absent"), nowhere, nowhere_err), 3);
+    EXPECT_NE(nowhere.str().find("the folder does not exist"), std::string::npos);
+    EXPECT_EQ(nowhere_err.str(), "rafilon: 55 of 55 tracks are missing or cannot be played.\n");
+}
+
+}  // namespace
+}  // namespace rafilon

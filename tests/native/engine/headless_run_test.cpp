@@ -1,0 +1,162 @@
+// Whole headless runs through the runner: files written after a frame, touch
+// scripts, a launch gate that gives up on the ad network, and the errors that
+// end a run.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "program/native/headless_run.h"
+#include "tests/support/temp_folder.h"
+
+namespace rafilon {
+namespace {
+
+struct HeadlessRun : ::testing::Test {
+    testing::TempFolder folder;
+    HeadlessOptions options;
+    std::ostringstream err;
+
+    void SetUp() override {
+        options.share_dir = RAFILON_BUILD_DIR "/share/rafilon";
+        options.audio_dir = options.share_dir + "/audio";
+        options.data_dir = folder.file("data");
+    }
+    int run() { return run_headless(options, err); }
+    nlohmann::json read_json(const std::string& path) {
+        std::ifstream in(path);
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+    std::vector<nlohmann::json> read_log(const std::string& path) {
+        std::ifstream in(path);
+        std::vector<nlohmann::json> lines;
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(nlohmann::json::parse(line));
+        }
+        return lines;
+    }
+    void set_script(const std::string& text) {
+        std::istringstream in(text);
+        std::string error;
+        options.script = *parse_touch_script(in, error);
+    }
+};
+
+// Width and height from a PNG file's header.
+std::pair<long, long> png_size(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    if (!in || header[1] != 'P' || header[2] != 'N' || header[3] != 'G') {
+        return {0, 0};
+    }
+    auto be32 = [&](int at) {
+        return long(header[at]) << 24 | long(header[at + 1]) << 16 | long(header[at + 2]) << 8 |
+               long(header[at + 3]);
+    };
+    return {be32(16), be32(20)};
+}
+
+TEST_F(HeadlessRun, DumpsTheStateAndPicturesTheCanvasAfterTheFramesAsked) {
+    options.frames = 3;
+    options.state_dumps = {{2, folder.file("s.json")}};
+    options.screenshots = {{0, folder.file("x.png")}};
+    ASSERT_EQ(run(), 0) << err.str();
+    const nlohmann::json state = read_json(folder.file("s.json"));
+    EXPECT_EQ(state["state"], "list");
+    EXPECT_EQ(state["selected_sura_ii"], -1);
+    EXPECT_EQ(state["frame"], 2);
+    EXPECT_EQ(state["banner_visible"], false);
+    EXPECT_EQ(state["audio_reader_names"].size(), 11u);
+    EXPECT_EQ(png_size(folder.file("x.png")), std::make_pair(720L, 1280L));
+}
+
+TEST_F(HeadlessRun, AScriptedTapOpensASurahWhoseTrackPlaysOnTheFrameClock) {
+    options.frames = 200;
+    options.track_seconds = 100;
+    options.log_path = folder.file("calls.log");
+    options.state_dumps = {{199, folder.file("s.json")}};
+    set_script("60 tap 190 316\n");
+    ASSERT_EQ(run(), 0) << err.str();
+    const nlohmann::json state = read_json(folder.file("s.json"));
+    EXPECT_EQ(state["state"], "show");
+    EXPECT_EQ(state["selected_sura_ii"], 0);
+    EXPECT_EQ(state["length"], 100);
+
+    const std::vector<nlohmann::json> log = read_log(folder.file("calls.log"));
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front()["call"], "ad_init");
+    EXPECT_EQ(log.front()["frame"], -1);
+    int play_frame = -2;
+    for (const nlohmann::json& entry : log) {
+        if (entry["call"] == "extaudio_play_local") {
+            play_frame = entry["frame"];
+        }
+    }
+    EXPECT_EQ(play_frame, 61);                      // the finger was lifted in frame 61
+    EXPECT_EQ(log.back()["call"], "power_saving");  // the game-end call's keep-screen rule
+}
+
+TEST_F(HeadlessRun, OpensTheScreenAskedForAndReadsTheDateGiven) {
+    options.frames = 1;
+    options.open_screen = Screen::tasbeeh;
+    options.date = Date{2031, 5, 4};
+    options.state_dumps = {{0, folder.file("s.json")}};
+    ASSERT_EQ(run(), 0) << err.str();
+    const nlohmann::json state = read_json(folder.file("s.json"));
+    EXPECT_EQ(state["state"], "tasbeeh");
+    EXPECT_EQ(state["_title_current_year"], "2031");
+}
+
+TEST_F(HeadlessRun, ANetworkThatNeverInitialisesStillGivesTheFramesAskedForWithoutAds) {
+    options.frames = 5;
+    options.ads = AdScenario::never;
+    options.log_path = folder.file("calls.log");
+    options.state_dumps = {{4, folder.file("s.json")}};
+    ASSERT_EQ(run(), 0) << err.str();
+    const nlohmann::json state = read_json(folder.file("s.json"));
+    EXPECT_EQ(state["frame"], 4);
+    EXPECT_EQ(state["state"], "list");
+    EXPECT_EQ(state["ADMOB_Initialized"], 0);
+    EXPECT_EQ(state["banner_visible"], false);
+    const std::vector<nlohmann::json> log = read_log(folder.file("calls.log"));
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front()["call"], "ad_init");
+    for (std::size_t i = 1; i < log.size(); ++i) {
+        EXPECT_EQ(std::string(log[i]["call"]).rfind("ad_", 0), std::string::npos) << log[i];
+    }
+}
+
+TEST_F(HeadlessRun, AnOutputThatCannotBeWrittenEndsTheRunWithCodeThree) {
+    const std::string nowhere = folder.file("no/such/folder/out");
+    const std::function<void(HeadlessOptions&)> outputs[] = {
+        [&](HeadlessOptions& o) {
+            o.state_dumps = {{1, nowhere}};
+        },
+        [&](HeadlessOptions& o) {
+            o.screenshots = {{1, nowhere}};
+        },
+        [&](HeadlessOptions& o) { o.log_path = nowhere; },
+    };
+    for (const auto& ask_for : outputs) {
+        HeadlessOptions o = options;
+        o.frames = 2;
+        ask_for(o);
+        std::ostringstream message;
+        EXPECT_EQ(run_headless(o, message), 3);
+        EXPECT_NE(message.str().find(nowhere), std::string::npos) << message.str();
+    }
+}
+
+TEST_F(HeadlessRun, MissingArtOrFontsEndTheRunWithAClearMessage) {
+    options.frames = 1;
+    options.share_dir = folder.file("empty-share");
+    EXPECT_EQ(run(), 1);
+    EXPECT_NE(err.str().find("empty-share"), std::string::npos) << err.str();
+}
+
+}  // namespace
+}  // namespace rafilon

@@ -1,0 +1,302 @@
+// The offscreen canvas: start-up errors, PNG output, drawing a frame's draw
+// list, outputs of other sizes (drawn at the output's resolution, letterboxed),
+// art rasterised only when first drawn, and frames drawn from pictures of the
+// runs that did not change.
+#include "platform/sdl/canvas.h"
+
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/graphics.h"
+#include "platform/sdl/baked_runs.h"
+#include "platform/sdl/png_file.h"
+#include "tests/native/platform/offscreen_canvas.h"
+
+namespace rafilon {
+namespace {
+
+using testing::OffscreenCanvas;
+using testing::pixel;
+using testing::ShareFolder;
+
+TEST(CanvasStart, MissingOrBadFilesGiveAMessageNamingTheFile) {
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* contents;  // nullptr: the file is removed
+        const char* named;
+    };
+    const Case cases[] = {
+        {"no Amiri", "fonts/Amiri-Regular.ttf", nullptr, "fonts/Amiri-Regular.ttf"},
+        {"no DejaVu", "fonts/DejaVuSans.ttf", nullptr, "fonts/DejaVuSans.ttf"},
+        {"corrupt font", "fonts/Amiri-Regular.ttf", "x", "fonts/Amiri-Regular.ttf"},
+        {"no manifest", "art/sprites.json", nullptr, "art/sprites.json"},
+        {"broken manifest", "art/sprites.json", "{\"sprites\": [", "art/sprites.json"},
+        {"entry without files", "art/sprites.json", R"({"sprites": {"bar": {"origin": [0, 0]}}})",
+         "\"bar\""},
+        {"no art file", "art/bar_1.svg", nullptr, "art/bar_1.svg"},
+        {"corrupt art file", "art/bar_0.svg", "not a picture", "art/bar_0.svg"},
+        {"art file without a size", "art/bar_1.svg", R"(<svg viewBox="0 0 40 20"></svg>)",
+         "art/bar_1.svg"},
+    };
+    for (const Case& c : cases) {
+        ShareFolder share;
+        const std::string file = share.folder.file(c.file);
+        if (c.contents) {
+            std::ofstream(file) << c.contents;
+        } else {
+            std::filesystem::remove(file);
+        }
+        std::string error;
+        EXPECT_EQ(Canvas::create_offscreen(share.folder.path(), error), nullptr) << c.what;
+        EXPECT_NE(error.find(c.named), std::string::npos) << c.what << ": " << error;
+    }
+}
+
+SurfaceHandle load_argb(const std::string& path) {
+    const SurfaceHandle loaded(IMG_Load(path.c_str()));
+    return SurfaceHandle(
+        loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+}
+
+TEST(CanvasPng, OffscreenCanvasWritesA720By1280Png) {
+    testing::OffscreenCanvas t;
+    ASSERT_TRUE(t.canvas) << t.error;
+    t.g().draw_rectangle({0, 0, 10, 10}, all_corners(make_colour(255, 0, 0)), 1, false);
+    const std::string path = t.share.folder.file("shot.png");
+    t.picture();
+    ASSERT_TRUE(t.canvas->save_png(path));
+    const SurfaceHandle png = load_argb(path);
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 720);
+    EXPECT_EQ(png->h, 1280);
+    const SDL_Color corner = testing::pixel(png.get(), 5, 5);
+    const SDL_Color far = testing::pixel(png.get(), 700, 1200);
+    EXPECT_EQ(corner.r, 255);
+    EXPECT_EQ(corner.b, 0);
+    EXPECT_EQ(far.r, 0);
+    EXPECT_FALSE(t.canvas->save_png(t.share.folder.file("no/such/folder/shot.png")));
+}
+
+// Every pixel comes back as it was, opaque pictures (written as RGB) and
+// translucent ones alike, over the seams of the bands deflated apart.
+TEST(CanvasPng, PicturesAreLossless) {
+    testing::TempFolder folder;
+    for (const bool translucent : {false, true}) {
+        const SurfaceHandle picture(
+            SDL_CreateRGBSurfaceWithFormat(0, 37, 301, 32, SDL_PIXELFORMAT_ARGB8888));
+        ASSERT_NE(picture, nullptr);
+        for (int y = 0; y < picture->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) +
+                                                  y * picture->pitch);
+            for (int x = 0; x < picture->w; ++x) {
+                const auto alpha = static_cast<Uint32>(translucent ? (x * 7 + y) % 256 : 255);
+                row[x] = alpha << 24 | static_cast<Uint32>(x * 6) << 16 |
+                         static_cast<Uint32>(y * 11) << 8 | static_cast<Uint32>((x * y) % 256);
+            }
+        }
+        const std::string path = folder.file(translucent ? "rgba.png" : "rgb.png");
+        ASSERT_TRUE(write_png(*picture, path));
+        const SurfaceHandle back = load_argb(path);
+        ASSERT_NE(back, nullptr);
+        ASSERT_EQ(back->w, picture->w);
+        ASSERT_EQ(back->h, picture->h);
+        for (int y = 0; y < picture->h; ++y) {
+            EXPECT_EQ(std::memcmp(static_cast<Uint8*>(picture->pixels) + y * picture->pitch,
+                                  static_cast<Uint8*>(back->pixels) + y * back->pitch,
+                                  static_cast<std::size_t>(picture->w) * 4),
+                      0)
+                << (translucent ? "translucent" : "opaque") << ", row " << y;
+        }
+    }
+}
+
+// A frame using every kind of command.
+void draw_sample_frame(Graphics& g) {
+    g.draw_sprite_tiled("bar", 0, 7, 3, 1.5f, 1, make_colour(80, 80, 160), 1);
+    g.draw_rectangle(
+        {20, 20, 700, 300},
+        {make_colour(255, 0, 0), make_colour(0, 255, 0), make_colour(0, 0, 255), c_white}, 0.7f,
+        false);
+    g.draw_roundrect({40, 320, 680, 420}, 25, all_corners(c_white), 1, true);
+    g.draw_circle(200, 600, 80, make_colour(0, 200, 255), 0.5f, false);
+    g.draw_triangle(400, 700, 500, 500, 600, 700, make_colour(255, 128, 0), 1, true);
+    g.set_blend(Blend::additive);
+    g.draw_sprite("bar", 1, 360, 640, 3, 2, 33, make_colour(255, 200, 100), 0.8f);
+    g.set_blend(Blend::alpha);
+    g.set_text_align(HAlign::centre, VAlign::middle);
+    g.draw_text(360, 900, Text{0x06E6, 0xFEE9, 0xFEDF, 0xFEE0, 0xFE8D, 0x06E6}, 1.4f, 1.4f, 0,
+                {c_white, c_white, make_colour(255, 120, 60), make_colour(255, 120, 60)}, 0.9f);
+    g.draw_text(360, 1100, Text{0xFEFB, 127, U' ', 0x0640, 0xFEE9} + U"\nab", 1, 1.2f, 15,
+                all_corners(c_white), 1);
+}
+
+// Each command carries the drawing state it was recorded with, so a frame looks
+// the same whatever was drawn before it and whatever state it leaves behind.
+TEST(CanvasDrawList, AFrameDrawsTheSameAfterAnyOtherFrame) {
+    testing::OffscreenCanvas fresh, after_other;
+    ASSERT_TRUE(fresh.canvas && after_other.canvas) << fresh.error;
+    after_other.g().set_text_shadow({5, 0, 1, 1});
+    draw_sample_frame(after_other.g());
+    after_other.g().set_blend(Blend::additive);
+    after_other.g().set_text_align(HAlign::right, VAlign::bottom);
+    after_other.picture();
+
+    for (testing::OffscreenCanvas* t : {&fresh, &after_other}) {
+        t->g().clear();
+        t->g().set_blend(Blend::alpha);
+        t->g().set_text_align(HAlign::left, VAlign::top);
+        t->g().set_text_shadow({});
+        draw_sample_frame(t->g());
+    }
+    const auto a = fresh.picture(), b = after_other.picture();
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->h * a->pitch)), 0);
+}
+
+TEST(CanvasDrawList, MeasuresTextWithTheCanvasFont) {
+    testing::OffscreenCanvas t;
+    ASSERT_TRUE(t.canvas) << t.error;
+    EXPECT_EQ(t.g().sprite_info("bar").width, 40);
+    const Text line{0xFEE9, 0xFEDF};
+    EXPECT_EQ(t.g().text_width(line + U"\n" + Text{0xFE8D}), t.canvas->font().line_width(line));
+    EXPECT_EQ(t.g().text_height(line + U"\n" + line), 2 * t.canvas->font().line_height());
+}
+
+MATCHER_P3(NearRgb, r, g, b, "") {
+    return std::abs(arg.r - r) <= 2 && std::abs(arg.g - g) <= 2 && std::abs(arg.b - b) <= 2;
+}
+
+TEST(CanvasOutput, WindowSizedOutputScalesEveryKindOfDrawing) {
+    OffscreenCanvas t(405, 720);  // the default window: 0.5625 pixels a unit
+    ASSERT_TRUE(t.canvas) << t.error;
+    Graphics& g = t.g();
+    g.draw_rectangle({0, 0, 360, 640}, all_corners(make_colour(255, 0, 0)), 1, false);
+    g.draw_sprite("bar", 0, 400, 800, 2, 2);  // 80 x 40 units from (400, 780)
+    g.draw_circle(600, 200, 80, make_colour(0, 255, 0), 1, false);
+    const auto shot = t.picture();
+    ASSERT_EQ(shot->w, 405);
+    EXPECT_THAT(pixel(shot.get(), 200, 358), NearRgb(255, 0, 0));  // canvas (356, 636)
+    EXPECT_THAT(pixel(shot.get(), 204, 362), NearRgb(0, 0, 0));
+    // The sprite's white half from x 225 to 247, its blue half to 270, rows 439 to 461.
+    EXPECT_THAT(pixel(shot.get(), 230, 450), NearRgb(255, 255, 255));
+    EXPECT_THAT(pixel(shot.get(), 262, 450), NearRgb(0, 0, 255));
+    EXPECT_THAT(pixel(shot.get(), 275, 450), NearRgb(0, 0, 0));
+    EXPECT_THAT(pixel(shot.get(), 230, 465), NearRgb(0, 0, 0));
+    EXPECT_THAT(pixel(shot.get(), 337, 112), NearRgb(0, 255, 0));  // the circle's centre
+    EXPECT_THAT(pixel(shot.get(), 337, 161), NearRgb(0, 0, 0));    // 49 px below: outside
+    // The sprite was rasterised at the size drawn: 45 x 23 pixels for 80 x 40 units.
+    EXPECT_EQ(t.canvas->sprites().raster_count(), 1u);
+}
+
+TEST(CanvasOutput, WiderOutputLetterboxesTheCanvasBetweenBars) {
+    OffscreenCanvas t(500, 720);  // the canvas 405 wide, 48 pixels in
+    ASSERT_TRUE(t.canvas) << t.error;
+    t.g().draw_sprite_tiled("bar", 0, 0, 10, 1, 1);
+    t.g().draw_rectangle({-100, 100, 820, 200}, all_corners(make_colour(255, 0, 0)), 1, false);
+    const auto shot = t.picture();
+    const SDL_Color bar{12, 16, 32, 255};
+    for (int y : {0, 30, 719}) {
+        EXPECT_THAT(pixel(shot.get(), 47, y), NearRgb(bar.r, bar.g, bar.b)) << y;
+        EXPECT_THAT(pixel(shot.get(), 453, y), NearRgb(bar.r, bar.g, bar.b)) << y;
+    }
+    EXPECT_THAT(pixel(shot.get(), 48, 30), NearRgb(255, 255, 255));  // the first tile's white half
+    EXPECT_THAT(pixel(shot.get(), 60, 30), NearRgb(0, 0, 255));
+    EXPECT_THAT(pixel(shot.get(), 48, 80), NearRgb(255, 0, 0));  // the rectangle, clipped
+    EXPECT_THAT(pixel(shot.get(), 452, 80), NearRgb(255, 0, 0));
+    EXPECT_THAT(pixel(shot.get(), 30, 80), NearRgb(bar.r, bar.g, bar.b));
+}
+
+TEST(CanvasArt, RasterisedWhenFirstDrawnAtEachScaleOnce) {
+    OffscreenCanvas t;
+    ASSERT_TRUE(t.canvas) << t.error;
+    const SpriteStore& store = t.canvas->sprites();
+    EXPECT_EQ(store.raster_count(), 0u);  // start-up reads sizes only
+    EXPECT_EQ(t.g().sprite_info("bar").width, 40);
+    t.g().draw_sprite("bar", 0, 100, 100);
+    t.picture();
+    t.picture();
+    EXPECT_EQ(store.raster_count(), 1u);
+    t.g().draw_sprite("bar", 3, 100, 200, 2, 2);  // frame 3 wraps to frame 1
+    t.g().draw_sprite_tiled("bar", 1, 0, 0, 2, 2);
+    t.picture();
+    EXPECT_EQ(store.raster_count(), 2u);
+    // A scale that animates takes a few rasters, not one a frame.
+    for (int step = 0; step < 40; ++step) {
+        t.g().clear();
+        t.g().draw_sprite("bar", 0, 300, 300, 1.1 + step * 0.05, 1.1 + step * 0.05, step);
+        t.picture();
+    }
+    EXPECT_LE(store.raster_count(), 2u + SpriteStore::exact_scales_per_frame + 2);
+}
+
+TEST(BakedRuns, UnchangedRunsThatBlendAsOver) {
+    const auto sprite = [](const char* name, Blend blend = Blend::alpha) {
+        DrawCommand c;
+        c.sprite = name;
+        c.state.blend = blend;
+        return c;
+    };
+    const std::vector<DrawCommand> previous{
+        sprite("a"), sprite("b", Blend::additive), sprite("c"), sprite("d"),
+        sprite("e"), sprite("f", Blend::additive), sprite("g")};
+    std::vector<DrawCommand> frame = previous;
+    frame[2].x = 5;  // c moved
+    struct Case {
+        bool premultiplied;
+        std::vector<CommandRun> runs;
+    };
+    // The leading run takes any blending; later runs only normal blending, and
+    // only with premultiplied alpha; a single command is no run.
+    const Case cases[] = {{true, {{0, 2}, {3, 2}}}, {false, {{0, 2}}}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(unchanged_runs(frame, previous, c.premultiplied, 2), c.runs) << c.premultiplied;
+    }
+    EXPECT_TRUE(unchanged_runs(frame, {}, true, 2).empty());  // the first frame
+    frame.push_back(sprite("h"));
+    frame.push_back(sprite("i"));
+    EXPECT_EQ(unchanged_runs(frame, previous, true, 2),
+              (std::vector<CommandRun>{{0, 2}, {3, 2}}));  // commands past the last frame's
+    DrawCommand text = sprite("");
+    text.kind = DrawCommand::Kind::text;
+    text.text = U"ab";
+    DrawCommand other = text;
+    other.text = U"ac";
+    EXPECT_TRUE(same_drawing(text, text));
+    EXPECT_FALSE(same_drawing(text, other));
+}
+
+// A frame drawn from the picture of its unchanged leading run looks as drawn
+// afresh, and a change in the run shows at once.
+TEST(BakedRuns, BakedFrameLooksAsDrawnAfresh) {
+    auto draw_frame = [](OffscreenCanvas& t, Colour first) {
+        Graphics& g = t.g();
+        g.clear();
+        g.draw_rectangle({0, 0, 720, 1280}, all_corners(first), 1, false);
+        g.draw_sprite_tiled("bar", 0, 3, 7, 1.5, 1, c_white, 0.6);
+        g.set_blend(Blend::additive);
+        g.draw_sprite("bar", 1, 200, 300, 3, 3, 20, c_white, 0.5);
+        g.set_blend(Blend::alpha);
+        g.draw_text(100, 600, Text{0xFEE9, 0xFEDF}, 1.5, 1.5, 0, all_corners(c_white), 1);
+        return t.picture();
+    };
+    auto same = [](const SurfaceHandle& a, const SurfaceHandle& b) {
+        return a && b &&
+               std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->h * a->pitch)) == 0;
+    };
+    const Colour first = make_colour(20, 40, 60), changed = make_colour(200, 40, 60);
+    OffscreenCanvas again, fresh, fresh_changed;
+    ASSERT_TRUE(again.canvas && fresh.canvas && fresh_changed.canvas) << again.error;
+    draw_frame(again, first);
+    draw_frame(again, first);
+    EXPECT_TRUE(same(draw_frame(again, first), draw_frame(fresh, first)));
+    EXPECT_TRUE(same(draw_frame(again, changed), draw_frame(fresh_changed, changed)));
+}
+
+}  // namespace
+}  // namespace rafilon

@@ -1,0 +1,11 @@
+add_executable(rafilon-text rafilon_text.cpp)
+target_link_libraries(rafilon-text PRIVATE rafilon_text rafilon_exit_codes)
+
+# Only the UTF-8 codecs: an edit elsewhere in the platform neither relinks it
+# nor derives the texts again.
+add_executable(make_surah_texts make_surah_texts.cpp ${CMAKE_SOURCE_DIR}/platform/utf8.cpp)
+target_include_directories(make_surah_texts PRIVATE ${RAFILON_INCLUDE_DIR}/rafilon_platform)
+
+# The browser app's icons, built for tools/build-web.sh only.
+add_executable(make_web_icons EXCLUDE_FROM_ALL make_web_icons.cpp)
+target_link_libraries(make_web_icons PRIVATE PkgConfig::SDL2 PkgConfig::SDL2_IMAGE)
