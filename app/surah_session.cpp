@@ -1,5 +1,7 @@
 #include "app/surah_session.h"
 
+#include "audio/end_of_playback.h"
+#include "audio/track_following.h"
 #include "platform/utf8.h"
 
 namespace rafilon {

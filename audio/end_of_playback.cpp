@@ -1,6 +1,6 @@
 // The end-of-track mode worked out from the settings, and the end of the track
 // list once playback has been found stopped on more than 100 frames.
-#include "audio/playback.h"
+#include "audio/end_of_playback.h"
 
 namespace rafilon {
 

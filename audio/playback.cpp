@@ -1,6 +1,8 @@
 // The facade's operations on the background audio extension.
 #include "audio/playback.h"
 
+#include "platform/play_list.h"
+
 namespace rafilon {
 
 namespace {
@@ -62,6 +64,10 @@ void e_length(Playback& playback, ExtAudio& audio) {
 
 void e_send_to_java(const Playback& playback, ExtAudio& audio) {
     audio.extaudio_send_proprties(mode_number(playback.sound_playback_proprties));
+}
+
+std::string e_export_array_to_android(const std::vector<std::string>& paths) {
+    return join_play_list(paths);
 }
 
 }  // namespace rafilon

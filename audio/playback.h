@@ -26,9 +26,6 @@ struct Playback {
     RAFILON_PLAYBACK_FIELDS(RAFILON_DECLARE_FIELD)
 };
 
-// The end-of-track mode the settings ask for.
-EndOfTrack end_of_track_mode(bool repeat_var, bool go_reader_var);
-
 void e_quran_nuvira_create_array(Playback& playback, TrackList& tracks);
 // Plays the whole track list from track START (nothing before a surah is chosen).
 void e_play(Playback& playback, ExtAudio& audio, const TrackList& tracks, int start);
@@ -41,15 +38,7 @@ std::optional<double> e_get_positions(const Playback& playback, ExtAudio& audio)
 std::optional<bool> e_is_playing(const Playback& playback, ExtAudio& audio);
 void e_length(Playback& playback, ExtAudio& audio);
 void e_send_to_java(const Playback& playback, ExtAudio& audio);
-// The surah index the player has moved on to by itself, read once when it
-// differs from the one last seen; the facade then takes it as seen.
-std::optional<int> e_audio_changed_in_background(Playback& playback, ExtAudio& audio,
-                                                 std::size_t track_count);
-// Sets the end-of-track mode from the settings, and counts the frames without
-// playback while not paused: true once the track list has ended (the player
-// has been found stopped on more than 100 frames); it is then stopped.
-bool e_check_end_rizur_nuvira_apps(Playback& playback, ExtAudio& audio, bool repeat_var,
-                                   bool go_reader_var);
+// The play list text of PATHS as the extension takes it.
 std::string e_export_array_to_android(const std::vector<std::string>& paths);
 
 }  // namespace rafilon

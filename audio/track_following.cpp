@@ -2,7 +2,7 @@
 // by itself.
 #include <cmath>
 
-#include "audio/playback.h"
+#include "audio/track_following.h"
 #include "catalogue/surah_range.h"
 
 namespace rafilon {

@@ -1,7 +1,6 @@
 #include "text/line_breaking.h"
 
-#include <algorithm>
-
+#include "platform/text_lines.h"
 #include "text/display_string.h"
 
 namespace rafilon {
@@ -35,35 +34,11 @@ Text break_arabic_text(const Text& text, double budget) {
     return broken;
 }
 
-namespace {
-
-// Calls PIECE(first, last) for every piece of TEXT between its newlines, empty
-// pieces included, in order.
-template <typename Piece>
-void for_each_line(const Text& text, Piece&& piece) {
-    const char32_t* start = text.data();
-    const char32_t* const end = start + text.size();
-    for (const char32_t* c = start; c != end; ++c) {
-        if (*c == U'\n') {
-            piece(start, c);
-            start = c + 1;
-        }
-    }
-    piece(start, end);
-}
-
-std::size_t line_count(const Text& text) {
-    return static_cast<std::size_t>(std::count(text.begin(), text.end(), U'\n')) + 1;
-}
-
-}  // namespace
-
 TextArray split_lines(const Text& text) {
     TextArray lines;
-    lines.reserve(line_count(text));
-    for_each_line(text, [&](const char32_t* first, const char32_t* last) {
-        lines.emplace_back(first, last);
-    });
+    for (const auto& [start, end] : line_spans(text)) {
+        lines.emplace_back(text, start, end - start);
+    }
     return lines;
 }
 
@@ -73,10 +48,9 @@ TextArray get_arabic_text_lines(const Text& text, double budget) {
 
 TextArray convert_lines_to_ar_eng(const Text& broken) {
     TextArray lines;
-    lines.reserve(line_count(broken));
-    for_each_line(broken, [&](const char32_t* first, const char32_t* last) {
-        lines.push_back(convert_piece_to_ar_eng(first, last));
-    });
+    for (const auto& [start, end] : line_spans(broken)) {
+        lines.push_back(convert_piece_to_ar_eng(broken.data() + start, broken.data() + end));
+    }
     return lines;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/sdl/sdl_colour.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/text_lines.h"
 
 namespace rafilon {
 
@@ -15,21 +16,6 @@ namespace {
 constexpr float blur_per_softness = 0.5f;
 // Glyphs are rasterised at most this much larger than at scale 1.
 constexpr int largest_raster_scale = 8;
-
-// The lines of a text as [start, end) index pairs.
-std::vector<std::pair<std::size_t, std::size_t>> split_lines(const Text& text) {
-    std::vector<std::pair<std::size_t, std::size_t>> lines;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(U'\n', start);
-        if (end == Text::npos) {
-            lines.emplace_back(start, text.size());
-            return lines;
-        }
-        lines.emplace_back(start, end);
-        start = end + 1;
-    }
-}
 
 float align_offset(float size, int place) {
     return place == 0 ? 0 : place == 1 ? -size / 2 : -size;
@@ -77,7 +63,7 @@ void SdlRenderer::draw_text(float x, float y, const Text& text, float xscale, fl
                : 0;
 
     // Layout in raster pixels, relative to (x, y) before scaling and turning.
-    const auto lines = split_lines(text);
+    const auto lines = line_spans(text);
     std::vector<int> widths;
     int widest = 0;
     for (const auto& [start, end] : lines) {

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "audio/end_of_playback.h"
+#include "audio/track_following.h"
 #include "catalogue/surah_lines.h"
 #include "catalogue/surah_texts.h"
 #include "tests/audio/playback_frames.h"
