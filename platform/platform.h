@@ -10,6 +10,7 @@
 #include "platform/ini_store.h"
 #include "platform/os_services.h"
 #include "platform/share.h"
+#include "platform/verse_timer.h"
 
 namespace rafilon {
 
@@ -20,6 +21,7 @@ struct Platform {
     ExtAudio& audio;
     Share& share;
     AdNetwork& ads;
+    VerseTimer& timer;
     CallLog& log;
 };
 

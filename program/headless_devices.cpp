@@ -20,7 +20,7 @@ HeadlessDevices::HeadlessDevices(const HeadlessOptions& options, const Canvas& c
       ini(options.data_dir),
       audio(make_player(options)),
       ads(options.ads),
-      platform{gfx, ini, os, *audio, share, ads, log} {
+      platform{gfx, ini, os, *audio, share, ads, timer, log} {
     os.online = options.online;
     if (options.date) {
         os.date = *options.date;

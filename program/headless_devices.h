@@ -8,6 +8,7 @@
 #include "platform/graphics.h"
 #include "platform/ini_file_store.h"
 #include "platform/platform.h"
+#include "platform/simulated/no_verse_timer.h"
 #include "platform/simulated/recording_os.h"
 #include "platform/simulated/recording_share.h"
 #include "platform/simulated/simulated_ad_network.h"
@@ -28,6 +29,7 @@ struct HeadlessDevices {
     std::unique_ptr<ExtAudio> audio;
     RecordingShare share;
     SimulatedAdNetwork ads;
+    NoVerseTimer timer;  // verse times are not found yet
     Platform platform;
 };
 

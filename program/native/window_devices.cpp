@@ -11,6 +11,6 @@ WindowDevices::WindowDevices(const HeadlessOptions& folders, const Canvas& canva
       audio(folders.audio_dir),
       share(convert_to_ar_eng),
       ads(AdScenario::test),
-      platform{gfx, ini, os, audio, share, ads, log} {}
+      platform{gfx, ini, os, audio, share, ads, timer, log} {}
 
 }  // namespace rafilon

@@ -10,6 +10,7 @@
 #include "platform/sdl/mixer_player.h"
 #include "platform/sdl/sdl_os.h"
 #include "platform/sdl/sdl_share.h"
+#include "platform/simulated/no_verse_timer.h"
 #include "platform/simulated/simulated_ad_network.h"
 #include "program/headless_options.h"
 
@@ -28,6 +29,7 @@ struct WindowDevices {
     MixerPlayer audio;
     SdlShare share;
     SimulatedAdNetwork ads;
+    NoVerseTimer timer;  // verse times are not found yet
     Platform platform;
 };
 

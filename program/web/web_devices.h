@@ -8,6 +8,7 @@
 #include "platform/graphics.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_share.h"
+#include "platform/simulated/no_verse_timer.h"
 #include "platform/simulated/simulated_ad_network.h"
 #include "platform/web/html_audio_player.h"
 #include "platform/web/web_ini_store.h"
@@ -33,6 +34,7 @@ struct WebDevices {
     SdlShare notice;
     WebShare share;
     SimulatedAdNetwork ads;
+    NoVerseTimer timer;  // verse times are not found yet
     Platform platform;
 };
 

@@ -105,7 +105,7 @@ TEST(SimulatedPlayer, WithAFixedLengthEveryRegularFilePlays) {
 TEST(SimulatedPlayer, TheReadingScreenFollowsItAndEndsWithIt) {
     SimulatedPlayer player(placeholder_audio_dir(), 2.0);
     testing::TestDevices t;
-    Platform platform{t.gfx, t.ini, t.os, player, t.share, t.ads, t.log};
+    Platform platform{t.gfx, t.ini, t.os, player, t.share, t.ads, t.timer, t.log};
     App app{platform};
     e_quran_nuvira_create_array(app.playback, app.catalogue.tracks);
     for (int i = 0; i < 11; ++i) {

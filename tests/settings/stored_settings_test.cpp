@@ -21,7 +21,7 @@ namespace {
 struct NextStart {
     explicit NextStart(testing::TestPlatform& t)
         : ini(t.data.path()),
-          platform{t.gfx, ini, t.os, t.audio, t.share, t.ads, t.log},
+          platform{t.gfx, ini, t.os, t.audio, t.share, t.ads, t.timer, t.log},
           app(platform) {
         MainObject(app).create();
     }

@@ -10,6 +10,7 @@
 #include "app/app.h"
 #include "platform/graphics.h"
 #include "platform/ini_file_store.h"
+#include "platform/simulated/no_verse_timer.h"
 #include "platform/simulated/recording_os.h"
 #include "platform/simulated/recording_share.h"
 #include "platform/simulated/simulated_ad_network.h"
@@ -67,7 +68,8 @@ struct TestDevices {
     ScriptedPlayer audio;
     RecordingShare share;
     TestAdNetwork ads;
-    Platform platform{gfx, ini, os, audio, share, ads, log};
+    NoVerseTimer timer;
+    Platform platform{gfx, ini, os, audio, share, ads, timer, log};
 };
 
 struct TestPlatform : TestDevices {
