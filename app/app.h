@@ -4,10 +4,13 @@
 
 #include "ads/ad_layer.h"
 #include "audio/playback.h"
+#include "audio/verse_clock.h"
+#include "audio/verse_repeat.h"
 #include "catalogue/catalogue.h"
 #include "platform/platform.h"
 #include "screens/about_screen.h"
 #include "screens/drag_scroll.h"
+#include "screens/follow_scroll.h"
 #include "screens/list_screen.h"
 #include "screens/navigation.h"
 #include "screens/reading_screen.h"
@@ -42,6 +45,9 @@ struct App {
     SettingScreen setting;
     AboutScreen about;
     Counter counter;
+    VerseClock verse_clock;  // the verse being recited on the reading screen
+    VerseRepeat verse_repeat;
+    FollowScroll follow_scroll;
 };
 
 }  // namespace rafilon

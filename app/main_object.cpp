@@ -1,6 +1,7 @@
 #include "app/main_object.h"
 
 #include "app/surah_session.h"
+#include "app/verse_following.h"
 #include "catalogue/reciter_table.h"
 #include "catalogue/reciters.h"
 #include "platform/utf8.h"
@@ -29,15 +30,18 @@ void draw_show_branch(App& app) {
     // The player is polled before anything is drawn, so a track change shows its
     // new text in this same frame.
     follow_playback(app);
+    follow_verses(app);
     const Text heading = surah_heading(app);
     const std::string spoken_heading = spoken_surah_heading(app);
     const MenuContext menu{
         app.playback,           app.p.audio, app.ads(), app.p.share, heading, spoken_heading,
         app.catalogue.lines.str};
-    const ReadingContext context{app.look,  app.settings, app.catalogue.lines,
-                                 app.p.ads, app.p.os,     menu};
-    if (draw_reading_screen(app.ui, app.reading, app.scroll._y_slide, context) ==
-        MenuRequest::back_to_list) {
+    const ReadingContext context{app.look, app.settings, app.catalogue.lines, app.p.ads,
+                                 app.p.os, menu,         verse_view(app)};
+    const ReadingRequest request =
+        draw_reading_screen(app.ui, app.reading, app.scroll._y_slide, context);
+    after_verse_menu(app, request.verse);
+    if (request.menu == MenuRequest::back_to_list) {
         back_to_list(app);
     }
 }
@@ -96,6 +100,7 @@ void MainObject::create() {
     app.chooser.tmp_selected_reader_i = app.catalogue.selected_reader_i;
     init_candle(app.reading, app.p.os);
     init_slide_in_menu(app.reading.menu);
+    init_verse_menu(app.reading.verse_menu);
     app.setting.settingTitle = label("الضبط");
     init_about_screen(app.about, app.p.os.today().year);
 }

@@ -39,6 +39,20 @@ nlohmann::json dumped(EndOfTrack mode) {
 nlohmann::json dumped(const LineVerses& verses) {
     return {verses.first, verses.last};
 }
+nlohmann::json dumped(const VerseTime& time) {
+    return {time.verse, time.start, time.end};
+}
+nlohmann::json dumped(TimingState state) {
+    switch (state) {
+        case TimingState::pending:
+            return "pending";
+        case TimingState::none:
+            return "none";
+        case TimingState::ready:
+            return "ready";
+    }
+    return nullptr;
+}
 
 nlohmann::json dumped(const Control& control) {
     nlohmann::json out = {
@@ -102,6 +116,10 @@ RAFILON_DUMP_PART(ReaderChooser, RAFILON_READER_CHOOSER_FIELDS)
 RAFILON_DUMP_PART(SettingScreen, RAFILON_SETTING_SCREEN_FIELDS)
 RAFILON_DUMP_PART(AboutScreen, RAFILON_ABOUT_SCREEN_FIELDS)
 RAFILON_DUMP_PART(Counter, RAFILON_COUNTER_FIELDS)
+RAFILON_DUMP_PART(VerseClock, RAFILON_VERSE_CLOCK_FIELDS)
+RAFILON_DUMP_PART(VerseRepeat, RAFILON_VERSE_REPEAT_FIELDS)
+RAFILON_DUMP_PART(FollowScroll, RAFILON_FOLLOW_SCROLL_FIELDS)
+RAFILON_DUMP_PART(VerseMenu, RAFILON_VERSE_MENU_FIELDS)
 
 // The track catalogue under the names its two lists have always had.
 void dump_tracks(nlohmann::json& out, const TrackList& tracks) {
@@ -135,6 +153,10 @@ nlohmann::json dump_state(const App& app) {
     dump_part(out, app.setting);
     dump_part(out, app.about);
     dump_part(out, app.counter);
+    dump_part(out, app.verse_clock);
+    dump_part(out, app.verse_repeat);
+    dump_part(out, app.follow_scroll);
+    dump_part(out, app.reading.verse_menu);
     out["banner_visible"] = app.p.ads.banner_visible();
     out["banner_bottom"] = app.p.ads.banner_bottom();
     // A full-screen ad covers every control.

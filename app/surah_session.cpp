@@ -1,5 +1,6 @@
 #include "app/surah_session.h"
 
+#include "app/verse_following.h"
 #include "audio/end_of_playback.h"
 #include "audio/track_following.h"
 #include "platform/utf8.h"
@@ -18,6 +19,7 @@ void prepare_lines(App& app, int sura_index) {
 void open_sura(App& app, int sura_index) {
     app.reading.selected_sura_ii = sura_index;
     slide_ini(app.scroll);
+    reset_following(app);
     app.playback.PausePlay = false;
     prepare_lines(app, sura_index);
     e_play(app.playback, app.p.audio, app.catalogue.tracks, sura_index);

@@ -23,5 +23,11 @@ void slide_ini(DragScroll& scroll);
 void slide_updatedown(DragScroll& scroll, const Finger& finger);
 // The tap test: the content offset moved by less than 4 since the press.
 bool slide_can_touch(const DragScroll& scroll);
+// True when the content is not springing back: its position lies within its limits.
+bool slide_settled(const DragScroll& scroll);
+// Moves the content a step of the way toward the offset TARGET (a _y_slide),
+// kept within the limits the spring holds it to, for a scroll no finger is
+// on; true once it is there.
+bool slide_ease_toward(DragScroll& scroll, double target);
 
 }  // namespace rafilon

@@ -9,5 +9,8 @@ inline constexpr const char* reader_chooser_label = "أختيار القارئ";
 inline constexpr const char* back_label = "رجوع";
 inline constexpr const char* menu_label = "القائمة";
 inline constexpr const char* seek_label = "موضع التلاوة";
+inline constexpr const char* play_from_verse_label = "تشغيل من هذه الآية";
+inline constexpr const char* repeat_verse_label = "تكرار الآية";
+inline constexpr const char* share_verse_label = "مشاركة الآية";
 
 }  // namespace rafilon

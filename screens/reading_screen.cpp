@@ -1,15 +1,19 @@
 #include "screens/reading_screen.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
+#include "catalogue/verse_lookup.h"
 #include "platform/utf8.h"
+#include "screens/reading_band.h"
 #include "text/wrapped_text.h"
 
 namespace rafilon {
 
 namespace {
 
-constexpr double band_top = 325, band_bottom = 700;
+constexpr double band_top = reading_band_top, band_bottom = reading_band_bottom;
 constexpr double text_alpha = 0.8;
 constexpr double ornament_x = 360, ornament_y = 512;
 constexpr double candle_x = 610, candle_y = 930;
@@ -89,23 +93,87 @@ void draw_header_line(Ui& ui, const ReadingScreen& reading, const MenuContext& m
     declare_text(ui, ControlRole::heading, menu.spoken_heading, {24, 40, canvas_width - 24, 100});
 }
 
+double line_top(std::size_t line, double y_slide, const SurahLines& lines) {
+    return band_top + static_cast<double>(line) * lines._text_height + y_slide;
+}
+
+bool in_band(double top) {
+    return top > band_top && top < band_bottom;
+}
+
+// The wash behind the drawn lines of the verse being recited: a soft gilt
+// rounded box, a little wider than the widest of them, under the letters.
+void draw_current_verse_wash(Graphics& gfx, double y_slide, const SurahLines& lines, int verse,
+                             Colour gilt) {
+    const std::optional<LineSpan> span = lines_of_verse(lines.line_verses, verse);
+    if (!span) {
+        return;
+    }
+    std::optional<LineSpan> drawn;
+    double widest = 0;
+    for (std::size_t i = span->first; i <= span->last && i < lines._duaa_array.size(); ++i) {
+        if (!in_band(line_top(i, y_slide, lines))) {
+            continue;
+        }
+        drawn = drawn ? LineSpan{drawn->first, i} : LineSpan{i, i};
+        widest = std::max(widest, gfx.text_width(lines._duaa_array[i]) * lines._duaa_sc);
+    }
+    if (!drawn) {
+        return;
+    }
+    const double pitch = lines._text_height;
+    const double half_width = std::min(widest / 2 + 0.6 * pitch, line_width / 2);
+    const double x = canvas_width / 2.0 + 5;
+    const Rect wash{x - half_width, line_top(drawn->first, y_slide, lines) + 0.18 * pitch,
+                    x + half_width, line_top(drawn->last, y_slide, lines) + 1.22 * pitch};
+    gfx.draw_roundrect(wash, 0.4 * pitch, all_corners(gilt), 0.16, false);
+    gfx.draw_roundrect(wash, 0.4 * pitch, all_corners(gilt), 0.45, true);
+}
+
 // Lists the lines of the text that lie in the band, where they are drawn, with
-// the verses each holds part of.
-void declare_lines(Ui& ui, double y_slide, const SurahLines& lines) {
+// the verses each holds part of, those of the verse being recited marked
+// current. While no menu covers them a tap on a line opens the verse menu there.
+void declare_lines(Ui& ui, ReadingScreen& reading, double y_slide, const SurahLines& lines,
+                   const VerseView& verses) {
+    const bool tappable = !reading.menu.slidemenu && !reading.verse_menu.verse_menu_open;
     for (std::size_t i = 0; i < lines.spoken_lines.size(); ++i) {
-        const double y = band_top + static_cast<double>(i) * lines._text_height + y_slide;
-        if (y > band_top && y < band_bottom) {
-            const double x = canvas_width / 2.0 + 5;
-            Control line;
-            line.role = ControlRole::text;
-            line.label = to_utf8(lines.spoken_lines[i]);
-            line.rect = {x - line_width / 2, y, x + line_width / 2, y + lines._text_height};
-            if (i < lines.line_verses.size() && lines.line_verses[i].first >= 0) {
-                line.verses = VerseSpan{lines.line_verses[i].first, lines.line_verses[i].last};
-            }
+        const double y = line_top(i, y_slide, lines);
+        if (!in_band(y)) {
+            continue;
+        }
+        const double x = canvas_width / 2.0 + 5;
+        Control line;
+        line.role = ControlRole::text;
+        line.label = to_utf8(lines.spoken_lines[i]);
+        line.rect = {x - line_width / 2, y, x + line_width / 2, y + lines._text_height};
+        if (i < lines.line_verses.size() && lines.line_verses[i].first >= 0) {
+            line.verses = VerseSpan{lines.line_verses[i].first, lines.line_verses[i].last};
+            line.current = line_holds(lines.line_verses[i], verses.verse_now);
+        }
+        const int verse = verse_of_line(lines.line_verses, i);
+        if (!tappable || verse < 0) {
             declare_text(ui, std::move(line));
+        } else if (touch_tap(ui, line, verses.tap_still).released) {
+            open_verse_menu(reading.verse_menu, verses.repeat, static_cast<int>(i), verse);
         }
     }
+}
+
+// The verse menu by its line, whose place it follows as the text moves.
+VerseRequest draw_verse_menu_by_line(Ui& ui, ReadingScreen& reading, double y_slide,
+                                     const SurahLines& lines, const VerseView& verses) {
+    VerseMenu& verse_menu = reading.verse_menu;
+    if (reading.menu.slidemenu) {
+        close_verse_menu(verse_menu);
+    }
+    if (!verse_menu.verse_menu_open) {
+        return {};
+    }
+    const double top = std::clamp(
+        line_top(static_cast<std::size_t>(std::max(verse_menu.verse_menu_line, 0)), y_slide, lines),
+        band_top, band_bottom);
+    const VerseMenuView view{verses.times_known, top, top + lines._text_height, verses.tap_still};
+    return draw_verse_menu(ui, verse_menu, verses.repeat, view);
 }
 
 }  // namespace
@@ -115,8 +183,8 @@ void init_candle(ReadingScreen& reading, OsServices& os) {
     reading.candle_dir = pick_lean(os);
 }
 
-MenuRequest draw_reading_screen(Ui& ui, ReadingScreen& reading, double y_slide,
-                                const ReadingContext& context) {
+ReadingRequest draw_reading_screen(Ui& ui, ReadingScreen& reading, double y_slide,
+                                   const ReadingContext& context) {
     Graphics& gfx = ui.gfx;
     context.ads_network.ad_banner_move(true);
     draw_backdrop(gfx, context.look);
@@ -129,11 +197,13 @@ MenuRequest draw_reading_screen(Ui& ui, ReadingScreen& reading, double y_slide,
         gfx.draw_sprite("sprite0", 0, ornament_x, ornament_y, 1, 1, reading.angle, c_white, 0.2);
     }
     const SurahLines& lines = context.lines;
+    draw_current_verse_wash(gfx, y_slide, lines, context.verses.verse_now,
+                            context.look.labe_main_color);
     draw_wrapped_arabic_string(gfx, y_slide, canvas_width / 2.0 + 5, band_top, lines._text_height,
                                band_top, band_bottom, lines._duaa_array, lines._duaa_sc,
                                reading._textcol1, reading._textcol1, reading._textcol2,
                                reading._textcol2, text_alpha);
-    declare_lines(ui, y_slide, lines);
+    declare_lines(ui, reading, y_slide, lines, context.verses);
     flicker_candle(reading, context.os);
     if (context.settings.candle) {
         draw_candle(gfx, reading);
@@ -141,7 +211,10 @@ MenuRequest draw_reading_screen(Ui& ui, ReadingScreen& reading, double y_slide,
     if (!reading.menu.slidemenu) {
         draw_header_line(ui, reading, context.menu);
     }
-    return draw_slide_in_app(ui, reading.menu, context.menu);
+    ReadingRequest request;
+    request.menu = draw_slide_in_app(ui, reading.menu, context.menu);
+    request.verse = draw_verse_menu_by_line(ui, reading, y_slide, lines, context.verses);
+    return request;
 }
 
 }  // namespace rafilon

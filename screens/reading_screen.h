@@ -11,6 +11,7 @@
 #include "screens/shared_controls.h"
 #include "screens/slide_in_menu.h"
 #include "screens/touch.h"
+#include "screens/verse_menu.h"
 #include "settings/stored_settings.h"
 
 namespace rafilon {
@@ -31,6 +32,7 @@ namespace rafilon {
 struct ReadingScreen {
     RAFILON_READING_SCREEN_FIELDS(RAFILON_DECLARE_FIELD)
     SlideInMenu menu;
+    VerseMenu verse_menu;
 };
 
 // The candle's first flicker step is picked from one set at start-up; every
@@ -41,6 +43,15 @@ inline constexpr std::array<double, 5> candle_speeds = {0.05, 0.1, 0.04, 0.02, 0
 // The start-up picks of the candle's step and lean.
 void init_candle(ReadingScreen& reading, OsServices& os);
 
+// The verse being recited, as the reading screen marks it, and what a tap on a
+// line works on.
+struct VerseView {
+    int verse_now = -1;  // -1: no times known
+    bool times_known = false;
+    bool tap_still = false;  // the text has not moved since the press
+    VerseRepeat& repeat;
+};
+
 // What the reading screen shows and works on, besides itself.
 struct ReadingContext {
     SharedLook& look;
@@ -49,9 +60,16 @@ struct ReadingContext {
     AdNetwork& ads_network;
     OsServices& os;
     MenuContext menu;
+    VerseView verses;
 };
 
-MenuRequest draw_reading_screen(Ui& ui, ReadingScreen& reading, double y_slide,
-                                const ReadingContext& context);
+// What the reader asked for on the reading screen that reaches beyond it.
+struct ReadingRequest {
+    MenuRequest menu = MenuRequest::none;
+    VerseRequest verse;
+};
+
+ReadingRequest draw_reading_screen(Ui& ui, ReadingScreen& reading, double y_slide,
+                                   const ReadingContext& context);
 
 }  // namespace rafilon

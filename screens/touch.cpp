@@ -81,6 +81,10 @@ ControlTouch touch_tap(Ui& ui, const std::string& label, const Rect& box, bool t
     return touch_with(ui, button(label, box), tap_still);
 }
 
+ControlTouch touch_tap(Ui& ui, const Control& control, bool tap_still) {
+    return touch_with(ui, control, tap_still);
+}
+
 void declare_text(Ui& ui, ControlRole role, const std::string& label, const Rect& box) {
     Control text;
     text.role = role;

@@ -52,6 +52,8 @@ ControlTouch touch_button(Ui& ui, const std::string& label, const Rect& box);
 // only while TAP_STILL (the content has not moved since the press), and
 // otherwise leaves the release to the controls after it.
 ControlTouch touch_tap(Ui& ui, const std::string& label, const Rect& box, bool tap_still);
+// As touch_tap for a control of any role, such as a line of text.
+ControlTouch touch_tap(Ui& ui, const Control& control, bool tap_still);
 // Lists a text or heading, which no finger acts on.
 void declare_text(Ui& ui, ControlRole role, const std::string& label, const Rect& box);
 void declare_text(Ui& ui, Control text);

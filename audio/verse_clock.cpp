@@ -1,0 +1,52 @@
+#include "audio/verse_clock.h"
+
+#include <utility>
+
+#include "catalogue/verse_ranges.h"
+
+namespace rafilon {
+
+void ask_verse_times(VerseClock& clock, VerseTimer& timer, const std::string& track,
+                     int sura_index) {
+    if (track != clock.timed_track) {
+        clock = VerseClock{};
+        clock.timed_track = track;
+        clock.timing = track.empty() ? TimingState::none : TimingState::pending;
+    }
+    if (clock.timing == TimingState::pending) {
+        TrackTiming answer = timer.verse_times(track, surah_verses(sura_index));
+        clock.timing = answer.state;
+        clock.verse_times = std::move(answer.verses);
+    }
+}
+
+bool verse_times_known(const VerseClock& clock) {
+    return clock.timing == TimingState::ready && !clock.verse_times.empty();
+}
+
+int verse_at(const VerseTimes& times, double position) {
+    int verse = 0;
+    for (const VerseTime& time : times) {
+        if (time.start > position) {
+            break;
+        }
+        verse = time.verse;
+    }
+    return verse;
+}
+
+void set_verse_now(VerseClock& clock, std::optional<double> position) {
+    clock.verse_now =
+        verse_times_known(clock) ? verse_at(clock.verse_times, position.value_or(0)) : -1;
+}
+
+const VerseTime* time_of_verse(const VerseTimes& times, int verse) {
+    for (const VerseTime& time : times) {
+        if (time.verse == verse) {
+            return &time;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace rafilon
