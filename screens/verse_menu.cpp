@@ -50,21 +50,28 @@ void draw_plays_badge(Graphics& gfx, double x, double y, int plays) {
     gfx.draw_text(x, y, from_utf8(std::to_string(plays)), 0.8, 0.8, 0, all_corners(icon_gold), 1);
 }
 
-bool draw_item(Ui& ui, const VerseMenu& menu, std::size_t entry, const Rect& row, int plays) {
+// One item; the repeat item steps REPEAT's plays on a tap, and is listed and
+// drawn with the count it then has.
+bool draw_item(Ui& ui, const VerseMenu& menu, std::size_t entry, const Rect& row,
+               VerseRepeat& repeat) {
     const VerseItem& item = verse_items[entry];
+    const bool repeats = item.action == ItemAction::repeat;
     Control control;
     control.label = item.label;
     control.rect = row;
-    if (item.action == ItemAction::repeat) {
-        control.value = plays;
-    }
     const ControlTouch touch = touch_control(ui, control);
+    if (repeats) {
+        if (touch.released) {
+            repeat.repeat_plays = next_repeat_plays(repeat.repeat_plays);
+        }
+        ui.controls.back().value = repeat.repeat_plays;
+    }
     if (touch.over) {
         ui.gfx.draw_rectangle(row, all_corners(c_white), 0.3, false);
     }
     const double icon_x = row.right - 48, middle = (row.top + row.bottom) / 2;
-    if (item.action == ItemAction::repeat) {
-        draw_plays_badge(ui.gfx, icon_x, middle, plays);
+    if (repeats) {
+        draw_plays_badge(ui.gfx, icon_x, middle, repeat.repeat_plays);
     } else {
         const int icon = item.action == ItemAction::play_from ? play_icon : share_icon;
         ui.gfx.draw_sprite("SlideIconSPr", icon, icon_x, middle);
@@ -116,7 +123,7 @@ VerseRequest draw_verse_menu(Ui& ui, VerseMenu& menu, VerseRepeat& repeat,
         const double top =
             panel.top + panel_padding + static_cast<double>(entry - first) * row_height;
         const Rect row{panel.left, top, panel.right, top + row_height};
-        if (!draw_item(ui, menu, entry, row, repeat.repeat_plays)) {
+        if (!draw_item(ui, menu, entry, row, repeat)) {
             continue;
         }
         switch (verse_items[entry].action) {
@@ -124,7 +131,6 @@ VerseRequest draw_verse_menu(Ui& ui, VerseMenu& menu, VerseRepeat& repeat,
                 request.action = VerseAction::play_from;
                 break;
             case ItemAction::repeat:
-                repeat.repeat_plays = next_repeat_plays(repeat.repeat_plays);
                 break;
             case ItemAction::share:
                 request.action = VerseAction::share;

@@ -26,6 +26,7 @@ class ScriptedPlayer : public ExtAudio {
     double last_play_mode = -1;
     double held_mode = -1;
     double last_seek = -1;
+    bool seek_moves = false;  // set: a seek also moves the position
     int pauses = 0, resumes = 0, stops = 0;
 
   protected:
@@ -39,7 +40,12 @@ class ScriptedPlayer : public ExtAudio {
     void pause() override { ++pauses; }
     void resume() override { ++resumes; }
     void stop() override { ++stops; }
-    void seek(double position_to) override { last_seek = position_to; }
+    void seek(double position_to) override {
+        last_seek = position_to;
+        if (seek_moves) {
+            position = position_to;
+        }
+    }
 };
 
 }  // namespace rafilon::testing

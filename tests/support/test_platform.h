@@ -1,6 +1,7 @@
 // A whole headless platform for the tests: a draw list, a hand-driven finger
 // (the one the state record reads), ini files in a fresh folder, a recording
-// OS, a scripted player, a recording share and the test ad network, all logging
+// OS, a scripted player, a recording share, the test ad network and a verse
+// timer answering the times a test gives it, all logging
 // to `log`. TestPlatform adds a state record over it.
 #pragma once
 
@@ -10,10 +11,10 @@
 #include "app/app.h"
 #include "platform/graphics.h"
 #include "platform/ini_file_store.h"
-#include "platform/simulated/no_verse_timer.h"
 #include "platform/simulated/recording_os.h"
 #include "platform/simulated/recording_share.h"
 #include "platform/simulated/simulated_ad_network.h"
+#include "tests/support/fixed_verse_timer.h"
 #include "tests/support/scripted_player.h"
 #include "tests/support/temp_folder.h"
 
@@ -68,7 +69,7 @@ struct TestDevices {
     ScriptedPlayer audio;
     RecordingShare share;
     TestAdNetwork ads;
-    NoVerseTimer timer;
+    FixedVerseTimer timer;  // no times for any track until a test gives some
     Platform platform{gfx, ini, os, audio, share, ads, timer, log};
 };
 
