@@ -62,8 +62,11 @@ void follow_verses(App& app) {
         }
     }
     set_verse_now(clock, position);
-    follow_verse(app.follow_scroll, app.scroll, app.ui.finger, app.catalogue.lines,
-                 clock.verse_now);
+    // The text holds still under an open verse menu.
+    if (!app.reading.verse_menu.verse_menu_open) {
+        follow_verse(app.follow_scroll, app.scroll, app.ui.finger, app.catalogue.lines,
+                     clock.verse_now);
+    }
 }
 
 VerseView verse_view(App& app) {

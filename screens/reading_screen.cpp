@@ -124,8 +124,8 @@ void draw_current_verse_wash(Graphics& gfx, double y_slide, const SurahLines& li
     const double pitch = lines._text_height;
     const double half_width = std::min(widest / 2 + 0.6 * pitch, line_width / 2);
     const double x = canvas_width / 2.0 + 5;
-    const Rect wash{x - half_width, line_top(drawn->first, y_slide, lines) + 0.18 * pitch,
-                    x + half_width, line_top(drawn->last, y_slide, lines) + 1.22 * pitch};
+    const Rect wash{x - half_width, line_top(drawn->first, y_slide, lines) + 0.1 * pitch,
+                    x + half_width, line_top(drawn->last, y_slide, lines) + 1.12 * pitch};
     gfx.draw_roundrect(wash, 0.4 * pitch, all_corners(gilt), 0.16, false);
     gfx.draw_roundrect(wash, 0.4 * pitch, all_corners(gilt), 0.45, true);
 }

@@ -47,7 +47,7 @@ void draw_plays_badge(Graphics& gfx, double x, double y, int plays) {
     gfx.draw_circle(x, y, 29, icon_ground, 0.35, false);
     gfx.draw_circle(x, y, 29, gilt, 1, true);
     const TextAlignScope centred(gfx, HAlign::centre, VAlign::middle);
-    gfx.draw_text(x, y, from_utf8(std::to_string(plays)), 0.8, 0.8, 0, all_corners(icon_gold), 1);
+    gfx.draw_text(x, y, from_utf8(std::to_string(plays)), 0.9, 0.9, 0, all_corners(icon_gold), 1);
 }
 
 // One item; the repeat item steps REPEAT's plays on a tap, and is listed and
@@ -115,7 +115,7 @@ VerseRequest draw_verse_menu(Ui& ui, VerseMenu& menu, VerseRepeat& repeat,
         close_verse_menu(menu);
         return {};
     }
-    ui.gfx.draw_roundrect(panel, 22, {panel_top_colour, panel_top_colour, c_black, c_black}, 0.95,
+    ui.gfx.draw_roundrect(panel, 22, {panel_top_colour, panel_top_colour, c_black, c_black}, 1,
                           false);
     ui.gfx.draw_roundrect(panel, 22, all_corners(gilt), 0.8, true);
     VerseRequest request{VerseAction::none, menu.verse_menu_verse};

@@ -233,29 +233,44 @@ TEST(FollowAlong, TheTextEasesToKeepTheVerseInView) {
 TEST(FollowAlong, FollowScrollWaitsForTheFinger) {
     FollowAlong r;
     r.play_at(1);
-    // The finger rests on the text while verse 5 begins below the band.
-    r.run(300, 500, true, false);
+    // A finger rests on the page, below the text, while verse 5 begins below the band.
+    r.run(300, 900, true, false);
     r.t.audio.position = 5 * verse_seconds + 1;
     const double held = r.t.app.scroll.ytem;
     for (int i = 0; i < 60; ++i) {
-        r.hold(300, 500);
+        r.hold(300, 900);
     }
     EXPECT_EQ(r.t.app.scroll.ytem, held);
-    r.run(300, 500, false, true);  // lifted: a few seconds pass before it follows again
+    r.run(300, 900, false, true);  // lifted: a few seconds pass before it follows again
     r.frames(follow_wait_frames - 10);
     EXPECT_EQ(r.t.app.scroll.ytem, held);
     r.frames(80);
     EXPECT_NEAR(slot_of_verse(r, 5), 1, 0.02);
 
-    // After a touch the next verse starts it again before the wait is over.
-    r.run(300, 500, true, false);
-    r.run(300, 500, false, true);
+    // After a drag the next verse starts it again before the wait is over.
+    r.run(300, 900, true, false);
+    r.hold(300, 880);
+    r.run(300, 880, false, true);
     const double dragged = r.t.app.scroll.ytem;
     r.frames(20);
     EXPECT_EQ(r.t.app.scroll.ytem, dragged) << "verse 5 is still on";
     r.play_at(9 * verse_seconds + 1);
     r.frames(100);
     EXPECT_NEAR(slot_of_verse(r, 9), 1, 0.02);
+}
+
+TEST(FollowAlong, TheTextHoldsStillUnderTheVerseMenu) {
+    FollowAlong r;
+    r.play_at(1);
+    r.tap_line_of(1);
+    r.frames(follow_wait_frames);
+    r.play_at(9 * verse_seconds + 1);
+    const double open = r.t.app.scroll.ytem;
+    r.frames(60);
+    EXPECT_EQ(r.t.app.scroll.ytem, open);
+    r.release_at(360, 1100);
+    r.frames(100);
+    EXPECT_NEAR(slot_of_verse(r, 9), 1, 0.02) << "once it is closed";
 }
 
 TEST(FollowAlong, FollowScrollWaitsWhileTheTextSpringsBack) {
