@@ -225,8 +225,7 @@ TEST(FollowAlong, TheTextEasesToKeepTheVerseInView) {
     EXPECT_EQ(r.t.app.scroll.ytem, settled) << "still once in view";
 
     // A verse far below, as after a seek: brought to the second line.
-    r.play_at(20 * verse_seconds + 1);
-    r.frames(120);
+    r.play_into(20);
     EXPECT_NEAR(slot_of_verse(r, 20), 1, 0.02);
 }
 
@@ -254,8 +253,7 @@ TEST(FollowAlong, FollowScrollWaitsForTheFinger) {
     const double dragged = r.t.app.scroll.ytem;
     r.frames(20);
     EXPECT_EQ(r.t.app.scroll.ytem, dragged) << "verse 5 is still on";
-    r.play_at(9 * verse_seconds + 1);
-    r.frames(100);
+    r.play_into(9);
     EXPECT_NEAR(slot_of_verse(r, 9), 1, 0.02);
 }
 
