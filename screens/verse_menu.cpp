@@ -50,16 +50,17 @@ void draw_plays_badge(Graphics& gfx, double x, double y, int plays) {
     gfx.draw_text(x, y, from_utf8(std::to_string(plays)), 0.9, 0.9, 0, all_corners(icon_gold), 1);
 }
 
-// One item; the repeat item steps REPEAT's plays on a tap, and is listed and
-// drawn with the count it then has.
+// One item, which acts on a tap (TAP_STILL: the text has not moved since the
+// press); the repeat item steps REPEAT's plays, and is listed and drawn with the
+// count it then has.
 bool draw_item(Ui& ui, const VerseMenu& menu, std::size_t entry, const Rect& row,
-               VerseRepeat& repeat) {
+               VerseRepeat& repeat, bool tap_still) {
     const VerseItem& item = verse_items[entry];
     const bool repeats = item.action == ItemAction::repeat;
     Control control;
     control.label = item.label;
     control.rect = row;
-    const ControlTouch touch = touch_control(ui, control);
+    const ControlTouch touch = touch_tap(ui, control, tap_still);
     if (repeats) {
         if (touch.released) {
             repeat.repeat_plays = next_repeat_plays(repeat.repeat_plays);
@@ -123,7 +124,7 @@ VerseRequest draw_verse_menu(Ui& ui, VerseMenu& menu, VerseRepeat& repeat,
         const double top =
             panel.top + panel_padding + static_cast<double>(entry - first) * row_height;
         const Rect row{panel.left, top, panel.right, top + row_height};
-        if (!draw_item(ui, menu, entry, row, repeat)) {
+        if (!draw_item(ui, menu, entry, row, repeat, view.tap_still)) {
             continue;
         }
         switch (verse_items[entry].action) {

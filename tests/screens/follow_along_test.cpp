@@ -330,6 +330,18 @@ TEST(VerseMenu, ADragOfTheTextOpensNothing) {
     r.run(360, 450, false, true);
     EXPECT_FALSE(r.t.app.reading.verse_menu.verse_menu_open);
     EXPECT_EQ(control_labelled(r.t.app, share_verse_label), nullptr);
+
+    // A drag begun on an item of the open menu neither acts nor closes it.
+    r.tap_line_of(1);
+    const Control* share = control_labelled(r.t.app, share_verse_label);
+    ASSERT_NE(share, nullptr);
+    const float x = static_cast<float>(share->rect.left + 60);
+    const float y = static_cast<float>((share->rect.top + share->rect.bottom) / 2);
+    r.run(x, y, true, false);
+    r.hold(x, y - 20);
+    r.run(x, y - 20, false, true);
+    EXPECT_TRUE(r.t.calls("share_android_text").empty());
+    EXPECT_TRUE(r.t.app.reading.verse_menu.verse_menu_open);
 }
 
 TEST(VerseMenu, OpeningTheSlideInMenuClosesIt) {
