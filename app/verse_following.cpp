@@ -65,7 +65,7 @@ void follow_verses(App& app) {
     // The text holds still under an open verse menu.
     if (!app.reading.verse_menu.verse_menu_open) {
         follow_verse(app.follow_scroll, app.scroll, app.ui.finger, app.catalogue.lines,
-                     clock.verse_now);
+                     clock.verse_now, verse_progress(clock, position.value_or(0)));
     }
 }
 

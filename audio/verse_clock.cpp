@@ -1,5 +1,6 @@
 #include "audio/verse_clock.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "catalogue/verse_ranges.h"
@@ -38,6 +39,14 @@ int verse_at(const VerseTimes& times, double position) {
 void set_verse_now(VerseClock& clock, std::optional<double> position) {
     clock.verse_now =
         verse_times_known(clock) ? verse_at(clock.verse_times, position.value_or(0)) : -1;
+}
+
+double verse_progress(const VerseClock& clock, double position) {
+    const VerseTime* time = time_of_verse(clock.verse_times, clock.verse_now);
+    if (time == nullptr || time->end <= time->start) {
+        return 0;
+    }
+    return std::clamp((position - time->start) / (time->end - time->start), 0.0, 1.0);
 }
 
 const VerseTime* time_of_verse(const VerseTimes& times, int verse) {

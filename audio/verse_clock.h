@@ -37,6 +37,8 @@ int verse_at(const VerseTimes& times, double position);
 // Sets verse_now for the player's POSITION (none while no length is known: the
 // track's start).
 void set_verse_now(VerseClock& clock, std::optional<double> position);
+// How far through verse_now POSITION is, 0 to 1; 0 while no times are known.
+double verse_progress(const VerseClock& clock, double position);
 // The times of VERSE; nullptr when TIMES do not hold it.
 const VerseTime* time_of_verse(const VerseTimes& times, int verse);
 

@@ -23,8 +23,10 @@ struct FollowScroll {
     RAFILON_FOLLOW_SCROLL_FIELDS(RAFILON_DECLARE_FIELD)
 };
 
-// One frame of follow-scroll for VERSE (verse_now; -1 leaves the text alone).
+// One frame of follow-scroll for VERSE (verse_now; -1 leaves the text alone),
+// PROGRESS (0 to 1) of the way through its recitation: a verse taller than the
+// band's middle is followed down its lines as it is recited.
 void follow_verse(FollowScroll& follow, DragScroll& scroll, const Finger& finger,
-                  const SurahLines& lines, int verse);
+                  const SurahLines& lines, int verse, double progress);
 
 }  // namespace rafilon

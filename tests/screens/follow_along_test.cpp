@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/state_dump.h"
+#include "catalogue/verse_lookup.h"
 #include "screens/labels.h"
 #include "tests/screens/reading_fixture.h"
 
@@ -227,6 +228,35 @@ TEST(FollowAlong, TheTextEasesToKeepTheVerseInView) {
     // A verse far below, as after a seek: brought to the second line.
     r.play_into(20);
     EXPECT_NEAR(slot_of_verse(r, 20), 1, 0.02);
+}
+
+TEST(FollowAlong, AVerseTallerThanTheBandIsFollowedDownItsLines) {
+    FollowAlong r;
+    r.t.app.settings._size_of_text = 2;  // the large text: four lines in the band's middle
+    r.open(0);
+    // The longest verse of the surah at this size.
+    const LineVerseList& lines = r.t.app.catalogue.lines.line_verses;
+    int longest = 1;
+    std::size_t most = 0;
+    for (int verse = 1; verse <= mulk_verses; ++verse) {
+        const auto span = lines_of_verse(lines, verse);
+        if (span && span->last - span->first + 1 > most) {
+            most = span->last - span->first + 1;
+            longest = verse;
+        }
+    }
+    ASSERT_GT(most, 5u);
+    const double start = longest * verse_seconds;
+    r.play_at(start + 0.1);
+    r.frames(150);
+    EXPECT_NEAR(slot_of_verse(r, longest), 1, 0.02) << "its start first";
+    r.play_at(start + verse_length * 0.99);
+    r.frames(150);
+    // Its last line, in slots of the band: the band's middle is slots 1 to 4.
+    const auto span = lines_of_verse(lines, longest);
+    const double last_slot = static_cast<double>(span->last) +
+                             r.t.app.scroll.ytem / r.t.app.catalogue.lines._text_height;
+    EXPECT_NEAR(last_slot, 4, 0.02) << "its last line is in view by its end";
 }
 
 TEST(FollowAlong, FollowScrollWaitsForTheFinger) {
