@@ -86,6 +86,20 @@ struct Launch {
         tap(back_item);
         settle();
     }
+    // From the list, through the reciter chooser and back.
+    void choose_reciter(int reader) {
+        tap(reader_chooser_label);
+        settle();
+        tap(reciter_entries.at(static_cast<std::size_t>(reader)).name);
+        tap(back_label);
+        settle();
+    }
+    // From the list: taps the offer OFFER, which opens surah index SURAH, and has
+    // the player report that surah's five-minute track.
+    void resume(const std::string& offer, int surah) {
+        tap(offer);
+        play(surah);
+    }
     // The labels of this frame's controls that offer to go on.
     std::vector<std::string> offers() {
         std::vector<std::string> found;
@@ -194,8 +208,7 @@ TEST(Resume, TheOfferPlaysTheSurahByTheReciterItWasPlayedBy) {
     Launch launch(t);
     launch.settle();
     ASSERT_EQ(launch.offers(), std::vector<std::string>{"متابعة الحاقة"});
-    launch.tap("متابعة الحاقة");
-    launch.play(2);
+    launch.resume("متابعة الحاقة", 2);
     launch.idle(2);
     EXPECT_EQ(launch.app().catalogue.selected_reader_i, 3);
     EXPECT_EQ(t.audio.last_start, std::string(reciter_entries[3].folder_key) + "/069.ogg");
@@ -218,15 +231,10 @@ TEST(Resume, AnotherReciterKeepsTheOfferForTheSurahFromItsStart) {
     launch.read(0);
     t.audio.position = 42.5;
     launch.back_to_list();
-    launch.tap(reader_chooser_label);
-    launch.settle();
-    launch.tap(reciter_entries[2].name);
-    launch.tap(back_label);
-    launch.settle();
+    launch.choose_reciter(2);
     ASSERT_EQ(launch.offers(), std::vector<std::string>{mulk_offer});
     const std::size_t before = t.log.entries().size();
-    launch.tap(mulk_offer);
-    launch.play(0);
+    launch.resume(mulk_offer, 0);
     launch.idle(3);
     EXPECT_EQ(t.audio.last_start, std::string(reciter_entries[2].folder_key) + "/067.ogg");
     EXPECT_TRUE(seeks_since(t, before).empty()) << "played from the start";
@@ -247,21 +255,15 @@ TEST(Resume, KnownVerseTimesResumeFromTheVerseStartByEitherReciter) {
     launch.back_to_list();
     EXPECT_EQ(launch.app().last_reading.resume_verse, 3);
 
-    launch.tap(mulk_offer);
-    launch.play(0);
+    launch.resume(mulk_offer, 0);
     launch.idle(2);
     EXPECT_EQ(seeks_since(t, 0), std::vector<double>{20}) << "the start of verse 3";
     t.audio.position = 23;
     launch.back_to_list();
 
-    launch.tap(reader_chooser_label);
-    launch.settle();
-    launch.tap(reciter_entries[1].name);
-    launch.tap(back_label);
-    launch.settle();
+    launch.choose_reciter(1);
     const std::size_t before = t.log.entries().size();
-    launch.tap(mulk_offer);
-    launch.play(0);
+    launch.resume(mulk_offer, 0);
     launch.idle(2);
     EXPECT_EQ(t.audio.last_start, abdul_basit);
     EXPECT_EQ(seeks_since(t, before), std::vector<double>{30}) << "verse 3 by the other reciter";
