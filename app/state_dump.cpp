@@ -36,6 +36,10 @@ nlohmann::json dumped(Screen screen) {
 nlohmann::json dumped(EndOfTrack mode) {
     return static_cast<int>(mode);
 }
+nlohmann::json dumped(const LineVerses& verses) {
+    return {verses.first, verses.last};
+}
+
 nlohmann::json dumped(const Control& control) {
     nlohmann::json out = {
         {"role", control_role_name(control.role)},
