@@ -4,6 +4,7 @@
 #include "catalogue/reciters.h"
 #include "catalogue/surah_range.h"
 #include "catalogue/track_names.h"
+#include "catalogue/verse_ranges.h"
 
 namespace rafilon {
 
@@ -19,8 +20,7 @@ std::optional<VerseTimes> verse_times_of(App& app, int surah, int reader) {
     if (key.empty()) {
         return std::nullopt;
     }
-    // Only the surah's number is given, not the letters of its verses.
-    TrackTiming timing = app.p.timer.verse_times(track_path(key, number), SurahVerses{number, {}});
+    TrackTiming timing = app.p.timer.verse_times(track_path(key, number), surah_verses(surah));
     if (timing.state != TrackTiming::State::ready || timing.verses.empty()) {
         return std::nullopt;
     }
