@@ -8,6 +8,7 @@
 #include "catalogue/reciter_table.h"
 #include "catalogue/surah_range.h"
 #include "catalogue/surah_texts.h"
+#include "catalogue/verse_ranges.h"
 #include "platform/utf8.h"
 #include "text/display_string.h"
 
@@ -24,8 +25,6 @@ const char* const verse_key = "verse";
 
 // No recitation of these surahs comes near six hours; a longer position is damage.
 constexpr double longest_position = 6 * 60 * 60;
-// No surah has more verses than al-Baqarah.
-constexpr int most_verses = 286;
 
 constexpr double missing = std::numeric_limits<double>::quiet_NaN();
 
@@ -59,16 +58,19 @@ void load_last_reading(LastReading& last, IniStore& ini) {
     const double position = ini.ini_read_real(reading_section, position_key, missing);
     const double verse = ini.ini_read_real(reading_section, verse_key, missing);
     ini.ini_close();
-    const bool usable = whole_in(surah, first_surah_number, last_surah_number) &&
-                        whole_in(reader, 0, static_cast<double>(reciter_entries.size()) - 1) &&
-                        position >= 0 && position <= longest_position &&
-                        whole_in(verse, -1, most_verses);
-    if (!usable) {
+    if (!whole_in(surah, first_surah_number, last_surah_number)) {
         set_point(last, ReadingPoint{});
         return;
     }
-    set_point(last, {static_cast<int>(surah) - first_surah_number, static_cast<int>(reader),
-                     position, static_cast<int>(verse)});
+    const int index = static_cast<int>(surah) - first_surah_number;
+    // Entry 0 of the verses is the basmala.
+    const double last_verse = static_cast<double>(surah_verses(index).verse_letters.size()) - 1;
+    const bool usable = whole_in(reader, 0, static_cast<double>(reciter_entries.size()) - 1) &&
+                        position >= 0 && position <= longest_position &&
+                        whole_in(verse, -1, last_verse);
+    set_point(last, usable ? ReadingPoint{index, static_cast<int>(reader), position,
+                                          static_cast<int>(verse)}
+                           : ReadingPoint{});
 }
 
 ReadingPoint stored_point(const LastReading& last) {

@@ -269,31 +269,34 @@ TEST(Resume, KnownVerseTimesResumeFromTheVerseStartByEitherReciter) {
     EXPECT_EQ(seeks_since(t, before), std::vector<double>{30}) << "verse 3 by the other reciter";
 }
 
-TEST(Resume, ADamagedOrOutOfRangeRecordOffersNothing) {
+TEST(Resume, ADamagedOrOutOfRangeRecordOffersNothingAndTheEdgesOfTheRangeAreKept) {
     constexpr char garbage[] = "\x00\xff\xfe garbage\n[reading\nsurah=67\nreader=0\n";
-    const std::string cases[] = {
-        std::string(garbage, sizeof garbage - 1),
-        "",
-        "[reading]\nsurah=67\nreader=0\nverse=-1\n",  // no position
-        stored_reading(66, 0, "10", -1),
-        stored_reading(78, 0, "10", -1),
-        "[reading]\nsurah=67.5\nreader=0\nposition=10\nverse=-1\n",
-        stored_reading(67, 5, "10", -1),
-        stored_reading(67, -1, "10", -1),
-        stored_reading(67, 0, "-1", -1),
-        stored_reading(67, 0, "1e9", -1),
-        stored_reading(67, 0, "nan", -1),
-        stored_reading(67, 0, "ten", -1),
-        stored_reading(67, 0, "10", -2),
-        stored_reading(-1, 0, "10", -1),  // cleared
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {std::string(garbage, sizeof garbage - 1), {}},
+        {"", {}},
+        {"[reading]\nsurah=67\nreader=0\nverse=-1\n", {}},  // no position
+        {stored_reading(66, 0, "10", -1), {}},
+        {stored_reading(78, 0, "10", -1), {}},
+        {"[reading]\nsurah=67.5\nreader=0\nposition=10\nverse=-1\n", {}},
+        {stored_reading(67, 5, "10", -1), {}},
+        {stored_reading(67, -1, "10", -1), {}},
+        {stored_reading(67, 0, "-1", -1), {}},
+        {stored_reading(67, 0, "1e9", -1), {}},
+        {stored_reading(67, 0, "nan", -1), {}},
+        {stored_reading(67, 0, "ten", -1), {}},
+        {stored_reading(67, 0, "10", -2), {}},
+        {stored_reading(67, 0, "10", 31), {}},  // al-Mulk has 30 verses
+        {stored_reading(-1, 0, "10", -1), {}},  // cleared
+        // The edges of what is kept.
+        {stored_reading(67, 4, "0", 30), {mulk_offer}},
+        {stored_reading(77, 0, "21600", 0), {"متابعة المرسلات"}},
     };
-    for (const std::string& file : cases) {
+    for (const auto& [file, offers] : cases) {
         TestDevices t;
         write_file(t.data.file("last_reading.ini"), file);
         Launch launch(t);
         launch.settle();
-        EXPECT_TRUE(launch.offers().empty()) << file;
-        EXPECT_EQ(launch.app().last_reading.resume_surah, -1) << file;
+        EXPECT_EQ(launch.offers(), offers) << file;
     }
 }
 
