@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -86,6 +87,12 @@ void MixerPlayer::stop() {
 
 void MixerPlayer::seek(double position) {
     send(Command{Action::seek, {}, std::nullopt, position}, nullptr);
+}
+
+void MixerPlayer::set_speed(double) {}
+
+void MixerPlayer::set_volume(double volume) {
+    send(Command{Action::volume, {}, std::nullopt, volume}, nullptr);
 }
 
 MixerPlayer::Snapshot MixerPlayer::snapshot() {
@@ -177,6 +184,9 @@ void MixerPlayer::handle(const Command& command) {
         case Action::stop:
             free_music();
             length_ = ended_position_ = 0;
+            break;
+        case Action::volume:
+            Mix_VolumeMusic(static_cast<int>(std::lround(command.position * MIX_MAX_VOLUME)));
             break;
         case Action::seek:
             // A seek to or beyond the end ends the track and the mode applies; while

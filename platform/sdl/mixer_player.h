@@ -45,18 +45,20 @@ class MixerPlayer : public ExtAudio {
   protected:
     void play_local(const std::string& play_list, const std::string& start, double mode) override;
     void send_proprties(double mode) override { mode_ = mode; }
+    void set_speed(double rate) override;
+    void set_volume(double volume) override;
     void pause() override;
     void resume() override;
     void stop() override;
     void seek(double position) override;
 
   private:
-    enum class Action { play, pause, resume, stop, seek };
+    enum class Action { play, pause, resume, stop, seek, volume };
     struct Command {
         Action action;
         std::vector<std::string> tracks;  // play
         std::optional<size_t> start;      // play
-        double position = 0;              // seek
+        double position = 0;              // seek; volume: the volume
         unsigned count = 0;               // of track_commands_ once it was sent
     };
     // What the app polls.
