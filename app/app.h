@@ -4,6 +4,8 @@
 
 #include "ads/ad_layer.h"
 #include "audio/playback.h"
+#include "audio/recitation_speed.h"
+#include "audio/sleep_timer.h"
 #include "catalogue/catalogue.h"
 #include "platform/platform.h"
 #include "screens/about_screen.h"
@@ -35,6 +37,8 @@ struct App {
     LastReading last_reading;
     Catalogue catalogue;
     Playback playback;
+    SleepTimer sleep;
+    RecitationSpeed recitation;
     AdLayer ad_layer;  // shared with the launch screen
     DragScroll scroll;
     SharedLook look;

@@ -36,9 +36,14 @@ void draw_show_branch(App& app) {
     follow_last_reading(app);
     const Text heading = surah_heading(app);
     const std::string spoken_heading = spoken_surah_heading(app);
-    const MenuContext menu{
-        app.playback,           app.p.audio, app.ads(), app.p.share, heading, spoken_heading,
-        app.catalogue.lines.str};
+    const MenuContext menu{app.playback,
+                           app.p.audio,
+                           app.ads(),
+                           app.p.share,
+                           heading,
+                           spoken_heading,
+                           app.catalogue.lines.str,
+                           {app.sleep, app.recitation, app.p.ini}};
     const ReadingContext context{app.look,  app.settings, app.catalogue.lines,
                                  app.p.ads, app.p.os,     menu};
     if (draw_reading_screen(app.ui, app.reading, app.scroll._y_slide, context) ==
@@ -95,6 +100,7 @@ void MainObject::create() {
     ini_admob(app.ads());
     tasbeeh_create(app.counter);
     quran_update_audio_array(app.catalogue, app.catalogue.selected_reader_i);
+    read_recitation_speed(app.recitation, app.p.ini, app.p.audio);
 
     app.nav.state = Screen::list;
     SurahLines& lines = app.catalogue.lines;

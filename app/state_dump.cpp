@@ -93,6 +93,8 @@ RAFILON_DUMP_PART(LastReading, RAFILON_LAST_READING_FIELDS)
 RAFILON_DUMP_PART(Catalogue, RAFILON_CATALOGUE_FIELDS)
 RAFILON_DUMP_PART(SurahLines, RAFILON_SURAH_LINES_FIELDS)
 RAFILON_DUMP_PART(Playback, RAFILON_PLAYBACK_FIELDS)
+RAFILON_DUMP_PART(SleepTimer, RAFILON_SLEEP_TIMER_FIELDS)
+RAFILON_DUMP_PART(RecitationSpeed, RAFILON_RECITATION_SPEED_FIELDS)
 RAFILON_DUMP_PART(AdLayer, RAFILON_AD_LAYER_FIELDS)
 RAFILON_DUMP_PART(DragScroll, RAFILON_DRAG_SCROLL_FIELDS)
 RAFILON_DUMP_PART(SharedLook, RAFILON_SHARED_LOOK_FIELDS)
@@ -127,6 +129,8 @@ nlohmann::json dump_state(const App& app) {
     dump_part(out, app.catalogue.lines);
     dump_tracks(out, app.catalogue.tracks);
     dump_part(out, app.playback);
+    dump_part(out, app.sleep);
+    dump_part(out, app.recitation);
     dump_part(out, app.ad_layer);
     dump_part(out, app.scroll);
     dump_part(out, app.look);

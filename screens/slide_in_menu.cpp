@@ -81,6 +81,70 @@ void draw_seek_bar(Ui& ui, const SlideInMenu& menu, const MenuContext& context) 
     }
 }
 
+// The controls below the items: each tap steps the choice, the menu stays open.
+enum class StepAction { sleep_timer, speed };
+
+struct StepControl {
+    double top;
+    const char* spoken_label;
+    StepAction action;
+};
+constexpr std::array<StepControl, 2> step_controls = {{
+    {410, "مؤقت النوم", StepAction::sleep_timer},
+    {480, "سرعة التلاوة", StepAction::speed},
+}};
+constexpr double step_control_height = 65;
+
+std::string step_control_text(const StepControl& control, const MenuContext& context) {
+    switch (control.action) {
+        case StepAction::sleep_timer:
+            return sleep_timer_text(context.night.sleep);
+        case StepAction::speed:
+            return recitation_speed_text(context.night.recitation);
+    }
+    return {};
+}
+
+// The display string of a logical text that holds numbers in Arabic-Indic
+// digits: the conversion reverses those digits like letters, so each number
+// (its digits, ":" and the decimal separator) is reversed before it.
+Text display_with_numbers(const std::string& logical) {
+    Text text = from_utf8(logical);
+    const auto in_number = [](char32_t c) {
+        return (c >= U'\u0660' && c <= U'\u0669') || c == U'\u066B' || c == U':';
+    };
+    for (auto run = text.begin(); run != text.end();) {
+        const auto end = std::find_if_not(run, text.end(), in_number);
+        std::reverse(run, end);
+        run = end == text.end() ? end : end + 1;
+    }
+    return convert_to_ar_eng(text);
+}
+
+void draw_step_control(Ui& ui, const SlideInMenu& menu, const StepControl& control,
+                       const MenuContext& context) {
+    const Rect zone{0, control.top, menu.xx_slide + 430, control.top + step_control_height};
+    ui.gfx.draw_text(400, control.top + 12,
+                     display_with_numbers(step_control_text(control, context)), 0.9, 0.9, 0,
+                     all_corners(c_white), 1);
+    const ControlTouch touch = touch_button(ui, control.spoken_label, zone);
+    if (touch.over) {
+        ui.gfx.draw_rectangle(zone, all_corners(c_white), 0.3, false);
+    }
+    if (!touch.released) {
+        return;
+    }
+    switch (control.action) {
+        case StepAction::sleep_timer:
+            step_sleep_timer(context.night.sleep, context.playback, context.audio,
+                             context.night.recitation.speed);
+            break;
+        case StepAction::speed:
+            step_recitation_speed(context.night.recitation, context.night.ini, context.audio);
+            break;
+    }
+}
+
 MenuRequest draw_menu_item(Ui& ui, SlideInMenu& menu, const MenuItem& menu_item,
                            const MenuContext& context) {
     const Rect zone{0, menu_item.height - 25, menu.xx_slide + 430, menu_item.height + 50};
@@ -148,6 +212,9 @@ MenuRequest draw_slide_in_app(Ui& ui, SlideInMenu& menu, const MenuContext& cont
         if (draw_menu_item(ui, menu, menu_item, context) != MenuRequest::none) {
             request = MenuRequest::back_to_list;
         }
+    }
+    for (const StepControl& control : step_controls) {
+        draw_step_control(ui, menu, control, context);
     }
     ui.gfx.draw_text(menu.xx_slide + 430, 15, context.heading, 0.75, 0.75, 0, all_corners(c_white),
                      1);
