@@ -45,7 +45,8 @@ ControlTouch touch_with(Ui& ui, Control control, bool may_act) {
     control.label = spoken(control.label);
     ui.controls.push_back(control);
     ControlTouch touch;
-    touch.over = check_touch(ui, control.rect);
+    // Pressed only while a finger is on it: the look ends with the touch.
+    touch.over = check_touch(ui, control.rect) && (left_mouse(ui) || left_mouse_realased(ui));
     if (touch.over && left_mouse_pressed(ui) && !ui.press_placed) {
         ui.press_placed = true;
         ui.pressed_control = control.label;

@@ -39,7 +39,7 @@ bool check_touch(const Ui& ui, const Rect& box);
 
 // What the first finger does to one control in this frame.
 struct ControlTouch {
-    bool over = false;      // strictly inside the control's rectangle
+    bool over = false;      // a finger down, or lifted in this frame, strictly inside it
     bool released = false;  // lifted inside it in this frame after a press on it: it acts
 };
 

@@ -104,6 +104,18 @@ TEST(ControlTouch, ActsOnAReleaseStrictlyInsideAndTapsRefuseADrag) {
     }
 }
 
+TEST(ControlTouch, ThePressedLookEndsWithTheTouch) {
+    const Rect box{100, 200, 300, 400};
+    Frames f;
+    EXPECT_TRUE(touch_button(f.press(200, 300), "A", box).over);
+    EXPECT_TRUE(touch_button(f.hold(200, 300), "A", box).over);
+    EXPECT_TRUE(touch_button(f.lift(200, 300), "A", box).over);
+    // The finger's last known position is still inside, but nothing is touching.
+    EXPECT_FALSE(touch_button(f.at(200, 300, false, false, false), "A", box).over);
+    // A mouse moved over a control without its button down is no press either.
+    EXPECT_FALSE(touch_button(f.at(250, 350, false, false, false), "A", box).over);
+}
+
 // Frames of a finger over two buttons, A and B, side by side; each frame
 // declares A, then B.
 struct Step {
