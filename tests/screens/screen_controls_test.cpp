@@ -237,5 +237,70 @@ TEST(ScreenControls, TheReadingScreenListsTheLinesItDraws) {
     EXPECT_EQ(static_cast<std::size_t>(listed), drawn);
 }
 
+bool acted_on(const Control& control) {
+    return control.role != ControlRole::text && control.role != ControlRole::heading;
+}
+
+// A finger-sized target on a phone is 48 CSS pixels; the canvas shown letterboxed
+// in a 412 x 915 viewport takes 0.57 CSS pixels a canvas unit.
+constexpr double finger_target = 84;
+
+TEST(ScreenControls, EveryTargetIsFingerSizedAndApartFromTheOthers) {
+    struct Opened {
+        const char* name;
+        void (*open)(Screens&);
+    };
+    for (const Opened& c : std::vector<Opened>{
+             {"list", [](Screens& s) { s.idle(200); }},
+             {"reading", [](Screens& s) { s.open_reading(); }},
+             {"open menu",
+              [](Screens& s) {
+                  s.open_reading();
+                  s.tap("القائمة");
+                  s.idle(16);
+              }},
+             {"settings",
+              [](Screens& s) {
+                  s.t.app.nav.state = Screen::setting;
+                  s.idle(1);
+              }},
+             {"about",
+              [](Screens& s) {
+                  s.t.app.nav.state = Screen::about;
+                  s.idle(20);
+              }},
+             {"reader chooser",
+              [](Screens& s) {
+                  s.t.app.nav.state = Screen::select_reader;
+                  s.idle(1);
+              }},
+             {"finished counter",
+              [](Screens& s) {
+                  s.t.app.nav.state = Screen::tasbeeh;
+                  s.t.app.counter._tasbeeh_is_finish = true;
+                  s.idle(1);
+              }},
+         }) {
+        SCOPED_TRACE(c.name);
+        Screens s;
+        c.open(s);
+        const ControlList& controls = s.t.app.ui.controls;
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const Control& a = controls[i];
+            if (!acted_on(a)) {
+                continue;
+            }
+            EXPECT_GE(a.rect.right - a.rect.left, finger_target) << a.label;
+            EXPECT_GE(a.rect.bottom - a.rect.top, finger_target) << a.label;
+            for (std::size_t j = i + 1; j < controls.size(); ++j) {
+                const Control& b = controls[j];
+                const bool apart = a.rect.right <= b.rect.left || b.rect.right <= a.rect.left ||
+                                   a.rect.bottom <= b.rect.top || b.rect.bottom <= a.rect.top;
+                EXPECT_TRUE(!acted_on(b) || apart) << a.label << " over " << b.label;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace rafilon
