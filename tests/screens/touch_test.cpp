@@ -283,11 +283,12 @@ TEST(ControlsList, TheSeekBarIsASliderHoldingThePlayedShare) {
     EXPECT_EQ(bar->role, ControlRole::slider);
     EXPECT_EQ(bar->value, 0.25);
     EXPECT_FALSE(bar->checked.has_value());
-    // The zone a release seeks in, from the bar's left end, 500 long.
+    // The zone a release seeks in, from the bar's left end, 500 long, reaching
+    // 40 above and below the bar drawn from 60 to 70.
     EXPECT_EQ(bar->rect.left, 70);
     EXPECT_EQ(bar->rect.right, 570);
-    EXPECT_EQ(bar->rect.top, 60);
-    EXPECT_EQ(bar->rect.bottom, 70);
+    EXPECT_EQ(bar->rect.top, 20);
+    EXPECT_EQ(bar->rect.bottom, 110);
 
     r.t.audio.position = 300;
     r.frame();
