@@ -21,22 +21,6 @@ constexpr Colour panel_top_colour = make_colour(52, 52, 56);
 constexpr Colour bar_colour = make_colour(96, 96, 100);
 constexpr Colour fill_colour = make_colour(232, 196, 104);
 
-void close_slide_menu(SlideInMenu& menu) {
-    menu.slidemenu = false;
-    menu.xx_slide = closed_slide;
-}
-
-void pause_item(const MenuContext& context) {
-    Playback& playback = context.playback;
-    playback.PausePlay = !playback.PausePlay;
-    if (playback.PausePlay) {
-        show_admob(context.ads);
-        e_pause(context.audio);
-    } else {
-        e_resume(context.audio);
-    }
-}
-
 enum class ItemAction { share, pause, back_to_list };
 
 struct MenuItem {
@@ -105,7 +89,7 @@ MenuRequest draw_menu_item(Ui& ui, SlideInMenu& menu, const MenuItem& menu_item,
             share_text_scr(context.share, U"مشاركة عبر ", context.raw_text);
             break;
         case ItemAction::pause:
-            pause_item(context);
+            pause_or_resume(context.playback, context.audio, context.ads);
             break;
         case ItemAction::back_to_list:
             return MenuRequest::back_to_list;
@@ -114,6 +98,21 @@ MenuRequest draw_menu_item(Ui& ui, SlideInMenu& menu, const MenuItem& menu_item,
 }
 
 }  // namespace
+
+void close_slide_menu(SlideInMenu& menu) {
+    menu.slidemenu = false;
+    menu.xx_slide = closed_slide;
+}
+
+void pause_or_resume(Playback& playback, ExtAudio& audio, Ads ads) {
+    playback.PausePlay = !playback.PausePlay;
+    if (playback.PausePlay) {
+        show_admob(ads);
+        e_pause(audio);
+    } else {
+        e_resume(audio);
+    }
+}
 
 void share_text_scr(Share& share, const Text& title, const Text& text) {
     share.share_android_text(to_utf8(title), to_utf8(text));

@@ -56,6 +56,13 @@ ControlTouch touch_with(Ui& ui, Control control, bool may_act) {
         ui.release_taken = true;
         touch.released = true;
     }
+    // A slider's release needs a place on it: it is not tapped by its label.
+    if (!ui.activated.empty() && ui.activated == control.label &&
+        control.role != ControlRole::slider && !ui.release_taken) {
+        ui.activated.clear();
+        ui.release_taken = true;
+        touch.released = true;
+    }
     return touch;
 }
 

@@ -12,52 +12,14 @@
 #include "screens/controls.h"
 #include "settings/stored_settings.h"
 #include "tests/screens/control_lookup.h"
+#include "tests/screens/screen_frames.h"
 #include "tests/support/test_platform.h"
 
 namespace rafilon {
 namespace {
 
 using testing::control_labelled;
-
-// The app from start-up with the real catalogue, driven frame by frame, and a
-// player that reports a five-minute track playing.
-struct Screens {
-    Screens() {
-        main.create();
-        t.app.ad_layer.ADMOB_Initialized = true;
-        t.audio.length = 300;
-        t.audio.position = 0;
-        t.audio.playing = 1;
-    }
-    void run(float x, float y, bool pressed, bool released) {
-        t.finger_at(x, y, pressed, pressed, released);
-        main.step(t.finger);
-        t.gfx.clear();
-        main.draw(t.finger);
-    }
-    // Frames with the finger up, away from every control.
-    void idle(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            run(5, 1275, false, false);
-        }
-    }
-    // A tap at the centre of the control labelled LABEL in the last drawn frame.
-    void tap(const std::string& label) {
-        if (const auto point = testing::centre_of(t.app, label)) {
-            run(point->x, point->y, true, false);
-            run(point->x, point->y, false, true);
-        }
-    }
-    // The reading screen of al-Mulk, opened by a tap on the settled list.
-    void open_reading() {
-        idle(200);
-        tap("سورة الملك");
-        idle(20);
-    }
-
-    testing::TestPlatform t;
-    MainObject main{t.app};
-};
+using testing::Screens;
 
 // The checked state of the control labelled LABEL; nothing when no control has it.
 std::optional<bool> checked_of(const App& app, const std::string& label) {
@@ -237,10 +199,6 @@ TEST(ScreenControls, TheReadingScreenListsTheLinesItDraws) {
     EXPECT_EQ(static_cast<std::size_t>(listed), drawn);
 }
 
-bool acted_on(const Control& control) {
-    return control.role != ControlRole::text && control.role != ControlRole::heading;
-}
-
 // A finger-sized target on a phone is 48 CSS pixels; the canvas shown letterboxed
 // in a 412 x 915 viewport takes 0.57 CSS pixels a canvas unit.
 constexpr double finger_target = 84;
@@ -287,7 +245,7 @@ TEST(ScreenControls, EveryTargetIsFingerSizedAndApartFromTheOthers) {
         const ControlList& controls = s.t.app.ui.controls;
         for (std::size_t i = 0; i < controls.size(); ++i) {
             const Control& a = controls[i];
-            if (!acted_on(a)) {
+            if (!is_acted_on(a)) {
                 continue;
             }
             EXPECT_GE(a.rect.right - a.rect.left, finger_target) << a.label;
@@ -296,7 +254,7 @@ TEST(ScreenControls, EveryTargetIsFingerSizedAndApartFromTheOthers) {
                 const Control& b = controls[j];
                 const bool apart = a.rect.right <= b.rect.left || b.rect.right <= a.rect.left ||
                                    a.rect.bottom <= b.rect.top || b.rect.bottom <= a.rect.top;
-                EXPECT_TRUE(!acted_on(b) || apart) << a.label << " over " << b.label;
+                EXPECT_TRUE(!is_acted_on(b) || apart) << a.label << " over " << b.label;
             }
         }
     }
