@@ -135,9 +135,13 @@ nlohmann::json dump_state(const App& app) {
     dump_part(out, app.focus);
     out["banner_visible"] = app.p.ads.banner_visible();
     out["banner_bottom"] = app.p.ads.banner_bottom();
-    // A full-screen ad covers every control.
-    out["controls"] = app.p.ads.covers_screen() ? nlohmann::json::array() : dumped(app.ui.controls);
+    out["controls"] = dump_controls(app);
     return out;
+}
+
+nlohmann::json dump_controls(const App& app) {
+    // A full-screen ad covers every control.
+    return app.p.ads.covers_screen() ? nlohmann::json::array() : dumped(app.ui.controls);
 }
 
 }  // namespace rafilon
