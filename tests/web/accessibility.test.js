@@ -8,26 +8,13 @@ const app = require('./app_page.js');
 // A common phone: 412 x 915 CSS pixels at 2.625, the canvas letterboxed in it.
 const phone = { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
 
-let browser;
-let server;
-let address;
-
-before(async () => {
-  browser = await app.launch();
-  server = await app.serve();
-  address = 'http://127.0.0.1:' + server.address().port + '/';
-});
-
-after(async () => {
-  await browser.close();
-  server.close();
-});
+const site = app.sharedSite(before, after);
 
 async function withPhone(body) {
-  const page = await app.newPage(browser);
+  const page = await app.newPage(site.browser);
   await page.setViewport(phone);
   try {
-    await app.openApp(page, address);
+    await app.openApp(page, site.address);
     await body(page);
     assert.deepEqual(app.errorsOf(page), []);
   } finally {
