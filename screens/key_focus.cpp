@@ -7,7 +7,7 @@ namespace rafilon {
 namespace {
 
 constexpr Colour ring_colour = make_colour(232, 196, 104);
-constexpr int ring_width = 4;
+constexpr int ring_width = 6;
 
 }  // namespace
 
