@@ -10,12 +10,15 @@ Module['rafilonLayer'] = (function () {
   'use strict';
   var canvasWidth = 720, canvasHeight = 1280;
   var keyBack = 4;  // Key::back
-  var keySeek = { ArrowLeft: 5, ArrowRight: 6 };  // Key::left, Key::right
+  // Key::left and Key::right: what a slider's keys (and a screen reader's
+  // increments, sent as arrow keys) ask for.
+  var keySeek = { ArrowLeft: 5, ArrowDown: 5, ArrowRight: 6, ArrowUp: 6 };
   // Titles of the screens that show no heading of their own.
   var screenTitles = { about: 'حول التطبيق', tasbeeh: 'المسبحة' };
 
   var layer = null, announcer = null;
   var elements = [];  // in the layer's order
+  var made = 0;  // elements made so far, for their ids
   var last = null;  // what the app last handed over
   var announced = null;  // the title the live region last said
   var historyDepth = 0;  // backs from the entry on show to the list's
@@ -67,7 +70,8 @@ Module['rafilonLayer'] = (function () {
     }
     element.tabIndex = -1;  // the keyboard stays on the canvas, whose focus ring the app draws
     element.className = 'rafilon-control';
-    element.id = 'rafilon-control-' + Math.random().toString(36).slice(2);
+    made += 1;
+    element.id = 'rafilon-control-' + made;
     element.dataset.role = control.role;
     return element;
   }
@@ -118,13 +122,13 @@ Module['rafilonLayer'] = (function () {
       var element = elements[i];
       if (!element || element.dataset.role !== control.role ||
           element.dataset.label !== control.label) {
-        var made = make(control);
+        var fresh = make(control);
         if (element) {
-          layer.replaceChild(made, element);
+          layer.replaceChild(fresh, element);
         } else {
-          layer.appendChild(made);
+          layer.appendChild(fresh);
         }
-        elements[i] = element = made;
+        elements[i] = element = fresh;
       }
       describe(element, control, shown.length);
       place(element, control, scale, left, top);
