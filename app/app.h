@@ -17,6 +17,7 @@
 #include "screens/shared_controls.h"
 #include "screens/tasbeeh_screen.h"
 #include "screens/touch.h"
+#include "settings/last_reading.h"
 #include "settings/stored_settings.h"
 
 namespace rafilon {
@@ -32,6 +33,7 @@ struct App {
     Ui ui;
     Navigation nav;
     StoredSettings settings;
+    LastReading last_reading;
     Catalogue catalogue;
     Playback playback;
     AdLayer ad_layer;  // shared with the launch screen

@@ -1,6 +1,7 @@
 #include "app/main_object.h"
 
 #include "app/key_commands.h"
+#include "app/resume_session.h"
 #include "app/surah_session.h"
 #include "catalogue/reciter_table.h"
 #include "catalogue/reciters.h"
@@ -19,10 +20,13 @@ void draw_list_branch(App& app) {
     if (app.chooser.tmp_selected_reader_i != app.catalogue.selected_reader_i) {
         app.catalogue.selected_reader_i = app.chooser.tmp_selected_reader_i;
     }
-    const std::optional<int> opened = draw_list_screen(app.ui, app.list, app.look, app.scroll,
-                                                       app.catalogue.tracks, app.ads(), app.nav);
-    if (opened) {
-        open_sura(app, *opened);
+    const ListChoice choice =
+        draw_list_screen(app.ui, app.list, app.look, app.scroll, app.catalogue.tracks,
+                         resume_offer(app.last_reading), app.ads(), app.nav);
+    if (choice.opened) {
+        open_sura(app, *choice.opened);
+    } else if (choice.resumed) {
+        resume_last_reading(app);
     }
 }
 
@@ -30,6 +34,7 @@ void draw_show_branch(App& app) {
     // The player is polled before anything is drawn, so a track change shows its
     // new text in this same frame.
     follow_playback(app);
+    follow_last_reading(app);
     const Text heading = surah_heading(app);
     const std::string spoken_heading = spoken_surah_heading(app);
     const MenuContext menu{
@@ -48,8 +53,12 @@ void draw_about_branch(App& app) {
 }
 
 void draw_select_reader_branch(App& app) {
+    const int reader = app.catalogue.selected_reader_i;
     draw_select_reader_screen(app.ui, app.chooser, app.catalogue, app.p.ini, app.look, app.ads(),
                               app.nav);
+    if (app.catalogue.selected_reader_i != reader) {
+        follow_reciter_choice(app);
+    }
 }
 
 void draw_setting_branch(App& app) {
@@ -79,6 +88,7 @@ void MainObject::create() {
     create_quran_reader(app.catalogue);
     app.reading.selected_sura_ii = -1;
     app.catalogue.selected_reader_i = read_reader_choice(app.p.ini);
+    load_last_reading(app.last_reading, app.p.ini);
     app.catalogue._sura_title = label("سورة ");
     for (const ReciterEntry& reciter : reciter_entries) {
         add_quran_reader(app.catalogue, reciter.folder_key, reciter.name);
@@ -136,6 +146,9 @@ void MainObject::draw(const Finger& finger) {
 }
 
 void MainObject::game_end() {
+    if (app_.nav.state == Screen::show) {
+        leave_reading(app_);
+    }
     apply_keep_screen_rule(app_.settings, app_.p.os);
 }
 

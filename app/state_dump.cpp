@@ -36,6 +36,10 @@ nlohmann::json dumped(Screen screen) {
 nlohmann::json dumped(EndOfTrack mode) {
     return static_cast<int>(mode);
 }
+nlohmann::json dumped(const LineVerses& verses) {
+    return {verses.first, verses.last};
+}
+
 nlohmann::json dumped(const Control& control) {
     nlohmann::json out = {
         {"role", control_role_name(control.role)},
@@ -85,6 +89,7 @@ void dump_part(nlohmann::json&, const Part&);
     }
 
 RAFILON_DUMP_PART(StoredSettings, RAFILON_SETTINGS_FIELDS)
+RAFILON_DUMP_PART(LastReading, RAFILON_LAST_READING_FIELDS)
 RAFILON_DUMP_PART(Catalogue, RAFILON_CATALOGUE_FIELDS)
 RAFILON_DUMP_PART(SurahLines, RAFILON_SURAH_LINES_FIELDS)
 RAFILON_DUMP_PART(Playback, RAFILON_PLAYBACK_FIELDS)
@@ -118,6 +123,7 @@ nlohmann::json dump_state(const App& app) {
     nlohmann::json out = nlohmann::json::object();
     out["state"] = dumped(app.nav.state);
     dump_part(out, app.settings);
+    dump_part(out, app.last_reading);
     dump_part(out, app.catalogue);
     dump_part(out, app.catalogue.lines);
     dump_tracks(out, app.catalogue.tracks);

@@ -3,18 +3,22 @@
 
 #include <array>
 
+#include "catalogue/verse_ranges.h"
 #include "platform/field_list.h"
 #include "platform/types.h"
 
 namespace rafilon {
 
+using LineVerseList = std::vector<LineVerses>;
+
 // The lines of the surah on the reading screen and its raw text (the share item sends it).
-#define RAFILON_SURAH_LINES_FIELDS(FIELD)                                                 \
-    FIELD(TextArray, _duaa_array, {})  /* the lines, display strings, first line first */ \
-    FIELD(TextArray, spoken_lines, {}) /* the same lines in reading order */              \
-    FIELD(double, _duaa_sc, 1.2)       /* their drawing scale */                          \
-    FIELD(double, _text_height, 50)    /* their pitch */                                  \
-    FIELD(Text, str, {})               /* the raw text of the surah */
+#define RAFILON_SURAH_LINES_FIELDS(FIELD)                                                    \
+    FIELD(TextArray, _duaa_array, {})     /* the lines, display strings, first line first */ \
+    FIELD(TextArray, spoken_lines, {})    /* the same lines in reading order */              \
+    FIELD(LineVerseList, line_verses, {}) /* the verses each line holds part of */           \
+    FIELD(double, _duaa_sc, 1.2)          /* their drawing scale */                          \
+    FIELD(double, _text_height, 50)       /* their pitch */                                  \
+    FIELD(Text, str, {})                  /* the raw text of the surah */
 
 struct SurahLines {
     RAFILON_SURAH_LINES_FIELDS(RAFILON_DECLARE_FIELD)

@@ -1,5 +1,7 @@
 #include "screens/reading_screen.h"
 
+#include <utility>
+
 #include "platform/utf8.h"
 #include "text/wrapped_text.h"
 
@@ -87,14 +89,21 @@ void draw_header_line(Ui& ui, const ReadingScreen& reading, const MenuContext& m
     declare_text(ui, ControlRole::heading, menu.spoken_heading, {24, 40, canvas_width - 24, 100});
 }
 
-// Lists the lines of the text that lie in the band, where they are drawn.
+// Lists the lines of the text that lie in the band, where they are drawn, with
+// the verses each holds part of.
 void declare_lines(Ui& ui, double y_slide, const SurahLines& lines) {
     for (std::size_t i = 0; i < lines.spoken_lines.size(); ++i) {
         const double y = band_top + static_cast<double>(i) * lines._text_height + y_slide;
         if (y > band_top && y < band_bottom) {
             const double x = canvas_width / 2.0 + 5;
-            declare_text(ui, ControlRole::text, to_utf8(lines.spoken_lines[i]),
-                         {x - line_width / 2, y, x + line_width / 2, y + lines._text_height});
+            Control line;
+            line.role = ControlRole::text;
+            line.label = to_utf8(lines.spoken_lines[i]);
+            line.rect = {x - line_width / 2, y, x + line_width / 2, y + lines._text_height};
+            if (i < lines.line_verses.size() && lines.line_verses[i].first >= 0) {
+                line.verses = VerseSpan{lines.line_verses[i].first, lines.line_verses[i].last};
+            }
+            declare_text(ui, std::move(line));
         }
     }
 }

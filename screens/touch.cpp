@@ -1,5 +1,7 @@
 #include "screens/touch.h"
 
+#include <utility>
+
 namespace rafilon {
 
 void Ui::begin_frame(const Finger& frame_finger) {
@@ -88,11 +90,16 @@ ControlTouch touch_tap(Ui& ui, const std::string& label, const Rect& box, bool t
 }
 
 void declare_text(Ui& ui, ControlRole role, const std::string& label, const Rect& box) {
-    Control control;
-    control.role = role;
-    control.label = spoken(label);
-    control.rect = box;
-    ui.controls.push_back(control);
+    Control text;
+    text.role = role;
+    text.label = label;
+    text.rect = box;
+    declare_text(ui, std::move(text));
+}
+
+void declare_text(Ui& ui, Control text) {
+    text.label = spoken(text.label);
+    ui.controls.push_back(std::move(text));
 }
 
 bool release_outside(Ui& ui, const Rect& box) {

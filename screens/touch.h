@@ -58,6 +58,7 @@ ControlTouch touch_button(Ui& ui, const std::string& label, const Rect& box);
 ControlTouch touch_tap(Ui& ui, const std::string& label, const Rect& box, bool tap_still);
 // Lists a text or heading, which no finger acts on.
 void declare_text(Ui& ui, ControlRole role, const std::string& label, const Rect& box);
+void declare_text(Ui& ui, Control text);
 // True when the finger is lifted in this frame outside BOX (its edges count as
 // outside) and no control has taken the release; it then takes it.
 bool release_outside(Ui& ui, const Rect& box);

@@ -1,24 +1,33 @@
 #include "program/native/frame_pacer.h"
 
-#include <SDL.h>
+#include <thread>
 
 namespace rafilon {
 
-FramePacer::FramePacer()
-    : ticks_per_frame_(SDL_GetPerformanceFrequency() / 60), next_(SDL_GetPerformanceCounter()) {}
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr Clock::duration frame = std::chrono::nanoseconds(1'000'000'000 / 60);
+// A sleep can end this much after its deadline; the rest is waited out awake.
+constexpr Clock::duration sleep_slack = std::chrono::microseconds(250);
+constexpr int stall_frames = 15;
+
+}  // namespace
+
+FramePacer::FramePacer() : next_(Clock::now()) {}
 
 void FramePacer::wait_for_next_frame() {
-    next_ += ticks_per_frame_;
-    const Uint64 at = SDL_GetPerformanceCounter();
-    if (at > next_ + ticks_per_frame_ * 15) {
-        next_ = at;
+    next_ += frame;
+    const Clock::time_point now = Clock::now();
+    if (now > next_ + frame * stall_frames) {
+        next_ = now;
         return;
     }
-    for (Uint64 now = SDL_GetPerformanceCounter(); now < next_; now = SDL_GetPerformanceCounter()) {
-        const Uint64 left_ms = (next_ - now) * 1000 / SDL_GetPerformanceFrequency();
-        if (left_ms > 1) {
-            SDL_Delay(static_cast<Uint32>(left_ms - 1));
-        }
+    if (next_ - now > sleep_slack) {
+        std::this_thread::sleep_until(next_ - sleep_slack);
+    }
+    while (Clock::now() < next_) {
     }
 }
 

@@ -1,9 +1,11 @@
-// Holds a loop to 60 frames a second of real time, by the performance counter.
-// After a long stall (a dragged window, a sleeping machine) it starts counting
-// afresh rather than racing to catch up.
+// Holds a loop to 60 frames a second of real time, by the steady clock. It
+// sleeps until just before a frame is due and waits out only the last fraction
+// of a millisecond awake, so frames stay evenly spaced at little processor
+// cost. After a long stall (a dragged window, a sleeping machine) it starts
+// counting afresh rather than racing to catch up.
 #pragma once
 
-#include <cstdint>
+#include <chrono>
 
 namespace rafilon {
 
@@ -14,8 +16,7 @@ class FramePacer {
     void wait_for_next_frame();
 
   private:
-    std::uint64_t ticks_per_frame_;
-    std::uint64_t next_;
+    std::chrono::steady_clock::time_point next_;
 };
 
 }  // namespace rafilon
