@@ -211,6 +211,16 @@ TEST(ScreenControls, EveryTargetIsFingerSizedAndApartFromTheOthers) {
     for (const Opened& c : std::vector<Opened>{
              {"list", [](Screens& s) { s.idle(200); }},
              {"reading", [](Screens& s) { s.open_reading(); }},
+             {"list with the offer to resume",
+              [](Screens& s) {
+                  s.open_reading();
+                  s.idle(400);
+                  s.tap("القائمة");
+                  s.idle(16);
+                  s.tap("رجوع الى القائمة");
+                  s.idle(200);
+                  EXPECT_NE(control_labelled(s.t.app, "متابعة الملك"), nullptr);
+              }},
              {"open menu",
               [](Screens& s) {
                   s.open_reading();
