@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "screens/about_screen.h"
 #include "screens/drag_scroll.h"
+#include "screens/key_focus.h"
 #include "screens/list_screen.h"
 #include "screens/navigation.h"
 #include "screens/reading_screen.h"
@@ -48,6 +49,7 @@ struct App {
     SettingScreen setting;
     AboutScreen about;
     Counter counter;
+    KeyFocus focus;
 };
 
 }  // namespace rafilon

@@ -1,5 +1,6 @@
 #include "app/main_object.h"
 
+#include "app/key_commands.h"
 #include "app/resume_session.h"
 #include "app/surah_session.h"
 #include "catalogue/reciter_table.h"
@@ -116,6 +117,10 @@ void MainObject::create() {
     init_about_screen(app.about, app.p.os.today().year);
 }
 
+void MainObject::key_presses(const KeyPresses& keys) {
+    take_keys(app_, keys);
+}
+
 void MainObject::step(const Finger& finger) {
     slide_updatedown(app_.scroll, finger);
     if (app_.nav.state == Screen::show) {
@@ -137,7 +142,13 @@ void MainObject::draw(const Finger& finger) {
             break;
         }
     }
+    draw_focus_ring(app_.p.gfx, app_.focus, app_.ui.controls);
+    app_.ui.activated.clear();  // asked for a control no longer shown
+    const Screen shown = app_.nav.state;
     app_.nav.apply_request();
+    if (app_.nav.state != shown) {
+        app_.focus.focused_control.clear();
+    }
 }
 
 void MainObject::game_end() {

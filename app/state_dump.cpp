@@ -105,6 +105,7 @@ RAFILON_DUMP_PART(ReaderChooser, RAFILON_READER_CHOOSER_FIELDS)
 RAFILON_DUMP_PART(SettingScreen, RAFILON_SETTING_SCREEN_FIELDS)
 RAFILON_DUMP_PART(AboutScreen, RAFILON_ABOUT_SCREEN_FIELDS)
 RAFILON_DUMP_PART(Counter, RAFILON_COUNTER_FIELDS)
+RAFILON_DUMP_PART(KeyFocus, RAFILON_KEY_FOCUS_FIELDS)
 
 // The track catalogue under the names its two lists have always had.
 void dump_tracks(nlohmann::json& out, const TrackList& tracks) {
@@ -141,11 +142,16 @@ nlohmann::json dump_state(const App& app) {
     dump_part(out, app.setting);
     dump_part(out, app.about);
     dump_part(out, app.counter);
+    dump_part(out, app.focus);
     out["banner_visible"] = app.p.ads.banner_visible();
     out["banner_bottom"] = app.p.ads.banner_bottom();
-    // A full-screen ad covers every control.
-    out["controls"] = app.p.ads.covers_screen() ? nlohmann::json::array() : dumped(app.ui.controls);
+    out["controls"] = dump_controls(app);
     return out;
+}
+
+nlohmann::json dump_controls(const App& app) {
+    // A full-screen ad covers every control.
+    return app.p.ads.covers_screen() ? nlohmann::json::array() : dumped(app.ui.controls);
 }
 
 }  // namespace rafilon

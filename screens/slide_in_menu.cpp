@@ -15,25 +15,11 @@ constexpr double slide_step = 60;
 constexpr double panel_width = 457, panel_height = 550;
 constexpr double bar_length = 300, seek_zone_length = 500;
 constexpr double bar_top = 60, bar_bottom = 70;
+// The seek zone reaches above and below the drawn bar, to a finger's size.
+constexpr double seek_zone_top = 20, seek_zone_bottom = 110;
 constexpr Colour panel_top_colour = make_colour(52, 52, 56);
 constexpr Colour bar_colour = make_colour(96, 96, 100);
 constexpr Colour fill_colour = make_colour(232, 196, 104);
-
-void close_slide_menu(SlideInMenu& menu) {
-    menu.slidemenu = false;
-    menu.xx_slide = closed_slide;
-}
-
-void pause_item(const MenuContext& context) {
-    Playback& playback = context.playback;
-    playback.PausePlay = !playback.PausePlay;
-    if (playback.PausePlay) {
-        show_admob(context.ads);
-        e_pause(context.audio);
-    } else {
-        e_resume(context.audio);
-    }
-}
 
 enum class ItemAction { share, pause, back_to_list };
 
@@ -57,7 +43,8 @@ void draw_panel(Graphics& gfx, const SlideInMenu& menu) {
 }
 
 // The bar shows how far the track has played; a release in the zone, which
-// starts at the bar's left end and runs 500 long, seeks in proportion.
+// starts at the bar's left end, runs 500 long and 90 tall around the bar, seeks
+// in proportion.
 void draw_seek_bar(Ui& ui, const SlideInMenu& menu, const MenuContext& context) {
     const double length = context.playback.length;
     const double position = e_get_positions(context.playback, context.audio).value_or(0);
@@ -72,7 +59,7 @@ void draw_seek_bar(Ui& ui, const SlideInMenu& menu, const MenuContext& context) 
     Control bar;
     bar.role = ControlRole::slider;
     bar.label = seek_label;
-    bar.rect = {left, bar_top, left + seek_zone_length, bar_bottom};
+    bar.rect = {left, seek_zone_top, left + seek_zone_length, seek_zone_bottom};
     bar.value = fraction;
     if (touch_control(ui, bar).released) {
         // Past the bar's end the zone would ask for more than the track holds: seek to its end.
@@ -148,10 +135,12 @@ void draw_step_control(Ui& ui, const SlideInMenu& menu, const StepControl& contr
 MenuRequest draw_menu_item(Ui& ui, SlideInMenu& menu, const MenuItem& menu_item,
                            const MenuContext& context) {
     const Rect zone{0, menu_item.height - 25, menu.xx_slide + 430, menu_item.height + 50};
+    // Touched a little beyond the lit band, up to the next item's.
+    const Rect target{zone.left, menu_item.height - 35, zone.right, menu_item.height + 60};
     ui.gfx.draw_sprite("SlideIconSPr", menu_item.icon_frame, 380, menu_item.height + 14);
     ui.gfx.draw_text(330, menu_item.height - 10, menu.item[menu_item.label_entry], 1, 1, 0,
                      all_corners(c_white), 1);
-    const ControlTouch touch = touch_button(ui, menu_item.spoken_label, zone);
+    const ControlTouch touch = touch_button(ui, menu_item.spoken_label, target);
     if (touch.over) {
         ui.gfx.draw_rectangle(zone, all_corners(c_white), 0.3, false);
     }
@@ -164,7 +153,7 @@ MenuRequest draw_menu_item(Ui& ui, SlideInMenu& menu, const MenuItem& menu_item,
             share_text_scr(context.share, U"مشاركة عبر ", context.raw_text);
             break;
         case ItemAction::pause:
-            pause_item(context);
+            pause_or_resume(context.playback, context.audio, context.ads);
             break;
         case ItemAction::back_to_list:
             return MenuRequest::back_to_list;
@@ -173,6 +162,21 @@ MenuRequest draw_menu_item(Ui& ui, SlideInMenu& menu, const MenuItem& menu_item,
 }
 
 }  // namespace
+
+void close_slide_menu(SlideInMenu& menu) {
+    menu.slidemenu = false;
+    menu.xx_slide = closed_slide;
+}
+
+void pause_or_resume(Playback& playback, ExtAudio& audio, Ads ads) {
+    playback.PausePlay = !playback.PausePlay;
+    if (playback.PausePlay) {
+        show_admob(ads);
+        e_pause(audio);
+    } else {
+        e_resume(audio);
+    }
+}
 
 void share_text_scr(Share& share, const Text& title, const Text& text) {
     share.share_android_text(to_utf8(title), to_utf8(text));

@@ -53,6 +53,10 @@ void init_slide_in_menu(SlideInMenu& menu);
 // The menu button and, while the menu is open, the panel with its seek bar and
 // items; the last thing the reading screen draws.
 MenuRequest draw_slide_in_app(Ui& ui, SlideInMenu& menu, const MenuContext& context);
+// Closes the menu at once.
+void close_slide_menu(SlideInMenu& menu);
+// The pause item: pauses (with an interstitial ad) or resumes the recitation.
+void pause_or_resume(Playback& playback, ExtAudio& audio, Ads ads);
 // Hands the heading and the raw text to the system's share sheet; returns at once.
 void share_text_scr(Share& share, const Text& title, const Text& text);
 
