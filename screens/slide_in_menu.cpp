@@ -12,7 +12,7 @@ namespace {
 
 constexpr double closed_slide = 1000;
 constexpr double slide_step = 60;
-constexpr double panel_width = 457, panel_height = 550;
+constexpr double panel_width = 457, panel_height = 590;
 constexpr double bar_length = 300, seek_zone_length = 500;
 constexpr double bar_top = 60, bar_bottom = 70;
 // The seek zone reaches above and below the drawn bar, to a finger's size.
@@ -77,10 +77,10 @@ struct StepControl {
     StepAction action;
 };
 constexpr std::array<StepControl, 2> step_controls = {{
-    {410, "مؤقت النوم", StepAction::sleep_timer},
-    {480, "سرعة التلاوة", StepAction::speed},
+    {412, "مؤقت النوم", StepAction::sleep_timer},
+    {498, "سرعة التلاوة", StepAction::speed},
 }};
-constexpr double step_control_height = 65;
+constexpr double step_control_height = 84;  // a finger's size
 
 std::string step_control_text(const StepControl& control, const MenuContext& context) {
     switch (control.action) {
@@ -111,7 +111,7 @@ Text display_with_numbers(const std::string& logical) {
 void draw_step_control(Ui& ui, const SlideInMenu& menu, const StepControl& control,
                        const MenuContext& context) {
     const Rect zone{0, control.top, menu.xx_slide + 430, control.top + step_control_height};
-    ui.gfx.draw_text(400, control.top + 12,
+    ui.gfx.draw_text(400, control.top + 22,
                      display_with_numbers(step_control_text(control, context)), 0.9, 0.9, 0,
                      all_corners(c_white), 1);
     const ControlTouch touch = touch_button(ui, control.spoken_label, zone);

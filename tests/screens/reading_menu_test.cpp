@@ -56,14 +56,14 @@ TEST(SlideInMenu, OpensFromTheButtonAndSlidesInOverSeventeenFrames) {
     const auto panel = rectangles(r).at(0);
     EXPECT_EQ(panel.x, -20);
     EXPECT_EQ(panel.x2, 437);
-    EXPECT_EQ(panel.y2, 550);
+    EXPECT_EQ(panel.y2, 590);
     EXPECT_EQ(panel.colours.bottom_left, c_black);
 }
 
 TEST(SlideInMenu, ReleaseOutsideThePanelOnlyClosesIt) {
     // Beyond the panel at an item's height, on its right and bottom edges, far below.
     for (auto [x, y] :
-         {std::pair{600.0f, share_y}, std::pair{457.0f, pause_y}, std::pair{200.0f, 550.0f},
+         {std::pair{600.0f, share_y}, std::pair{457.0f, pause_y}, std::pair{200.0f, 590.0f},
           std::pair{300.0f, 900.0f}, std::pair{600.0f, back_y}}) {
         ReadingScreen r;
         App& app = r.t.app;
