@@ -4,6 +4,8 @@
 
 #include "ads/ad_layer.h"
 #include "audio/playback.h"
+#include "audio/recitation_speed.h"
+#include "audio/sleep_timer.h"
 #include "audio/verse_clock.h"
 #include "audio/verse_repeat.h"
 #include "catalogue/catalogue.h"
@@ -11,6 +13,7 @@
 #include "screens/about_screen.h"
 #include "screens/drag_scroll.h"
 #include "screens/follow_scroll.h"
+#include "screens/key_focus.h"
 #include "screens/list_screen.h"
 #include "screens/navigation.h"
 #include "screens/reading_screen.h"
@@ -38,6 +41,8 @@ struct App {
     LastReading last_reading;
     Catalogue catalogue;
     Playback playback;
+    SleepTimer sleep;
+    RecitationSpeed recitation;
     AdLayer ad_layer;  // shared with the launch screen
     DragScroll scroll;
     SharedLook look;
@@ -50,6 +55,7 @@ struct App {
     VerseClock verse_clock;  // the verse being recited on the reading screen
     VerseRepeat verse_repeat;
     FollowScroll follow_scroll;
+    KeyFocus focus;
 };
 
 }  // namespace rafilon

@@ -1,5 +1,6 @@
 #include "app/main_object.h"
 
+#include "app/key_commands.h"
 #include "app/resume_session.h"
 #include "app/surah_session.h"
 #include "app/verse_following.h"
@@ -38,9 +39,14 @@ void draw_show_branch(App& app) {
     follow_verses(app);
     const Text heading = surah_heading(app);
     const std::string spoken_heading = spoken_surah_heading(app);
-    const MenuContext menu{
-        app.playback,           app.p.audio, app.ads(), app.p.share, heading, spoken_heading,
-        app.catalogue.lines.str};
+    const MenuContext menu{app.playback,
+                           app.p.audio,
+                           app.ads(),
+                           app.p.share,
+                           heading,
+                           spoken_heading,
+                           app.catalogue.lines.str,
+                           {app.sleep, app.recitation, app.p.ini}};
     const ReadingContext context{app.look, app.settings, app.catalogue.lines, app.p.ads,
                                  app.p.os, menu,         verse_view(app)};
     const ReadingRequest request =
@@ -99,6 +105,7 @@ void MainObject::create() {
     ini_admob(app.ads());
     tasbeeh_create(app.counter);
     quran_update_audio_array(app.catalogue, app.catalogue.selected_reader_i);
+    read_recitation_speed(app.recitation, app.p.ini, app.p.audio);
 
     app.nav.state = Screen::list;
     SurahLines& lines = app.catalogue.lines;
@@ -113,6 +120,10 @@ void MainObject::create() {
     init_verse_menu(app.reading.verse_menu);
     app.setting.settingTitle = label("الضبط");
     init_about_screen(app.about, app.p.os.today().year);
+}
+
+void MainObject::key_presses(const KeyPresses& keys) {
+    take_keys(app_, keys);
 }
 
 void MainObject::step(const Finger& finger) {
@@ -136,7 +147,13 @@ void MainObject::draw(const Finger& finger) {
             break;
         }
     }
+    draw_focus_ring(app_.p.gfx, app_.focus, app_.ui.controls);
+    app_.ui.activated.clear();  // asked for a control no longer shown
+    const Screen shown = app_.nav.state;
     app_.nav.apply_request();
+    if (app_.nav.state != shown) {
+        app_.focus.focused_control.clear();
+    }
 }
 
 void MainObject::game_end() {

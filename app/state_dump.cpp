@@ -107,6 +107,8 @@ RAFILON_DUMP_PART(LastReading, RAFILON_LAST_READING_FIELDS)
 RAFILON_DUMP_PART(Catalogue, RAFILON_CATALOGUE_FIELDS)
 RAFILON_DUMP_PART(SurahLines, RAFILON_SURAH_LINES_FIELDS)
 RAFILON_DUMP_PART(Playback, RAFILON_PLAYBACK_FIELDS)
+RAFILON_DUMP_PART(SleepTimer, RAFILON_SLEEP_TIMER_FIELDS)
+RAFILON_DUMP_PART(RecitationSpeed, RAFILON_RECITATION_SPEED_FIELDS)
 RAFILON_DUMP_PART(AdLayer, RAFILON_AD_LAYER_FIELDS)
 RAFILON_DUMP_PART(DragScroll, RAFILON_DRAG_SCROLL_FIELDS)
 RAFILON_DUMP_PART(SharedLook, RAFILON_SHARED_LOOK_FIELDS)
@@ -121,6 +123,7 @@ RAFILON_DUMP_PART(VerseClock, RAFILON_VERSE_CLOCK_FIELDS)
 RAFILON_DUMP_PART(VerseRepeat, RAFILON_VERSE_REPEAT_FIELDS)
 RAFILON_DUMP_PART(FollowScroll, RAFILON_FOLLOW_SCROLL_FIELDS)
 RAFILON_DUMP_PART(VerseMenu, RAFILON_VERSE_MENU_FIELDS)
+RAFILON_DUMP_PART(KeyFocus, RAFILON_KEY_FOCUS_FIELDS)
 
 // The track catalogue under the names its two lists have always had.
 void dump_tracks(nlohmann::json& out, const TrackList& tracks) {
@@ -145,6 +148,8 @@ nlohmann::json dump_state(const App& app) {
     dump_part(out, app.catalogue.lines);
     dump_tracks(out, app.catalogue.tracks);
     dump_part(out, app.playback);
+    dump_part(out, app.sleep);
+    dump_part(out, app.recitation);
     dump_part(out, app.ad_layer);
     dump_part(out, app.scroll);
     dump_part(out, app.look);
@@ -159,11 +164,16 @@ nlohmann::json dump_state(const App& app) {
     dump_part(out, app.verse_repeat);
     dump_part(out, app.follow_scroll);
     dump_part(out, app.reading.verse_menu);
+    dump_part(out, app.focus);
     out["banner_visible"] = app.p.ads.banner_visible();
     out["banner_bottom"] = app.p.ads.banner_bottom();
-    // A full-screen ad covers every control.
-    out["controls"] = app.p.ads.covers_screen() ? nlohmann::json::array() : dumped(app.ui.controls);
+    out["controls"] = dump_controls(app);
     return out;
+}
+
+nlohmann::json dump_controls(const App& app) {
+    // A full-screen ad covers every control.
+    return app.p.ads.covers_screen() ? nlohmann::json::array() : dumped(app.ui.controls);
 }
 
 }  // namespace rafilon

@@ -36,11 +36,15 @@ void follow_playback(App& app) {
         prepare_lines(app, *moved_to);
     }
     e_send_to_java(app.playback, app.p.audio);
-    if (e_check_end_rizur_nuvira_apps(app.playback, app.p.audio, app.settings.repeat_var,
-                                      app.settings.go_reader_var)) {
+    // While the sleep timer waits for the end of the surah, the player stops there.
+    const bool stop_at_end = app.sleep.sleep_timer == sleep_at_end_of_surah;
+    if (e_check_end_rizur_nuvira_apps(app.playback, app.p.audio,
+                                      app.settings.repeat_var && !stop_at_end,
+                                      app.settings.go_reader_var && !stop_at_end)) {
         finish_last_reading(app);
         app.nav.navigate_to(Screen::list);
     }
+    keep_sleep_timer(app.sleep, app.playback, app.p.audio, app.recitation.speed);
 }
 
 void back_to_list(App& app) {

@@ -28,6 +28,7 @@ class ScriptedPlayer : public ExtAudio {
     double last_seek = -1;
     bool seek_moves = false;  // set: a seek also moves the position
     int pauses = 0, resumes = 0, stops = 0;
+    double speed = 1, volume = 1;
 
   protected:
     void play_local(const std::string& play_list, const std::string& start, double mode) override {
@@ -37,6 +38,8 @@ class ScriptedPlayer : public ExtAudio {
         held_mode = mode;
     }
     void send_proprties(double mode) override { held_mode = mode; }
+    void set_speed(double rate) override { speed = rate; }
+    void set_volume(double volume_to) override { volume = volume_to; }
     void pause() override { ++pauses; }
     void resume() override { ++resumes; }
     void stop() override { ++stops; }
