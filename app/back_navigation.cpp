@@ -11,6 +11,8 @@ bool go_back(App& app) {
         case Screen::show:
             if (app.reading.menu.slidemenu) {
                 close_slide_menu(app.reading.menu);
+            } else if (app.reading.verse_menu.verse_menu_open) {
+                close_verse_menu(app.reading.verse_menu);
             } else {
                 back_to_list(app);
             }
@@ -29,7 +31,8 @@ int back_depth(const App& app) {
     if (app.nav.state == Screen::list) {
         return 0;
     }
-    return app.nav.state == Screen::show && app.reading.menu.slidemenu ? 2 : 1;
+    const bool menu_open = app.reading.menu.slidemenu || app.reading.verse_menu.verse_menu_open;
+    return app.nav.state == Screen::show && menu_open ? 2 : 1;
 }
 
 }  // namespace rafilon

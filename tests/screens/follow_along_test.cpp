@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/back_navigation.h"
 #include "app/state_dump.h"
 #include "catalogue/verse_lookup.h"
 #include "screens/labels.h"
@@ -382,6 +383,17 @@ TEST(VerseMenu, OpeningTheSlideInMenuClosesIt) {
     EXPECT_TRUE(r.t.app.reading.menu.slidemenu);
     EXPECT_FALSE(r.t.app.reading.verse_menu.verse_menu_open);
     EXPECT_EQ(control_labelled(r.t.app, share_verse_label), nullptr);
+}
+
+TEST(VerseMenu, BackClosesItFirst) {
+    FollowAlong r;
+    r.tap_line_of(2);
+    ASSERT_TRUE(r.t.app.reading.verse_menu.verse_menu_open);
+    EXPECT_EQ(back_depth(r.t.app), 2);
+    EXPECT_TRUE(go_back(r.t.app));
+    EXPECT_FALSE(r.t.app.reading.verse_menu.verse_menu_open);
+    EXPECT_EQ(r.t.app.nav.state, Screen::show);
+    EXPECT_EQ(back_depth(r.t.app), 1);
 }
 
 TEST(VerseMenu, WithoutTimesItOffersNoPlaying) {
