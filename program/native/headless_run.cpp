@@ -13,6 +13,7 @@
 #include "program/frame.h"
 #include "program/headless_devices.h"
 #include "program/native/frame_pacer.h"
+#include "program/native/output_file.h"
 #include "program/native/stop_signals.h"
 
 namespace rafilon {
@@ -139,7 +140,8 @@ bool HeadlessRun::write_files(int frame) {
 bool HeadlessRun::write_screenshot(const std::string& path) {
     canvas_.begin_frame();
     canvas_.draw(platform_.gfx.commands());
-    if (!canvas_.save_png(path)) {
+    if (!write_output_file(path,
+                           [this](const std::string& where) { return canvas_.save_png(where); })) {
         err_ << "rafilon: cannot write the screenshot '" << path << "'\n";
         return false;
     }
@@ -149,10 +151,13 @@ bool HeadlessRun::write_screenshot(const std::string& path) {
 bool HeadlessRun::write_state_dump(int frame, const std::string& path) {
     nlohmann::json state = dump_state(app_.app);
     state["frame"] = frame;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << state.dump(2) << '\n';
-    out.close();
-    if (!out) {
+    const std::string text = state.dump(2) + '\n';
+    if (!write_output_file(path, [&text](const std::string& where) {
+            std::ofstream out(where, std::ios::binary | std::ios::trunc);
+            out << text;
+            out.close();
+            return !out.fail();
+        })) {
         err_ << "rafilon: cannot write the state dump '" << path << "'\n";
         return false;
     }

@@ -2,11 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <climits>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <memory>
 
@@ -89,24 +89,6 @@ std::optional<Date> parse_date(const std::string& text) {
     return Date{static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)};
 }
 
-Fault read_script(const std::string& path, TouchScript& script) {
-    std::ifstream in(path);
-    std::error_code ignored;
-    if (!in || std::filesystem::is_directory(path, ignored)) {
-        return "cannot read the script file '" + path + "'";
-    }
-    std::string error;
-    std::optional<TouchScript> parsed = parse_touch_script(in, error);
-    if (in.bad()) {
-        return "cannot read the script file '" + path + "'";
-    }
-    if (!parsed) {
-        return path + ": " + error;
-    }
-    script = std::move(*parsed);
-    return std::nullopt;
-}
-
 // Stores PARSED in FIELD, or says that VALUE is not WANTED.
 template <typename Field, typename Parsed>
 Fault store(const std::optional<Parsed>& parsed, Field& field, const std::string& value,
@@ -186,7 +168,8 @@ const Flag flags[] = {
     {"--script", "FILE", "touch input: 'F down X Y', 'F move X Y', 'F up', 'F tap X Y'",
      in_headless, 0, false,
      [](RunOptions& run, const std::string& value) -> Fault {
-         return read_script(value, run.headless.script);
+         run.script_path = value;
+         return {};
      }},
     {"--screenshot", "F:FILE", "after frame F, the canvas as a 720x1280 PNG (repeatable)",
      in_headless, 0, true,
@@ -386,7 +369,38 @@ Fault choose_mode(const Parser& parser, Mode& mode) {
     return std::nullopt;
 }
 
+// Two outputs written to one file would leave only one of them, or a mix.
+Fault one_output_a_file(const HeadlessOptions& headless) {
+    std::vector<std::string> paths;
+    for (const auto* files : {&headless.screenshots, &headless.state_dumps}) {
+        for (const FrameFile& file : *files) {
+            paths.push_back(file.path);
+        }
+    }
+    if (!headless.log_path.empty()) {
+        paths.push_back(headless.log_path);
+    }
+    std::vector<std::filesystem::path> seen;
+    for (const std::string& path : paths) {
+        // The same file under two spellings, or through a link, is one file.
+        std::error_code failed;
+        const std::filesystem::path absolute = std::filesystem::absolute(path, failed);
+        std::filesystem::path file = std::filesystem::weakly_canonical(absolute, failed);
+        if (failed) {
+            file = absolute.lexically_normal();
+        }
+        if (file != "/dev/null" && std::find(seen.begin(), seen.end(), file) != seen.end()) {
+            return "'" + path + "' is given to two outputs";
+        }
+        seen.push_back(file);
+    }
+    return std::nullopt;
+}
+
 Fault check_frames_run(const HeadlessOptions& headless) {
+    if (const Fault fault = one_output_a_file(headless)) {
+        return fault;
+    }
     for (const auto* files : {&headless.screenshots, &headless.state_dumps}) {
         for (const FrameFile& file : *files) {
             if (file.frame >= headless.frames) {

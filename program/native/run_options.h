@@ -22,6 +22,7 @@ struct RunOptions {
     // defaults, filled in by the caller).
     HeadlessOptions headless;
     std::string tour_dir;
+    std::string script_path;  // read into headless.script when the run starts
 };
 
 // ARGS without the program's name. Nothing, with ERROR naming the flag or the
