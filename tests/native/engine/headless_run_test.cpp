@@ -3,6 +3,7 @@
 // end a run.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -98,6 +99,22 @@ TEST_F(HeadlessRun, AScriptedTapOpensASurahWhoseTrackPlaysOnTheFrameClock) {
     }
     EXPECT_EQ(play_frame, 61);                      // the finger was lifted in frame 61
     EXPECT_EQ(log.back()["call"], "power_saving");  // the game-end call's keep-screen rule
+}
+
+TEST_F(HeadlessRun, ADragToAnAbsurdPlaceLeavesTheScrollANumber) {
+    options.frames = 160;
+    options.track_seconds = 100;
+    options.state_dumps = {{159, folder.file("s.json")}};
+    set_script(
+        "60 tap 190 316\n100 down 360 700\n101 move 360 1e50\n102 move 1e50 -1e50\n103 up\n"
+        "120 down 360 700\n121 move 360 -1e50\n122 up\n");
+    ASSERT_EQ(run(), 0) << err.str();
+    const nlohmann::json state = read_json(folder.file("s.json"));
+    EXPECT_EQ(state["state"], "show");
+    for (const char* field : {"_y_slide", "ytem", "limite_abajo", "xx_slide"}) {
+        ASSERT_TRUE(state[field].is_number()) << field << " " << state[field];
+        EXPECT_TRUE(std::isfinite(state[field].get<double>())) << field;
+    }
 }
 
 TEST_F(HeadlessRun, OpensTheScreenAskedForAndReadsTheDateGiven) {
