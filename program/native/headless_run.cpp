@@ -12,6 +12,7 @@
 #include "program/engine_app.h"
 #include "program/frame.h"
 #include "program/headless_devices.h"
+#include "program/native/audio_output.h"
 #include "program/native/frame_pacer.h"
 #include "program/native/output_file.h"
 #include "program/native/stop_signals.h"
@@ -167,6 +168,14 @@ bool HeadlessRun::write_state_dump(int frame, const std::string& path) {
 }  // namespace
 
 int run_headless(const HeadlessOptions& options, std::ostream& err) {
+    // The goal of a run with the real player is to be heard.
+    if (options.real_audio) {
+        if (const std::optional<std::string> missing = missing_audio_output()) {
+            err << "rafilon: no audio output was found (" << *missing
+                << "), so --audio real cannot be heard\n";
+            return exit_code::goal_not_reached;
+        }
+    }
     if (!make_data_dir(options.data_dir, err)) {
         return exit_code::failed;
     }

@@ -11,6 +11,7 @@
 #include "program/engine_app.h"
 #include "program/frame.h"
 #include "program/native/frame_pacer.h"
+#include "program/native/no_audio_notice.h"
 #include "program/native/window_devices.h"
 
 namespace rafilon {
@@ -47,8 +48,12 @@ int run_window(const WindowOptions& window, const HeadlessOptions& folders, std:
 
     WindowDevices devices(folders, *canvas);
     const auto app = std::make_unique<EngineApp>(devices.platform);
-    CanvasTarget target(*canvas, devices.gfx,
-                        [&devices] { devices.share.draw_notice(devices.gfx); });
+    CanvasTarget target(*canvas, devices.gfx, [&devices, &app] {
+        devices.share.draw_notice(devices.gfx);
+        if (devices.audio.output_missing() && app->app.nav.state == Screen::show) {
+            draw_no_audio_notice(devices.gfx);
+        }
+    });
     FramePacer pacer;
 
     app->engine.start();

@@ -171,5 +171,20 @@ TEST(StopSignal, AnOutputWhoseReaderHasGoneEndsTheRunWithCodeThree) {
     EXPECT_EQ(WEXITSTATUS(status), exit_code::goal_not_reached);
 }
 
+TEST(StopSignal, ARealAudioRunWithoutAnAudioOutputEndsWithCodeThree) {
+    if (!std::filesystem::exists(program)) {
+        GTEST_SKIP() << program << " is not built";
+    }
+    testing::TempFolder folder;
+    const pid_t child = start({"--headless", "--audio", "real", "--frames", "3", "--data-dir",
+                               folder.file("data"), "--dump-state", "2:" + folder.file("s.json")},
+                              {"SDL_AUDIODRIVER=no-such-output"});
+    ASSERT_GT(child, 0);
+    const int status = ended(child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), exit_code::goal_not_reached);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("s.json")));
+}
+
 }  // namespace
 }  // namespace rafilon
