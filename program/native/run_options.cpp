@@ -20,6 +20,8 @@ namespace {
 using Mode = RunOptions::Mode;
 using Fault = std::optional<std::string>;
 
+constexpr int max_window_side = 8192;
+
 constexpr unsigned in_window = 1, in_headless = 2, in_tour = 4, in_check_audio = 8;
 
 // The kinds of run, each chosen by its flag (the windowed run by none of them),
@@ -145,8 +147,10 @@ const Flag flags[] = {
              x == std::string::npos ? std::nullopt : parse_count(value.substr(0, x), 1);
          const std::optional<int> height =
              x == std::string::npos ? std::nullopt : parse_count(value.substr(x + 1), 1);
-         if (!width || !height || *width > 16384 || *height > 16384) {
-             return "'" + value + "' is not WxH, two whole numbers from 1 to 16384";
+         // Larger windows than any display would take gigabytes of pixels.
+         if (!width || !height || *width > max_window_side || *height > max_window_side) {
+             return "'" + value + "' is not WxH, two whole numbers from 1 to " +
+                    std::to_string(max_window_side);
          }
          run.window.width = *width;
          run.window.height = *height;

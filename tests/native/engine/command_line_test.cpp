@@ -126,6 +126,8 @@ TEST(CommandLine, BadUsageIsNamedInTheMessage) {
         {{"--frames", "3"}, "--frames"},
         {{"--window", "400"}, "--window"},
         {{"--window", "0x800"}, "--window"},
+        {{"--window", "8193x800"}, "1 to 8192"},
+        {{"--window", "400x100000"}, "1 to 8192"},
         {{"--tour", "t", "--headless", "--frames", "1"}, "--headless"},
         {{"--check-audio", "--data-dir", "d"}, "--data-dir"},
     };
