@@ -126,8 +126,9 @@ constexpr size_t max_page_size = page_header_size + 255 + 255 * 255;
 // start (the comment header may carry a cover picture).
 constexpr uint64_t header_limit = 4 * 1024 * 1024;
 // The end of the file read for the last page: a page of the largest size and room
-// for a tag or padding after it.
-constexpr size_t tail_size = max_page_size + 16 * 1024;
+// for what may follow it (a tag, padding, bytes a transfer left), which the
+// decoder passes over as well.
+constexpr size_t tail_size = max_page_size + 256 * 1024;
 // What a recitation can be.
 constexpr uint32_t min_rate = 8000;
 constexpr uint32_t max_rate = 192000;
