@@ -1,5 +1,6 @@
 #include "program/native/no_audio_notice.h"
 
+#include "platform/sdl/sdl_share.h"
 #include "platform/types.h"
 #include "platform/utf8.h"
 #include "text/display_string.h"
@@ -7,9 +8,8 @@
 namespace rafilon {
 
 namespace {
-constexpr Colour notice_fill = make_colour(30, 30, 30);
-constexpr Colour notice_text = make_colour(250, 250, 250);
 constexpr float notice_top = 1130, notice_bottom = 1250;
+constexpr Colour notice_fill = SdlShare::notice_fill, notice_text = SdlShare::notice_text;
 }  // namespace
 
 void draw_no_audio_notice(Graphics& gfx) {
