@@ -12,6 +12,7 @@
 #include "program/frame.h"
 #include "program/native/frame_pacer.h"
 #include "program/native/no_audio_notice.h"
+#include "program/native/stop_signals.h"
 #include "program/native/window_devices.h"
 
 namespace rafilon {
@@ -32,6 +33,9 @@ int run_window(const WindowOptions& window, const HeadlessOptions& folders, std:
     if (!make_data_dir(folders.data_dir, err)) {
         return exit_code::failed;
     }
+    // Taken before SDL starts, which then leaves the stop signals to it: a
+    // hang-up (the terminal closed) ends the window as closing it does.
+    const StopSignals stop;
     std::string error;
     const std::unique_ptr<Canvas> canvas = Canvas::create_window(
         window.width, window.height, window.fullscreen, folders.share_dir, error);
@@ -64,7 +68,7 @@ int run_window(const WindowOptions& window, const HeadlessOptions& folders, std:
             }
             target.handle(event);
         }
-        if (!open) {
+        if (!open || stop.received()) {
             break;
         }
         run_frame(app->engine, target);
