@@ -64,6 +64,21 @@ TEST(TrackScan, ReadsTheLengthFromTheLastPage) {
     EXPECT_NEAR(hole.seconds, testing::track_with_hole_seconds, 1e-6);
 }
 
+TEST(TrackScan, AFileCutShortIsMeasuredToItsLastWholePage) {
+    testing::TempFolder folder;
+    const double whole = testing::placeholder_seconds(0);
+    const std::vector<testing::DamagedTrack>& cut = testing::cut_short_tracks();
+    cut[0].write(folder.file("half.ogg"));
+    const TrackScan half = scan_track(folder.file("half.ogg"));
+    EXPECT_EQ(half.state, TrackState::playable);
+    EXPECT_GT(half.seconds, 1);
+    EXPECT_LT(half.seconds, whole);
+    cut[1].write(folder.file("no-end.ogg"));
+    const TrackScan no_end = scan_track(folder.file("no-end.ogg"));
+    EXPECT_EQ(no_end.state, TrackState::playable);
+    EXPECT_NEAR(no_end.seconds, whole, 1e-6);
+}
+
 TEST(TrackScan, FindsWhatIsWrongWithADamagedFile) {
     testing::TempFolder folder;
     for (const testing::DamagedTrack& damaged : testing::damaged_tracks()) {

@@ -16,6 +16,9 @@ struct DamagedTrack {
 };
 
 const std::vector<DamagedTrack>& damaged_tracks();
+// The first placeholder track cut short: cut in half, or with no end-of-stream
+// flag. Each plays up to its last whole page.
+const std::vector<DamagedTrack>& cut_short_tracks();
 
 // The first placeholder track with a hole of 40 GB before its last page. The scan
 // finds it playable at once; a decoder that seeks into it reads zeros for minutes.
