@@ -4,10 +4,13 @@
 
 #include "ads/ad_layer.h"
 #include "audio/playback.h"
+#include "audio/recitation_speed.h"
+#include "audio/sleep_timer.h"
 #include "catalogue/catalogue.h"
 #include "platform/platform.h"
 #include "screens/about_screen.h"
 #include "screens/drag_scroll.h"
+#include "screens/key_focus.h"
 #include "screens/list_screen.h"
 #include "screens/navigation.h"
 #include "screens/reading_screen.h"
@@ -16,6 +19,7 @@
 #include "screens/shared_controls.h"
 #include "screens/tasbeeh_screen.h"
 #include "screens/touch.h"
+#include "settings/last_reading.h"
 #include "settings/stored_settings.h"
 
 namespace rafilon {
@@ -31,8 +35,11 @@ struct App {
     Ui ui;
     Navigation nav;
     StoredSettings settings;
+    LastReading last_reading;
     Catalogue catalogue;
     Playback playback;
+    SleepTimer sleep;
+    RecitationSpeed recitation;
     AdLayer ad_layer;  // shared with the launch screen
     DragScroll scroll;
     SharedLook look;
@@ -42,6 +49,7 @@ struct App {
     SettingScreen setting;
     AboutScreen about;
     Counter counter;
+    KeyFocus focus;
 };
 
 }  // namespace rafilon

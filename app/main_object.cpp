@@ -1,5 +1,7 @@
 #include "app/main_object.h"
 
+#include "app/key_commands.h"
+#include "app/resume_session.h"
 #include "app/surah_session.h"
 #include "catalogue/reciter_table.h"
 #include "catalogue/reciters.h"
@@ -18,10 +20,13 @@ void draw_list_branch(App& app) {
     if (app.chooser.tmp_selected_reader_i != app.catalogue.selected_reader_i) {
         app.catalogue.selected_reader_i = app.chooser.tmp_selected_reader_i;
     }
-    const std::optional<int> opened = draw_list_screen(app.ui, app.list, app.look, app.scroll,
-                                                       app.catalogue.tracks, app.ads(), app.nav);
-    if (opened) {
-        open_sura(app, *opened);
+    const ListChoice choice =
+        draw_list_screen(app.ui, app.list, app.look, app.scroll, app.catalogue.tracks,
+                         resume_offer(app.last_reading), app.ads(), app.nav);
+    if (choice.opened) {
+        open_sura(app, *choice.opened);
+    } else if (choice.resumed) {
+        resume_last_reading(app);
     }
 }
 
@@ -29,11 +34,17 @@ void draw_show_branch(App& app) {
     // The player is polled before anything is drawn, so a track change shows its
     // new text in this same frame.
     follow_playback(app);
+    follow_last_reading(app);
     const Text heading = surah_heading(app);
     const std::string spoken_heading = spoken_surah_heading(app);
-    const MenuContext menu{
-        app.playback,           app.p.audio, app.ads(), app.p.share, heading, spoken_heading,
-        app.catalogue.lines.str};
+    const MenuContext menu{app.playback,
+                           app.p.audio,
+                           app.ads(),
+                           app.p.share,
+                           heading,
+                           spoken_heading,
+                           app.catalogue.lines.str,
+                           {app.sleep, app.recitation, app.p.ini}};
     const ReadingContext context{app.look,  app.settings, app.catalogue.lines,
                                  app.p.ads, app.p.os,     menu};
     if (draw_reading_screen(app.ui, app.reading, app.scroll._y_slide, context) ==
@@ -47,8 +58,12 @@ void draw_about_branch(App& app) {
 }
 
 void draw_select_reader_branch(App& app) {
+    const int reader = app.catalogue.selected_reader_i;
     draw_select_reader_screen(app.ui, app.chooser, app.catalogue, app.p.ini, app.look, app.ads(),
                               app.nav);
+    if (app.catalogue.selected_reader_i != reader) {
+        follow_reciter_choice(app);
+    }
 }
 
 void draw_setting_branch(App& app) {
@@ -78,6 +93,7 @@ void MainObject::create() {
     create_quran_reader(app.catalogue);
     app.reading.selected_sura_ii = -1;
     app.catalogue.selected_reader_i = read_reader_choice(app.p.ini);
+    load_last_reading(app.last_reading, app.p.ini);
     app.catalogue._sura_title = label("سورة ");
     for (const ReciterEntry& reciter : reciter_entries) {
         add_quran_reader(app.catalogue, reciter.folder_key, reciter.name);
@@ -85,6 +101,7 @@ void MainObject::create() {
     ini_admob(app.ads());
     tasbeeh_create(app.counter);
     quran_update_audio_array(app.catalogue, app.catalogue.selected_reader_i);
+    read_recitation_speed(app.recitation, app.p.ini, app.p.audio);
 
     app.nav.state = Screen::list;
     SurahLines& lines = app.catalogue.lines;
@@ -98,6 +115,10 @@ void MainObject::create() {
     init_slide_in_menu(app.reading.menu);
     app.setting.settingTitle = label("الضبط");
     init_about_screen(app.about, app.p.os.today().year);
+}
+
+void MainObject::key_presses(const KeyPresses& keys) {
+    take_keys(app_, keys);
 }
 
 void MainObject::step(const Finger& finger) {
@@ -121,10 +142,19 @@ void MainObject::draw(const Finger& finger) {
             break;
         }
     }
+    draw_focus_ring(app_.p.gfx, app_.focus, app_.ui.controls);
+    app_.ui.activated.clear();  // asked for a control no longer shown
+    const Screen shown = app_.nav.state;
     app_.nav.apply_request();
+    if (app_.nav.state != shown) {
+        app_.focus.focused_control.clear();
+    }
 }
 
 void MainObject::game_end() {
+    if (app_.nav.state == Screen::show) {
+        leave_reading(app_);
+    }
     apply_keep_screen_rule(app_.settings, app_.p.os);
 }
 

@@ -9,9 +9,11 @@ namespace rafilon {
 class MainObject : public EngineObject {
   public:
     explicit MainObject(App& app) : app_(app) {}
-    void create() override;                    // the start-up sequence
-    void step(const Finger& finger) override;  // the drag scroll, then the scroll limit
-    // Common set-up, the screen of `state`, then the screen asked for.
+    void create() override;                             // the start-up sequence
+    void key_presses(const KeyPresses& keys) override;  // take_keys
+    void step(const Finger& finger) override;           // the drag scroll, then the scroll limit
+    // Common set-up, the screen of `state`, the focus ring, then the screen asked
+    // for (which starts with no focus).
     void draw(const Finger& finger) override;
     void game_end() override;
     void async_event(const AsyncEvent& event) override;

@@ -89,9 +89,12 @@ void dump_part(nlohmann::json&, const Part&);
     }
 
 RAFILON_DUMP_PART(StoredSettings, RAFILON_SETTINGS_FIELDS)
+RAFILON_DUMP_PART(LastReading, RAFILON_LAST_READING_FIELDS)
 RAFILON_DUMP_PART(Catalogue, RAFILON_CATALOGUE_FIELDS)
 RAFILON_DUMP_PART(SurahLines, RAFILON_SURAH_LINES_FIELDS)
 RAFILON_DUMP_PART(Playback, RAFILON_PLAYBACK_FIELDS)
+RAFILON_DUMP_PART(SleepTimer, RAFILON_SLEEP_TIMER_FIELDS)
+RAFILON_DUMP_PART(RecitationSpeed, RAFILON_RECITATION_SPEED_FIELDS)
 RAFILON_DUMP_PART(AdLayer, RAFILON_AD_LAYER_FIELDS)
 RAFILON_DUMP_PART(DragScroll, RAFILON_DRAG_SCROLL_FIELDS)
 RAFILON_DUMP_PART(SharedLook, RAFILON_SHARED_LOOK_FIELDS)
@@ -102,6 +105,7 @@ RAFILON_DUMP_PART(ReaderChooser, RAFILON_READER_CHOOSER_FIELDS)
 RAFILON_DUMP_PART(SettingScreen, RAFILON_SETTING_SCREEN_FIELDS)
 RAFILON_DUMP_PART(AboutScreen, RAFILON_ABOUT_SCREEN_FIELDS)
 RAFILON_DUMP_PART(Counter, RAFILON_COUNTER_FIELDS)
+RAFILON_DUMP_PART(KeyFocus, RAFILON_KEY_FOCUS_FIELDS)
 
 // The track catalogue under the names its two lists have always had.
 void dump_tracks(nlohmann::json& out, const TrackList& tracks) {
@@ -121,10 +125,13 @@ nlohmann::json dump_state(const App& app) {
     nlohmann::json out = nlohmann::json::object();
     out["state"] = dumped(app.nav.state);
     dump_part(out, app.settings);
+    dump_part(out, app.last_reading);
     dump_part(out, app.catalogue);
     dump_part(out, app.catalogue.lines);
     dump_tracks(out, app.catalogue.tracks);
     dump_part(out, app.playback);
+    dump_part(out, app.sleep);
+    dump_part(out, app.recitation);
     dump_part(out, app.ad_layer);
     dump_part(out, app.scroll);
     dump_part(out, app.look);
@@ -135,11 +142,16 @@ nlohmann::json dump_state(const App& app) {
     dump_part(out, app.setting);
     dump_part(out, app.about);
     dump_part(out, app.counter);
+    dump_part(out, app.focus);
     out["banner_visible"] = app.p.ads.banner_visible();
     out["banner_bottom"] = app.p.ads.banner_bottom();
-    // A full-screen ad covers every control.
-    out["controls"] = app.p.ads.covers_screen() ? nlohmann::json::array() : dumped(app.ui.controls);
+    out["controls"] = dump_controls(app);
     return out;
+}
+
+nlohmann::json dump_controls(const App& app) {
+    // A full-screen ad covers every control.
+    return app.p.ads.covers_screen() ? nlohmann::json::array() : dumped(app.ui.controls);
 }
 
 }  // namespace rafilon

@@ -9,5 +9,7 @@
 namespace rafilon {
 
 nlohmann::json dump_state(const App& app);
+// The dump's "controls": what is on screen, none while a full-screen ad covers it.
+nlohmann::json dump_controls(const App& app);
 
 }  // namespace rafilon

@@ -1,5 +1,6 @@
 #include "app/surah_session.h"
 
+#include "app/resume_session.h"
 #include "audio/end_of_playback.h"
 #include "audio/track_following.h"
 #include "platform/utf8.h"
@@ -33,15 +34,21 @@ void follow_playback(App& app) {
         prepare_lines(app, *moved_to);
     }
     e_send_to_java(app.playback, app.p.audio);
-    if (e_check_end_rizur_nuvira_apps(app.playback, app.p.audio, app.settings.repeat_var,
-                                      app.settings.go_reader_var)) {
+    // While the sleep timer waits for the end of the surah, the player stops there.
+    const bool stop_at_end = app.sleep.sleep_timer == sleep_at_end_of_surah;
+    if (e_check_end_rizur_nuvira_apps(app.playback, app.p.audio,
+                                      app.settings.repeat_var && !stop_at_end,
+                                      app.settings.go_reader_var && !stop_at_end)) {
+        finish_last_reading(app);
         app.nav.navigate_to(Screen::list);
     }
+    keep_sleep_timer(app.sleep, app.playback, app.p.audio, app.recitation.speed);
 }
 
 void back_to_list(App& app) {
     slide_ini(app.scroll);
     app.chooser.tmp_selected_reader_i = read_reader_choice(app.p.ini);
+    leave_reading(app);
     e_stop(app.p.audio);
     app.playback.length = 0;
     show_admob(app.ads());

@@ -1,6 +1,11 @@
 # The desktop build: the command line's program (windowed, headless, tour,
 # audio check), its runtime files, the tools, the tests, the benchmarks and the
 # fuzz targets.
+# The desktop player's decoder and its time-stretching stage.
+pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
+pkg_check_modules(SOUNDTOUCH REQUIRED IMPORTED_TARGET soundtouch)
+target_link_libraries(rafilon_devices_sdl PRIVATE PkgConfig::VORBISFILE PkgConfig::SOUNDTOUCH)
+
 rafilon_library(rafilon_program_native program/native EXCEPT rafilon.cpp)
 target_link_libraries(rafilon_program_native PUBLIC rafilon_program PRIVATE CLI11::CLI11)
 

@@ -46,11 +46,14 @@ void Engine::take_input(const Finger& input) {
     finger_on_ad_ = (covered || finger_on_ad_) && input.held;
 }
 
-void Engine::run_frame(const Finger& input) {
+void Engine::run_frame(const Finger& input, const KeyPresses& keys) {
     p_.gfx.clear();  // the draw list holds this frame's commands only
     stamp_log();
     deliver_events();
     take_input(input);
+    if (!keys.empty() && !p_.ads.covers_screen()) {
+        current_->key_presses(keys);
+    }
     current_->step(finger_);
     p_.ads.advance_frame();
     p_.audio.advance_frame();

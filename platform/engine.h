@@ -10,6 +10,7 @@
 
 #include "platform/async_event.h"
 #include "platform/engine_object.h"
+#include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/touch.h"
 
@@ -26,9 +27,9 @@ class Engine {
     void start();
     // One frame into a cleared draw list: the events queued so far, then the touch INPUT (the
     // finger the step and draw calls get), the step call, the simulated extensions' frame, the draw
-    // call and the ads drawn over it. After the frame in which the launch screen is done, the main
-    // screen is created.
-    void run_frame(const Finger& input);
+    // call and the ads drawn over it. KEYS go to the object before its step call. After the frame
+    // in which the launch screen is done, the main screen is created.
+    void run_frame(const Finger& input, const KeyPresses& keys = {});
     // The game-end call of the object that is up.
     void end();
 

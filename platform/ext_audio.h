@@ -29,6 +29,23 @@ class ExtAudio {
         }
         send_proprties(mode);
     }
+    // The speed the tracks play at (1 the recording's own), the pitch kept;
+    // length and position stay in the track's own time. Logged when it changes.
+    void extaudio_set_speed(double rate) {
+        if (speed_ != rate) {
+            log("extaudio_set_speed", {rate});
+            speed_ = rate;
+            set_speed(rate);
+        }
+    }
+    // The volume, 0 (silent) to 1 (the recording's own). Logged when it changes.
+    void extaudio_set_volume(double volume) {
+        if (volume_ != volume) {
+            log("extaudio_set_volume", {volume});
+            volume_ = volume;
+            set_volume(volume);
+        }
+    }
     void extaudio_pause() {
         log("extaudio_pause", nlohmann::json::array());
         pause();
@@ -66,6 +83,8 @@ class ExtAudio {
     virtual void play_local(const std::string& play_list, const std::string& start,
                             double mode) = 0;
     virtual void send_proprties(double mode) = 0;
+    virtual void set_speed(double rate) = 0;
+    virtual void set_volume(double volume) = 0;
     virtual void pause() = 0;
     virtual void resume() = 0;
     virtual void stop() = 0;
@@ -79,6 +98,8 @@ class ExtAudio {
     }
     CallLog* log_ = nullptr;
     std::optional<double> logged_mode_;
+    double speed_ = 1;  // as the player holds them: every player starts at 1
+    double volume_ = 1;
 };
 
 }  // namespace rafilon

@@ -2,6 +2,13 @@
 
 namespace rafilon {
 
+KeyPresses CanvasTarget::take_keys() {
+    KeyPresses keys = input_.take_keys();
+    keys.insert(keys.end(), pressed_.begin(), pressed_.end());
+    pressed_.clear();
+    return keys;
+}
+
 void CanvasTarget::draw_over() {
     if (draw_over_) {
         draw_over_();

@@ -1,6 +1,6 @@
 // The target of a run on a real canvas (the window, the browser's page): SDL's
-// mouse and touch events drive the finger, and each frame's draw list is drawn
-// onto the canvas and presented.
+// mouse and touch events drive the finger, its key events the key presses, and
+// each frame's draw list is drawn onto the canvas and presented.
 #pragma once
 
 #include <SDL.h>
@@ -25,7 +25,11 @@ class CanvasTarget : public FrameTarget {
     // An SDL event taken between frames.
     void handle(const SDL_Event& event) { input_.handle(event); }
 
+    // A key press that comes from elsewhere than SDL (the page's back gesture).
+    void press(Key key) { pressed_.push_back(key); }
+
     const Finger& take_input() override { return touch_.next_frame(input_.take_events()); }
+    KeyPresses take_keys() override;
     void draw_over() override;
     void present() override;
 
@@ -34,6 +38,7 @@ class CanvasTarget : public FrameTarget {
     const Graphics& gfx_;
     SdlInput input_;
     FingerTracker touch_;
+    KeyPresses pressed_;
     std::function<void()> draw_over_;
 };
 

@@ -3,7 +3,8 @@
 namespace rafilon {
 
 void run_frame(Engine& engine, FrameTarget& target, Shown shown) {
-    engine.run_frame(target.take_input());
+    const Finger& finger = target.take_input();
+    engine.run_frame(finger, target.take_keys());
     target.draw_over();
     if (shown == Shown::yes) {
         target.present();

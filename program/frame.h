@@ -1,9 +1,10 @@
-// One frame of a run, the same on every target: the finger that the target's
-// input makes, the engine's step and draw calls, what the target's devices draw
-// over the app, then the frame's drawing shown.
+// One frame of a run, the same on every target: the finger and the key presses
+// that the target's input makes, the engine's step and draw calls, what the
+// target's devices draw over the app, then the frame's drawing shown.
 #pragma once
 
 #include "platform/engine.h"
+#include "platform/keys.h"
 #include "platform/touch.h"
 
 namespace rafilon {
@@ -14,6 +15,8 @@ class FrameTarget {
     virtual ~FrameTarget() = default;
     // The first finger in this frame, from the input gathered since the last one.
     virtual const Finger& take_input() = 0;
+    // The key presses since the last frame.
+    virtual KeyPresses take_keys() { return {}; }
     // After the draw call: what the target's devices draw over the app.
     virtual void draw_over() {}
     // Shows the frame's drawing.

@@ -18,4 +18,8 @@ const char* control_role_name(ControlRole role) {
     return "button";
 }
 
+bool is_acted_on(const Control& control) {
+    return control.role != ControlRole::text && control.role != ControlRole::heading;
+}
+
 }  // namespace rafilon

@@ -29,5 +29,7 @@ struct Control {
 using ControlList = std::vector<Control>;
 
 const char* control_role_name(ControlRole role);
+// True for what a person acts on (buttons, toggles, sliders), not texts and headings.
+bool is_acted_on(const Control& control);
 
 }  // namespace rafilon

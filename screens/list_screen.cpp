@@ -58,31 +58,32 @@ bool menu_button(Ui& ui, const SharedLook& look, const char* label, double x, do
     return touch.released;
 }
 
+// A button of the grid whose first cell is centred on (x, y) before scrolling:
+// two columns, cell CELL counted row by row. True on a tap.
+bool grid_button(Ui& ui, const SharedLook& look, const DragScroll& scroll, const std::string& label,
+                 const Text& title, std::size_t cell, double x, double y) {
+    const double cx = x + column_pitch * static_cast<double>(cell % 2);
+    const double cy = y + scroll._y_slide + row_pitch * static_cast<double>(cell / 2);
+    if (cy <= band_top || cy >= band_bottom) {
+        return false;
+    }
+    ui.gfx.draw_sprite("buttonSPR", 0, cx, cy);
+    const ControlTouch touch = touch_tap(
+        ui, label, Rect::centred(cx, cy, button_width, button_height), slide_can_touch(scroll));
+    ui.gfx.draw_text(cx, cy - 25, title, title_scale, title_scale, 0,
+                     all_corners(touch.over ? look._menu_text_col_over : title_colour), 1);
+    return touch.released;
+}
+
 }  // namespace
 
 std::optional<int> draw_sura_list(Ui& ui, const SharedLook& look, const DragScroll& scroll,
                                   const TrackList& tracks, double x, double y) {
     std::optional<int> opened;
-    double c = 0;
-    double r = scroll._y_slide;
-    for (const Track& track : tracks) {
-        const double cx = x + c, cy = y + r;
-        if (cy > band_top && cy < band_bottom) {
-            ui.gfx.draw_sprite("buttonSPR", 0, cx, cy);
-            const ControlTouch touch = touch_tap(ui, to_utf8(track.spoken_title),
-                                                 Rect::centred(cx, cy, button_width, button_height),
-                                                 slide_can_touch(scroll));
-            if (touch.released) {
-                opened = track.surah_index;
-            }
-            ui.gfx.draw_text(cx, cy - 25, track.title, title_scale, title_scale, 0,
-                             all_corners(touch.over ? look._menu_text_col_over : title_colour), 1);
-        }
-        if (c > 200) {
-            r += row_pitch;
-            c = 0;
-        } else {
-            c += column_pitch;
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        const Track& track = tracks[i];
+        if (grid_button(ui, look, scroll, to_utf8(track.spoken_title), track.title, i, x, y)) {
+            opened = track.surah_index;
         }
     }
     return opened;
@@ -106,18 +107,23 @@ void button_share(Ui& ui, const SharedLook& look, Navigation& nav, double x, dou
     }
 }
 
-std::optional<int> draw_list_screen(Ui& ui, ListScreen& list, SharedLook& look,
-                                    const DragScroll& scroll, const TrackList& tracks, Ads ads,
-                                    Navigation& nav) {
+ListChoice draw_list_screen(Ui& ui, ListScreen& list, SharedLook& look, const DragScroll& scroll,
+                            const TrackList& tracks, const std::optional<ResumeOffer>& offer,
+                            Ads ads, Navigation& nav) {
+    constexpr double grid_x = 190, grid_y = 300;
     hide_banner(ads);
     draw_app_background(ui.gfx, look);
     draw_drifting_decorations(ui.gfx, list, look);
-    const std::optional<int> opened = draw_sura_list(ui, look, scroll, tracks, 190, 300);
+    ListChoice choice;
+    choice.opened = draw_sura_list(ui, look, scroll, tracks, grid_x, grid_y);
+    // The offer takes the free cell after the last surah.
+    choice.resumed = offer && grid_button(ui, look, scroll, offer->label, offer->title,
+                                          tracks.size(), grid_x, grid_y);
     button_setting(ui, look, nav, 150, 1180);
     button_about(ui, look, nav, 380, 1180);
     button_share(ui, look, nav, 600, 1180);
     draw_header(ui, list);
-    return opened;
+    return choice;
 }
 
 }  // namespace rafilon

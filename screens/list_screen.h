@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "ads/ad_layer.h"
 #include "catalogue/track_catalogue.h"
@@ -35,10 +36,22 @@ void button_setting(Ui& ui, const SharedLook& look, Navigation& nav, double x, d
 void button_about(Ui& ui, const SharedLook& look, Navigation& nav, double x, double y);
 void button_share(Ui& ui, const SharedLook& look, Navigation& nav, double x, double y);
 
-// The whole list screen but the choice of reciter adopted before it; returns
-// the surah index tapped in this frame.
-std::optional<int> draw_list_screen(Ui& ui, ListScreen& list, SharedLook& look,
-                                    const DragScroll& scroll, const TrackList& tracks, Ads ads,
-                                    Navigation& nav);
+// The offer to go on where the last reading stopped: its label as a display
+// string and as a screen reader says it.
+struct ResumeOffer {
+    Text title;
+    std::string label;
+};
+// What was tapped on the list in this frame.
+struct ListChoice {
+    std::optional<int> opened;  // a surah index
+    bool resumed = false;       // the offer to go on
+};
+
+// The whole list screen but the choice of reciter adopted before it, with the
+// offer to go on when there is one.
+ListChoice draw_list_screen(Ui& ui, ListScreen& list, SharedLook& look, const DragScroll& scroll,
+                            const TrackList& tracks, const std::optional<ResumeOffer>& offer,
+                            Ads ads, Navigation& nav);
 
 }  // namespace rafilon

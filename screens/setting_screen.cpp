@@ -7,6 +7,9 @@ namespace rafilon {
 
 namespace {
 
+// The height of a toggle's touch target: taller than its art, to a finger's size.
+constexpr double finger_size = 90;
+
 // Draws the toggle of SETTING, then acts on a release: its new state shows
 // from the next frame. True when it was switched.
 bool setting_toggle(const SettingControls& controls, double x, double y, Setting setting) {
@@ -18,7 +21,7 @@ bool setting_toggle(const SettingControls& controls, double x, double y, Setting
     Control control;
     control.role = ControlRole::toggle;
     control.label = setting_spoken_label(setting);
-    control.rect = Rect::centred(x, y, 125, 50);
+    control.rect = Rect::centred(x, y, 125, finger_size);
     control.checked = value;
     if (!touch_control(ui, control).released) {
         return false;
@@ -37,7 +40,7 @@ void setting_text_size(const SettingControls& controls, double x, double y) {
         Control option;
         option.role = ControlRole::toggle;
         option.label = text_size_spoken_label(i);
-        option.rect = Rect::centred(option_x, y, 150, 50);
+        option.rect = Rect::centred(option_x, y, 150, finger_size);
         option.checked = settings._size_of_text == i;
         if (touch_control(ui, option).released) {
             choose_text_size(settings, controls.ini, i);

@@ -28,6 +28,11 @@ void draw_app_background(Graphics& gfx, SharedLook& look) {
                     c_white, 0.3);
 }
 
+void go_back_to_list(Ads ads, Navigation& nav) {
+    remove_banner(ads);
+    nav.navigate_to(Screen::list);
+}
+
 void draw_back_button(Ui& ui, const SharedLook& look, Ads ads, Navigation& nav, double x,
                       double y) {
     draw_back_disc(ui.gfx, x, y);
@@ -37,8 +42,7 @@ void draw_back_button(Ui& ui, const SharedLook& look, Ads ads, Navigation& nav, 
         ui.gfx.draw_circle(x, y, back_radius, look.labe_main_color, 0.3, false);
     }
     if (touch.released) {
-        remove_banner(ads);
-        nav.navigate_to(Screen::list);
+        go_back_to_list(ads, nav);
     }
 }
 

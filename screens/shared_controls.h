@@ -24,6 +24,8 @@ struct SharedLook {
 void draw_app_background(Graphics& gfx, SharedLook& look);
 // The round back button centred at (x, y): a release in its square hides the
 // banner and asks for the list.
+// What every back button of the info screens does: the banner goes, the list comes.
+void go_back_to_list(Ads ads, Navigation& nav);
 void draw_back_button(Ui& ui, const SharedLook& look, Ads ads, Navigation& nav, double x, double y);
 void back_from_about_setting(Ui& ui, const SharedLook& look, Ads ads, Navigation& nav);
 

@@ -163,7 +163,7 @@ void tasbeeh_draw(Ui& ui, Counter& counter) {
     draw_sebha_tail(ui, counter, right_tail_x, bead_top, 0, 34);
     draw_sebha_tail(ui, counter, middle_tail_x, bead_top, 34, 67);
     draw_sebha_tail(ui, counter, left_tail_x, bead_top, 67, count);
-    auto_tasbeeh_button(ui, counter, 622, 170, 162, 55);
+    auto_tasbeeh_button(ui, counter, 622, 170, 162, 90);  // taller than its art, to a finger's size
     if (counter._tasbeeh_is_finish) {
         replay_tasbeeh_button(ui, counter, tap_x, tap_y, 407, 140);
     }

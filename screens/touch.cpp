@@ -47,13 +47,21 @@ ControlTouch touch_with(Ui& ui, Control control, bool may_act) {
     control.label = spoken(control.label);
     ui.controls.push_back(control);
     ControlTouch touch;
-    touch.over = check_touch(ui, control.rect);
+    // Pressed only while a finger is on it: the look ends with the touch.
+    touch.over = check_touch(ui, control.rect) && (left_mouse(ui) || left_mouse_realased(ui));
     if (touch.over && left_mouse_pressed(ui) && !ui.press_placed) {
         ui.press_placed = true;
         ui.pressed_control = control.label;
     }
     const bool owns_press = !ui.pressed_control.empty() && ui.pressed_control == control.label;
     if (touch.over && owns_press && may_act && left_mouse_realased(ui) && !ui.release_taken) {
+        ui.release_taken = true;
+        touch.released = true;
+    }
+    // A slider's release needs a place on it: it is not tapped by its label.
+    if (!ui.activated.empty() && ui.activated == control.label &&
+        control.role != ControlRole::slider && !ui.release_taken) {
+        ui.activated.clear();
         ui.release_taken = true;
         touch.released = true;
     }

@@ -29,6 +29,10 @@ struct Ui {
     std::string pressed_control;
     bool press_placed = false;   // a control has taken this frame's press
     bool release_taken = false;  // a control has acted on this frame's release
+    // The label of a control asked to act as if tapped (the keyboard, a screen
+    // reader); the first declared control with that label takes it. Kept across
+    // begin_frame: the controller sets it before the draw and clears it after.
+    std::string activated;
 };
 
 bool left_mouse_realased(const Ui& ui);
@@ -39,7 +43,7 @@ bool check_touch(const Ui& ui, const Rect& box);
 
 // What the first finger does to one control in this frame.
 struct ControlTouch {
-    bool over = false;      // strictly inside the control's rectangle
+    bool over = false;      // a finger down, or lifted in this frame, strictly inside it
     bool released = false;  // lifted inside it in this frame after a press on it: it acts
 };
 

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
 #include "platform/audio_files.h"
 #include "platform/play_list.h"
+#include "platform/sdl/stretched_track.h"
 #include "platform/sdl/track_music.h"
 
 namespace rafilon {
@@ -17,6 +19,10 @@ namespace rafilon {
 namespace {
 
 constexpr auto refresh_interval = std::chrono::milliseconds(10);
+
+void SDLCALL feed_music(void* track, Uint8* stream, int bytes) {
+    static_cast<StretchedTrack*>(track)->fill(stream, bytes);
+}
 
 }  // namespace
 
@@ -88,6 +94,14 @@ void MixerPlayer::seek(double position) {
     send(Command{Action::seek, {}, std::nullopt, position}, nullptr);
 }
 
+void MixerPlayer::set_speed(double rate) {
+    send(Command{Action::speed, {}, std::nullopt, rate}, nullptr);
+}
+
+void MixerPlayer::set_volume(double volume) {
+    send(Command{Action::volume, {}, std::nullopt, volume}, nullptr);
+}
+
 MixerPlayer::Snapshot MixerPlayer::snapshot() {
     std::lock_guard<std::mutex> lock(mutex_);
     return published_;
@@ -132,7 +146,7 @@ void MixerPlayer::run() {
         if (command) {
             handled_count_ = command->count;
             handle(*command);
-        } else if (active_ && !paused_ && !Mix_PlayingMusic() && track_wanted()) {
+        } else if (active_ && !paused_ && music_->finished() && track_wanted()) {
             // (A track whose reads were called off has stopped early: the command
             // that called them off is next, not the end-of-track mode.)
             end_of_track();
@@ -160,7 +174,7 @@ void MixerPlayer::handle(const Command& command) {
             break;
         case Action::pause:
             if (active_ && !paused_) {
-                Mix_PauseMusic();
+                music_->set_paused(true);
                 paused_ = true;
             }
             break;
@@ -170,13 +184,25 @@ void MixerPlayer::handle(const Command& command) {
                 if (at_end_) {
                     end_of_track();
                 } else {
-                    Mix_ResumeMusic();
+                    music_->set_paused(false);
                 }
             }
             break;
         case Action::stop:
             free_music();
             length_ = ended_position_ = 0;
+            break;
+        case Action::speed:
+            speed_ = command.position;
+            if (music_) {
+                music_->set_speed(speed_);
+            }
+            break;
+        case Action::volume:
+            volume_ = command.position;
+            if (music_) {
+                music_->set_volume(volume_);
+            }
             break;
         case Action::seek:
             // A seek to or beyond the end ends the track and the mode applies; while
@@ -186,7 +212,7 @@ void MixerPlayer::handle(const Command& command) {
             }
             at_end_ = command.position >= length_;
             if (!at_end_) {
-                Mix_SetMusicPosition(std::max(0.0, command.position));
+                music_->seek(std::max(0.0, command.position));
             } else if (!paused_) {
                 end_of_track();
             }
@@ -197,6 +223,14 @@ void MixerPlayer::handle(const Command& command) {
 bool MixerPlayer::open_audio() {
     if (!audio_open_ && !audio_failed_) {
         audio_open_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+        Uint16 format = 0;
+        if (audio_open_ && (Mix_QuerySpec(&output_rate_, &format, &output_channels_) == 0 ||
+                            format != AUDIO_S16SYS)) {
+            // The output takes signed 16-bit samples: SDL converts from them.
+            Mix_CloseAudio();
+            SDL_SetError("the audio output takes no 16-bit samples");
+            audio_open_ = false;
+        }
         if (!audio_open_) {
             std::fprintf(stderr, "rafilon: no audio output: %s\n", Mix_GetError());
             audio_failed_ = output_missing_ = true;
@@ -213,29 +247,28 @@ void MixerPlayer::start_track(size_t index) {
     if (!track || !open_audio()) {
         return;
     }
-    music_ = load_track_music(std::move(track->file), TrackReads{&track_commands_, handled_count_});
+    music_ =
+        StretchedTrack::open(std::move(track->file), TrackReads{&track_commands_, handled_count_},
+                             output_rate_, output_channels_);
     if (!music_) {
         if (track_wanted()) {
-            std::fprintf(stderr, "rafilon: cannot play %s: %s\n", track->path.c_str(),
-                         Mix_GetError());
+            std::fprintf(stderr, "rafilon: cannot play %s: the decoder refuses it\n",
+                         track->path.c_str());
         }
         return;
     }
     length_ = track->seconds;
-    if (Mix_PlayMusic(music_, 1) != 0) {
-        std::fprintf(stderr, "rafilon: cannot play %s: %s\n", track->path.c_str(), Mix_GetError());
-        free_music();
-        length_ = 0;
-        return;
-    }
+    music_->set_speed(speed_);
+    music_->set_volume(volume_);
+    Mix_HookMusic(feed_music, music_.get());
     active_ = true;
 }
 
 void MixerPlayer::free_music() {
     if (music_) {
-        Mix_HaltMusic();
-        Mix_FreeMusic(music_);
-        music_ = nullptr;
+        // Once the hook is taken away the audio thread no longer reads the track.
+        Mix_HookMusic(nullptr, nullptr);
+        music_.reset();
     }
     active_ = paused_ = at_end_ = false;
 }
@@ -260,8 +293,7 @@ void MixerPlayer::publish() {
     if (at_end_) {
         now.position = length_;
     } else if (active_) {
-        const double position = Mix_GetMusicPosition(music_);
-        now.position = position >= 0 ? std::min(position, length_) : 0;
+        now.position = std::min(music_->position(), length_);
     }
     now.playing = active_ && !paused_;
     now.index = index_;

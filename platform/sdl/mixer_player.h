@@ -1,4 +1,6 @@
-// The background audio extension: a player of the app's own over SDL2_mixer.
+// The background audio extension: a player of the app's own over SDL2_mixer,
+// whose music hook it feeds with the decoded track, time-stretched to the speed
+// in use with the pitch kept (stretched_track.h).
 // It plays the play list by itself on its own thread, moving on at each end of a
 // track by the mode in force (0 stop, 1 the same track again, 2 the next one; at
 // the end of the list it stops). Every call returns at once: the calls are
@@ -17,6 +19,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -25,9 +28,9 @@
 
 #include "platform/ext_audio.h"
 
-typedef struct _Mix_Music Mix_Music;
-
 namespace rafilon {
+
+class StretchedTrack;
 
 class MixerPlayer : public ExtAudio {
   public:
@@ -46,18 +49,20 @@ class MixerPlayer : public ExtAudio {
   protected:
     void play_local(const std::string& play_list, const std::string& start, double mode) override;
     void send_proprties(double mode) override { mode_ = mode; }
+    void set_speed(double rate) override;
+    void set_volume(double volume) override;
     void pause() override;
     void resume() override;
     void stop() override;
     void seek(double position) override;
 
   private:
-    enum class Action { play, pause, resume, stop, seek };
+    enum class Action { play, pause, resume, stop, seek, speed, volume };
     struct Command {
         Action action;
         std::vector<std::string> tracks;  // play
         std::optional<size_t> start;      // play
-        double position = 0;              // seek
+        double position = 0;              // seek; the speed; the volume
         unsigned count = 0;               // of track_commands_ once it was sent
     };
     // What the app polls.
@@ -103,7 +108,9 @@ class MixerPlayer : public ExtAudio {
     unsigned handled_count_ = 0;  // the count of the last command handled
     std::vector<std::string> tracks_;
     size_t index_ = 0;
-    Mix_Music* music_ = nullptr;
+    int output_rate_ = 0, output_channels_ = 0;
+    std::unique_ptr<StretchedTrack> music_;
+    double speed_ = 1, volume_ = 1;
     double length_ = 0;
     double ended_position_ = 0;
     bool active_ = false;  // a track is playing or paused

@@ -2,10 +2,36 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/sdl/canvas.h"
 
 namespace rafilon {
+
+namespace {
+
+std::optional<Key> key_of(const SDL_KeyboardEvent& event) {
+    switch (event.keysym.sym) {
+        case SDLK_TAB:
+            return (event.keysym.mod & KMOD_SHIFT) != 0 ? Key::shift_tab : Key::tab;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::enter;
+        case SDLK_SPACE:
+            return Key::space;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return Key::back;
+        case SDLK_LEFT:
+            return Key::left;
+        case SDLK_RIGHT:
+            return Key::right;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
 
 SdlInput::SdlInput(const Canvas& canvas) : canvas_(canvas) {
     // Touches are read as touches: no mouse events made from them, and no touch
@@ -62,9 +88,20 @@ void SdlInput::handle(const SDL_Event& event) {
             finger_down_ = event.type != SDL_FINGERUP;
             break;
         }
+        case SDL_KEYDOWN:
+            if (const std::optional<Key> key = key_of(event.key)) {
+                keys_.push_back(*key);
+            }
+            break;
         default:
             break;
     }
+}
+
+KeyPresses SdlInput::take_keys() {
+    KeyPresses taken;
+    taken.swap(keys_);
+    return taken;
 }
 
 std::vector<FingerEvent> SdlInput::take_events() {

@@ -13,6 +13,7 @@ constexpr float notice_top = 1010, notice_bottom = 1150;
 void SdlShare::share(const std::string& heading, const std::string& text) {
     SDL_SetClipboardText(text.c_str());
     heading_ = display_form_(from_utf8(heading));
+    copied_ = display_form_(U"تم نسخ النص إلى الحافظة");
     notice_left_ = notice_frames;
 }
 
@@ -29,7 +30,7 @@ void SdlShare::draw_notice(Graphics& gfx) {
     const TextAlignScope align(gfx, HAlign::centre, VAlign::middle);
     gfx.draw_text(canvas_width / 2.0f, notice_top + 45, heading_, 1, 1, 0, all_corners(notice_text),
                   alpha);
-    gfx.draw_text(canvas_width / 2.0f, notice_top + 100, U"copied to the clipboard", 0.8f, 0.8f, 0,
+    gfx.draw_text(canvas_width / 2.0f, notice_top + 100, copied_, 0.8f, 0.8f, 0,
                   all_corners(notice_text), alpha);
 }
 

@@ -30,6 +30,7 @@ class SdlShare : public Share {
   private:
     DisplayForm display_form_;
     Text heading_;  // a display string
+    Text copied_;   // the notice that the text is on the clipboard, a display string
     int notice_left_ = 0;
 };
 

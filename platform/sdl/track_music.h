@@ -1,4 +1,5 @@
-// A track that the scan found playable, handed to SDL_mixer. The decoder reads
+// A track that the scan found playable, handed to the player's decoder
+// (stretched_track.h). The decoder reads
 // the very file that the scan read (opened once, so it cannot be swapped in
 // between), and its reads can be called off: once a newer command has made the
 // track unwanted, every read and seek fails, so a decoder that is loading,
@@ -11,8 +12,6 @@
 #include <string>
 
 #include "platform/audio_files.h"
-
-typedef struct _Mix_Music Mix_Music;
 
 namespace rafilon {
 
@@ -34,9 +33,5 @@ struct PlayableTrack {
 // folder or the scan finds it not playable (a line on stderr says why).
 std::optional<PlayableTrack> open_playable_track(const std::string& folder,
                                                  const std::string& track);
-
-// The music of FILE; null when the decoder refuses it or its reads were called off.
-// The music reads FILE until it is freed.
-Mix_Music* load_track_music(TrackFile file, TrackReads reads);
 
 }  // namespace rafilon

@@ -46,7 +46,7 @@ void SimulatedPlayer::advance_frame() {
     if (!playing()) {
         return;
     }
-    position_ += frame_seconds;
+    position_ += frame_seconds * speed_;
     // The tolerance absorbs the rounding of adding 1/60 again and again.
     if (position_ >= length_ - 1e-9) {
         end_of_track();

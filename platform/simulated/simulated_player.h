@@ -25,13 +25,16 @@ class SimulatedPlayer : public ExtAudio {
     double extaudio_get_current_selected_ii() override { return static_cast<double>(index_); }
     std::optional<double> extaudio_get_isloaded() override { return active_ ? 1 : 0; }
 
-    // One frame of playback: 1/60 s.
+    // One frame of playback: 1/60 s of frames, the speed times that of the track.
     void advance_frame() override;
     static constexpr double frame_seconds = 1.0 / 60;
 
   protected:
     void play_local(const std::string& play_list, const std::string& start, double mode) override;
     void send_proprties(double mode) override { mode_ = mode; }
+    void set_speed(double rate) override { speed_ = rate; }
+    // Nothing is heard: the volume changes nothing.
+    void set_volume(double) override {}
     void pause() override;
     void resume() override;
     void stop() override;
@@ -50,6 +53,7 @@ class SimulatedPlayer : public ExtAudio {
     double length_ = 0;
     double position_ = 0;
     double mode_ = 2;
+    double speed_ = 1;     // track seconds played in a second of frames
     bool active_ = false;  // a track is loaded and playing or paused
     bool paused_ = false;
 };

@@ -18,6 +18,8 @@ EM_JS(void, audio_add, (const char* path, const char* title, const char* artist)
 });
 EM_JS(void, audio_play, (int start, double mode), { Module['rafilonAudio'].play(start, mode); });
 EM_JS(void, audio_set_mode, (double mode), { Module['rafilonAudio'].setMode(mode); });
+EM_JS(void, audio_set_speed, (double rate), { Module['rafilonAudio'].setSpeed(rate); });
+EM_JS(void, audio_set_volume, (double volume), { Module['rafilonAudio'].setVolume(volume); });
 EM_JS(void, audio_pause, (), { Module['rafilonAudio'].pause(); });
 EM_JS(void, audio_resume, (), { Module['rafilonAudio'].resume(); });
 EM_JS(void, audio_stop, (), { Module['rafilonAudio'].stop(); });
@@ -59,6 +61,14 @@ void HtmlAudioPlayer::play_local(const std::string& play_list, const std::string
 
 void HtmlAudioPlayer::send_proprties(double mode) {
     audio_set_mode(mode);
+}
+
+void HtmlAudioPlayer::set_speed(double rate) {
+    audio_set_speed(rate);
+}
+
+void HtmlAudioPlayer::set_volume(double volume) {
+    audio_set_volume(volume);
 }
 
 void HtmlAudioPlayer::pause() {

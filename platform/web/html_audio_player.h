@@ -4,7 +4,8 @@
 // stopped in a hidden tab or on a locked phone. Track paths ("KEY/067.ogg") are
 // fetched under the page's audio address; a path that would leave it, or a
 // track that cannot be played, plays nothing, and the player stays on it, as on
-// the desktop. Length and position are in seconds.
+// the desktop. Length and position are in seconds of the track's own time, at
+// any speed (the element's playbackRate, its pitch kept).
 #pragma once
 
 #include <functional>
@@ -34,6 +35,8 @@ class HtmlAudioPlayer : public ExtAudio {
   protected:
     void play_local(const std::string& play_list, const std::string& start, double mode) override;
     void send_proprties(double mode) override;
+    void set_speed(double rate) override;
+    void set_volume(double volume) override;
     void pause() override;
     void resume() override;
     void stop() override;

@@ -16,6 +16,8 @@ Module['rafilonAudio'] = (function () {
   var failed = false;  // the current track cannot be played
   var active = false;  // a track is playing, paused or held
   var held = false;  // paused from the lock screen's controls
+  var rate = 1;  // the recitation's speed
+  var volume = 1;
 
   function baseAddress() {
     var meta = document.querySelector('meta[name="rafilon-audio-base"]');
@@ -29,6 +31,8 @@ Module['rafilonAudio'] = (function () {
     }
     element = document.createElement('audio');
     element.preload = 'auto';
+    applySpeed();
+    element.volume = volume;
     element.addEventListener('ended', trackEnded);
     element.addEventListener('error', function () {
       if (element.getAttribute('src')) {
@@ -41,6 +45,16 @@ Module['rafilonAudio'] = (function () {
     document.body.appendChild(element);
     listenToLockScreen();
     return element;
+  }
+
+  // Each load of a track sets playbackRate back to defaultPlaybackRate: both
+  // hold the speed, with the pitch kept.
+  function applySpeed() {
+    element.defaultPlaybackRate = rate;
+    element.playbackRate = rate;
+    element.preservesPitch = true;
+    element.mozPreservesPitch = true;
+    element.webkitPreservesPitch = true;
   }
 
   function play() {
@@ -179,6 +193,19 @@ Module['rafilonAudio'] = (function () {
     },
     setMode: function (endMode) {
       mode = endMode;
+    },
+    setSpeed: function (speed) {
+      rate = speed;
+      if (element) {
+        applySpeed();
+        showPosition();
+      }
+    },
+    setVolume: function (level) {
+      volume = Math.max(0, Math.min(level, 1));
+      if (element) {
+        element.volume = volume;
+      }
     },
     pause: function () {
       if (active) {

@@ -1,8 +1,5 @@
 #include "program/native/check_audio.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -11,7 +8,7 @@
 #include "catalogue/surah_range.h"
 #include "catalogue/track_names.h"
 #include "platform/audio_files.h"
-#include "platform/sdl/track_music.h"
+#include "platform/sdl/stretched_track.h"
 #include "program/exit_codes.h"
 
 namespace rafilon {
@@ -20,41 +17,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// SDL_mixer opened on the silent dummy output, so that a file the scan found
-// playable is also checked by the decoder that will play it. Without the mixer
-// the scan decides alone.
-class MixerProbe {
-  public:
-    MixerProbe() {
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_DEFAULT);
-        sdl_audio_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        open_ = sdl_audio_ && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
-    }
-    ~MixerProbe() {
-        if (open_) {
-            Mix_CloseAudio();
-        }
-        if (sdl_audio_) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        }
-        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    }
-    MixerProbe(const MixerProbe&) = delete;
-    MixerProbe& operator=(const MixerProbe&) = delete;
-
-    bool loads(TrackFile file) const {
-        if (!open_) {
-            return true;
-        }
-        Mix_Music* music = load_track_music(std::move(file), TrackReads{});
-        Mix_FreeMusic(music);
-        return music != nullptr;
-    }
-
-  private:
-    bool sdl_audio_ = false;
-    bool open_ = false;
-};
+// A file the scan found playable is also checked by the decoder that will play it.
+bool decodes(TrackFile file) {
+    constexpr int any_rate = 44100, any_channels = 2;
+    return StretchedTrack::open(std::move(file), TrackReads{}, any_rate, any_channels) != nullptr;
+}
 
 std::string minutes_and_seconds(double seconds) {
     const long whole = std::lround(seconds);
@@ -71,7 +38,6 @@ int check_audio(const std::string& audio_dir, std::ostream& out, std::ostream& e
     if (!fs::is_directory(audio_dir, error)) {
         out << "  the folder does not exist\n";
     }
-    const MixerProbe probe;
     int tracks = 0;
     int failing = 0;
     for (const ReciterEntry& reciter : reciter_entries) {
@@ -85,7 +51,7 @@ int check_audio(const std::string& audio_dir, std::ostream& out, std::ostream& e
             TrackFile track(file.value_or(fs::path()));
             const TrackScan scan = scan_ogg_vorbis(track);
             TrackState state = scan.state;
-            if (state == TrackState::playable && !probe.loads(std::move(track))) {
+            if (state == TrackState::playable && !decodes(std::move(track))) {
                 state = TrackState::damaged;
             }
             if (state != TrackState::playable) {

@@ -17,13 +17,13 @@
     event.preventDefault();
     location.reload();
   });
-  // The page never scrolls, zooms or refreshes under a finger.
+  // The page never scrolls or refreshes under one finger: that is the app's
+  // drag. Two fingers still zoom.
   document.addEventListener('touchmove', function (event) {
-    event.preventDefault();
+    if (event.touches.length === 1) {
+      event.preventDefault();
+    }
   }, { passive: false });
-  document.addEventListener('gesturestart', function (event) {
-    event.preventDefault();
-  });
 
   window.Module = {
     canvas: canvas,

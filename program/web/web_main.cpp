@@ -2,7 +2,9 @@
 // the page's own devices (the audio element, the share sheet, the wake lock,
 // the data folder in IndexedDB), SDL's drawing and input, and the simulated ad
 // network as on the desktop. The page calls back at the display's rate; the
-// app steps at 60 frames a second (FrameSchedule).
+// app steps at 60 frames a second (FrameSchedule). The page's layer of DOM
+// elements follows the controls on screen, and asks for keys (the back
+// gesture) and taps on controls by label through the two exported calls.
 #include <SDL.h>
 #include <emscripten.h>
 
@@ -15,6 +17,7 @@
 #include "program/engine_app.h"
 #include "program/frame.h"
 #include "program/frame_schedule.h"
+#include "program/web/page_layer.h"
 #include "program/web/web_devices.h"
 
 namespace rafilon {
@@ -26,6 +29,8 @@ namespace {
 EM_JS(void, first_frame_shown, (), {
     performance.mark('rafilon-first-frame');
     document.documentElement.dataset.rafilon = 'running';
+    // The keys reach the app through the canvas: it takes the focus at once.
+    Module['canvas'].focus();
 });
 EM_JS(void, show_start_failure, (const char* message), {
     console.error('Rafilon cannot start: ' + UTF8ToString(message));
@@ -50,6 +55,9 @@ struct WebRun {
         for (int i = 0; i < due; ++i) {
             run_frame(app->engine, target, i + 1 == due ? Shown::yes : Shown::no);
         }
+        if (due > 0) {
+            layer.update(app->app);
+        }
         if (due > 0 && !shown) {
             shown = true;
             first_frame_shown();
@@ -61,8 +69,12 @@ struct WebRun {
     std::unique_ptr<EngineApp> app;
     CanvasTarget target;
     FrameSchedule schedule;
+    PageLayer layer;
     bool shown = false;
 };
+
+// The page's run, for the calls the page makes; set once in main().
+WebRun* page_run = nullptr;
 
 void run_callback(void* run) {
     static_cast<WebRun*>(run)->callback();
@@ -71,6 +83,23 @@ void run_callback(void* run) {
 }  // namespace
 
 }  // namespace rafilon
+
+// A key press the page asks for, by Key's number (the back gesture is Key::back, 4).
+extern "C" EMSCRIPTEN_KEEPALIVE void rafilon_press_key(int number) {
+    using rafilon::Key;
+    if (rafilon::page_run != nullptr && number >= static_cast<int>(Key::tab) &&
+        number <= static_cast<int>(Key::right)) {
+        rafilon::page_run->target.press(static_cast<Key>(number));
+    }
+}
+
+// A tap on the control labelled LABEL in the next frame, as a finger's would be
+// (a screen reader activating the page's element of that control).
+extern "C" EMSCRIPTEN_KEEPALIVE void rafilon_tap_control(const char* label) {
+    if (rafilon::page_run != nullptr && label != nullptr) {
+        rafilon::page_run->app->app.ui.activated = label;
+    }
+}
 
 int main() {
     using namespace rafilon;
@@ -84,8 +113,11 @@ int main() {
         show_start_failure(error.c_str());
         return 1;
     }
+    // The page's title, which SDL sets from the window's.
+    SDL_SetWindowTitle(canvas->window(), "رافيلون");
     // Lives as long as the page.
     auto* run = new WebRun(std::move(canvas));
+    page_run = run;
     run->app->engine.start();
     emscripten_set_main_loop_arg(run_callback, run, 0, 1);
     return 0;

@@ -23,6 +23,9 @@ class TracedObject : public EngineObject {
             on_create();
         }
     }
+    void key_presses(const KeyPresses& keys) override {
+        trace_.push_back(name_ + ".keys " + std::to_string(keys.size()));
+    }
     void step(const Finger& finger) override {
         trace_.push_back(name_ + ".step");
         ++steps;
@@ -171,6 +174,22 @@ TEST_F(FrameOrder, TheCallLogCarriesMinusOneOnTheLaunchScreenThenTheMainFrame) {
 
 // A touch that begins while the form is up is the form's until it is lifted,
 // even when the form goes first; the next touch is the app's again.
+TEST(EngineKeys, KeysReachTheObjectBeforeItsStepAndNoneWhileAnAdCoversTheScreen) {
+    testing::TestDevices t(AdScenario::consent);
+    Trace trace;
+    TracedObject launch{"launch", trace}, main{"main", trace};
+    Engine engine{t.platform, launch, main};
+    engine.start();
+    engine.run_frame(Finger{}, {Key::tab, Key::enter});
+    engine.run_frame(Finger{});
+    t.ads.ad_consent_form_show();
+    engine.run_frame(Finger{}, {Key::back});
+    const Trace expected = {"launch.create", "launch.keys 2", "launch.step",
+                            "launch.draw",   "launch.step",   "launch.draw"};
+    EXPECT_EQ(Trace(trace.begin(), trace.begin() + 6), expected);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "launch.keys 1"), 0);
+}
+
 TEST(ConsentFormTouch, TheFormTakesTheTouchesThatBeginWhileItIsUp) {
     using Kind = FingerEvent::Kind;
     const int answer = SimulatedAdNetwork::form_answer_frames;

@@ -63,9 +63,11 @@ TEST(AboutScreen, TheLinksAppearOnceTheFadeInIsCompleteAndOpenTheirPages) {
         EXPECT_EQ(s.frame_of("_spr_fb_spr", 200, 600), -1) << "frame " << i;
     }
     s.frame(300, 640);
+    EXPECT_EQ(s.frame_of("_spr_fb_spr", 200, 600), 0);  // a finger resting there is no press
+    s.run(300, 640, true, false);
     EXPECT_EQ(s.frame_of("_spr_fb_spr", 200, 600), 1);  // lit under the finger
     EXPECT_EQ(s.frame_of("_spr_fb_spr", 200, 930), 2);
-    s.tap(300, 640);
+    s.run(300, 640, false, true);
     s.tap(300, 970);
     const auto opened = s.t.calls("open_url");
     ASSERT_EQ(opened.size(), 2u);

@@ -56,14 +56,14 @@ TEST(SlideInMenu, OpensFromTheButtonAndSlidesInOverSeventeenFrames) {
     const auto panel = rectangles(r).at(0);
     EXPECT_EQ(panel.x, -20);
     EXPECT_EQ(panel.x2, 437);
-    EXPECT_EQ(panel.y2, 550);
+    EXPECT_EQ(panel.y2, 590);
     EXPECT_EQ(panel.colours.bottom_left, c_black);
 }
 
 TEST(SlideInMenu, ReleaseOutsideThePanelOnlyClosesIt) {
     // Beyond the panel at an item's height, on its right and bottom edges, far below.
     for (auto [x, y] :
-         {std::pair{600.0f, share_y}, std::pair{457.0f, pause_y}, std::pair{200.0f, 550.0f},
+         {std::pair{600.0f, share_y}, std::pair{457.0f, pause_y}, std::pair{200.0f, 590.0f},
           std::pair{300.0f, 900.0f}, std::pair{600.0f, back_y}}) {
         ReadingScreen r;
         App& app = r.t.app;
@@ -88,7 +88,7 @@ TEST(SlideInMenu, ReleasesInsideThePanelAwayFromItsControlsDoNothing) {
     EXPECT_TRUE(app.reading.menu.slidemenu);
     r.frames(16);
     for (auto [x, y] : {std::pair{200.0f, 110.0f}, std::pair{200.0f, 500.0f},
-                        std::pair{420.0f, share_y}, std::pair{200.0f, 125.0f}}) {
+                        std::pair{420.0f, share_y}, std::pair{200.0f, 112.0f}}) {
         r.release_at(x, y);
         EXPECT_TRUE(app.reading.menu.slidemenu) << x << "," << y;
     }
@@ -159,10 +159,12 @@ TEST(SlideInMenu, SeekZoneAsksForItsShareOfTheTrack) {
         float x, y;
         double wanted;  // -1: no seek
     };
-    // At rest the bar runs from 70 to 370; the zone from 70 to 570, cut by the panel at 457.
+    // At rest the bar runs from 70 to 370; the zone from 70 to 570, cut by the panel at 457,
+    // and from 20 to 110, around the bar drawn from 60 to 70.
     for (const Case& c : {Case{300, 370, 65, 300}, Case{300, 71, 65, 1}, Case{300, 220, 65, 150},
-                          Case{300, 450, 65, 300}, Case{0, 220, 65, 0}, Case{300, 220, 60, -1},
-                          Case{300, 220, 70, -1}, Case{300, 70, 65, -1}}) {
+                          Case{300, 450, 65, 300}, Case{0, 220, 65, 0}, Case{300, 220, 21, 150},
+                          Case{300, 220, 109, 150}, Case{300, 220, 20, -1}, Case{300, 220, 110, -1},
+                          Case{300, 70, 65, -1}}) {
         ReadingScreen r;
         r.t.audio.length = c.length;
         r.open_menu();

@@ -12,52 +12,14 @@
 #include "screens/controls.h"
 #include "settings/stored_settings.h"
 #include "tests/screens/control_lookup.h"
+#include "tests/screens/screen_frames.h"
 #include "tests/support/test_platform.h"
 
 namespace rafilon {
 namespace {
 
 using testing::control_labelled;
-
-// The app from start-up with the real catalogue, driven frame by frame, and a
-// player that reports a five-minute track playing.
-struct Screens {
-    Screens() {
-        main.create();
-        t.app.ad_layer.ADMOB_Initialized = true;
-        t.audio.length = 300;
-        t.audio.position = 0;
-        t.audio.playing = 1;
-    }
-    void run(float x, float y, bool pressed, bool released) {
-        t.finger_at(x, y, pressed, pressed, released);
-        main.step(t.finger);
-        t.gfx.clear();
-        main.draw(t.finger);
-    }
-    // Frames with the finger up, away from every control.
-    void idle(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            run(5, 1275, false, false);
-        }
-    }
-    // A tap at the centre of the control labelled LABEL in the last drawn frame.
-    void tap(const std::string& label) {
-        if (const auto point = testing::centre_of(t.app, label)) {
-            run(point->x, point->y, true, false);
-            run(point->x, point->y, false, true);
-        }
-    }
-    // The reading screen of al-Mulk, opened by a tap on the settled list.
-    void open_reading() {
-        idle(200);
-        tap("سورة الملك");
-        idle(20);
-    }
-
-    testing::TestPlatform t;
-    MainObject main{t.app};
-};
+using testing::Screens;
 
 // The checked state of the control labelled LABEL; nothing when no control has it.
 std::optional<bool> checked_of(const App& app, const std::string& label) {
@@ -235,6 +197,77 @@ TEST(ScreenControls, TheReadingScreenListsTheLinesItDraws) {
                                       [](const Control& c) { return c.role == ControlRole::text; });
     EXPECT_GT(drawn, 3u);
     EXPECT_EQ(static_cast<std::size_t>(listed), drawn);
+}
+
+// A finger-sized target on a phone is 48 CSS pixels; the canvas shown letterboxed
+// in a 412 x 915 viewport takes 0.57 CSS pixels a canvas unit.
+constexpr double finger_target = 84;
+
+TEST(ScreenControls, EveryTargetIsFingerSizedAndApartFromTheOthers) {
+    struct Opened {
+        const char* name;
+        void (*open)(Screens&);
+    };
+    for (const Opened& c : std::vector<Opened>{
+             {"list", [](Screens& s) { s.idle(200); }},
+             {"reading", [](Screens& s) { s.open_reading(); }},
+             {"list with the offer to resume",
+              [](Screens& s) {
+                  s.open_reading();
+                  s.idle(400);
+                  s.tap("القائمة");
+                  s.idle(16);
+                  s.tap("رجوع الى القائمة");
+                  s.idle(200);
+                  EXPECT_NE(control_labelled(s.t.app, "متابعة الملك"), nullptr);
+              }},
+             {"open menu",
+              [](Screens& s) {
+                  s.open_reading();
+                  s.tap("القائمة");
+                  s.idle(16);
+              }},
+             {"settings",
+              [](Screens& s) {
+                  s.t.app.nav.state = Screen::setting;
+                  s.idle(1);
+              }},
+             {"about",
+              [](Screens& s) {
+                  s.t.app.nav.state = Screen::about;
+                  s.idle(20);
+              }},
+             {"reader chooser",
+              [](Screens& s) {
+                  s.t.app.nav.state = Screen::select_reader;
+                  s.idle(1);
+              }},
+             {"finished counter",
+              [](Screens& s) {
+                  s.t.app.nav.state = Screen::tasbeeh;
+                  s.t.app.counter._tasbeeh_is_finish = true;
+                  s.idle(1);
+              }},
+         }) {
+        SCOPED_TRACE(c.name);
+        Screens s;
+        c.open(s);
+        const ControlList& controls = s.t.app.ui.controls;
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const Control& a = controls[i];
+            if (!is_acted_on(a)) {
+                continue;
+            }
+            EXPECT_GE(a.rect.right - a.rect.left, finger_target) << a.label;
+            EXPECT_GE(a.rect.bottom - a.rect.top, finger_target) << a.label;
+            for (std::size_t j = i + 1; j < controls.size(); ++j) {
+                const Control& b = controls[j];
+                const bool apart = a.rect.right <= b.rect.left || b.rect.right <= a.rect.left ||
+                                   a.rect.bottom <= b.rect.top || b.rect.bottom <= a.rect.top;
+                EXPECT_TRUE(!is_acted_on(b) || apart) << a.label << " over " << b.label;
+            }
+        }
+    }
 }
 
 }  // namespace

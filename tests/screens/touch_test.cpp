@@ -104,6 +104,18 @@ TEST(ControlTouch, ActsOnAReleaseStrictlyInsideAndTapsRefuseADrag) {
     }
 }
 
+TEST(ControlTouch, ThePressedLookEndsWithTheTouch) {
+    const Rect box{100, 200, 300, 400};
+    Frames f;
+    EXPECT_TRUE(touch_button(f.press(200, 300), "A", box).over);
+    EXPECT_TRUE(touch_button(f.hold(200, 300), "A", box).over);
+    EXPECT_TRUE(touch_button(f.lift(200, 300), "A", box).over);
+    // The finger's last known position is still inside, but nothing is touching.
+    EXPECT_FALSE(touch_button(f.at(200, 300, false, false, false), "A", box).over);
+    // A mouse moved over a control without its button down is no press either.
+    EXPECT_FALSE(touch_button(f.at(250, 350, false, false, false), "A", box).over);
+}
+
 // Frames of a finger over two buttons, A and B, side by side; each frame
 // declares A, then B.
 struct Step {
@@ -271,11 +283,12 @@ TEST(ControlsList, TheSeekBarIsASliderHoldingThePlayedShare) {
     EXPECT_EQ(bar->role, ControlRole::slider);
     EXPECT_EQ(bar->value, 0.25);
     EXPECT_FALSE(bar->checked.has_value());
-    // The zone a release seeks in, from the bar's left end, 500 long.
+    // The zone a release seeks in, from the bar's left end, 500 long, reaching
+    // 40 above and below the bar drawn from 60 to 70.
     EXPECT_EQ(bar->rect.left, 70);
     EXPECT_EQ(bar->rect.right, 570);
-    EXPECT_EQ(bar->rect.top, 60);
-    EXPECT_EQ(bar->rect.bottom, 70);
+    EXPECT_EQ(bar->rect.top, 20);
+    EXPECT_EQ(bar->rect.bottom, 110);
 
     r.t.audio.position = 300;
     r.frame();

@@ -11,24 +11,13 @@
 #include "app/main_object.h"
 #include "catalogue/reciter_table.h"
 #include "catalogue/surah_lines.h"
+#include "tests/support/next_start.h"
 #include "tests/support/test_platform.h"
 
 namespace rafilon {
 namespace {
 
-// The next launch over the same data folder: a fresh ini store and state record
-// on the first run's other platform pieces.
-struct NextStart {
-    explicit NextStart(testing::TestPlatform& t)
-        : ini(t.data.path()),
-          platform{t.gfx, ini, t.os, t.audio, t.share, t.ads, t.timer, t.log},
-          app(platform) {
-        MainObject(app).create();
-    }
-    IniFileStore ini;
-    Platform platform;
-    App app;
-};
+using testing::NextStart;
 
 // The six stored settings, flags as 0 or 1, in the order they are loaded.
 std::array<int, 6> values_of(const StoredSettings& s) {

@@ -29,6 +29,7 @@ class ScriptedPlayer : public ExtAudio {
     double held_mode = -1;
     double last_seek = -1;
     int pauses = 0, resumes = 0, stops = 0;
+    double speed = 1, volume = 1;
 
   protected:
     void play_local(const std::string& play_list, const std::string& start, double mode) override {
@@ -38,6 +39,8 @@ class ScriptedPlayer : public ExtAudio {
         held_mode = mode;
     }
     void send_proprties(double mode) override { held_mode = mode; }
+    void set_speed(double rate) override { speed = rate; }
+    void set_volume(double volume_to) override { volume = volume_to; }
     void pause() override { ++pauses; }
     void resume() override { ++resumes; }
     void stop() override { ++stops; }

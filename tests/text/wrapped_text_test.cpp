@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics.h"
-#include "text/text_drawing.h"
 
 namespace rafilon {
 namespace {
@@ -72,22 +71,6 @@ TEST_F(ReadingBand, TheOffsetMovesEveryLineAndTheBottomEdgeIsStrict) {
     drawn = draw_with_offset(15);  // line 9 at 700
     ASSERT_EQ(drawn.size(), 9u);
     EXPECT_EQ(drawn.back()->text, lines[8]);
-}
-
-TEST(TextDrawing, SeveralLinesAreDrawnLastPieceAtTheTop) {
-    Graphics gfx;
-    draw_text_transformed_color_arabic_multilines(gfx, 100, 50, Text{'c', '\n', 'b', '\n', 'a'}, 30,
-                                                  1, 2, 15, c_white, c_white, c_black, c_black,
-                                                  0.5);
-    const auto drawn = text_commands(gfx);
-    ASSERT_EQ(drawn.size(), 3u);
-    const Text expected[] = {Text{'a'}, Text{'b'}, Text{'c'}};
-    for (std::size_t k = 0; k < 3; ++k) {
-        EXPECT_EQ(drawn[k]->text, expected[k]);
-        EXPECT_DOUBLE_EQ(drawn[k]->y, static_cast<double>(50 + 30 * k));
-        EXPECT_DOUBLE_EQ(drawn[k]->yscale, 2);
-        EXPECT_DOUBLE_EQ(drawn[k]->angle, 15);
-    }
 }
 
 }  // namespace

@@ -25,6 +25,22 @@ async function launch() {
   return puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args });
 }
 
+// One browser and one server for the tests of a file, started BEFORE them and
+// ended AFTER them (node:test's hooks): their browser and address.
+function sharedSite(before, after) {
+  const shared = {};
+  before(async () => {
+    shared.browser = await launch();
+    shared.server = await serve();
+    shared.address = 'http://127.0.0.1:' + shared.server.address().port + '/';
+  });
+  after(async () => {
+    await shared.browser.close();
+    shared.server.close();
+  });
+  return shared;
+}
+
 // A page in a context of its own (its own storage and service worker) that
 // keeps every console message and page error.
 async function newPage(browser, prepare) {
@@ -110,6 +126,6 @@ function surahText(index) {
 }
 
 module.exports = {
-  root, site, phone, serve, launch, newPage, errorsOf, openApp, sleep, tap, canvasPicture,
+  root, site, phone, serve, launch, sharedSite, newPage, errorsOf, openApp, sleep, tap, canvasPicture,
   pictureDifference, audioState, surahText,
 };

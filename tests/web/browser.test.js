@@ -13,6 +13,7 @@ const firstSurah = [190, 316];
 const menuButton = [80, 80];
 const shareItem = [200, 160];
 const pauseItem = [200, 260];
+const speedControl = [200, 512];
 const settingsButton = [150, 1180];
 const keepScreenToggle = [360, 500];
 const candleToggle = [360, 650];
@@ -95,6 +96,25 @@ test('a tap on a surah plays its track; the menu pauses and resumes it', async (
     await app.tap(page, ...menuButton);
     await app.tap(page, ...pauseItem);
     await waitForPosition(page, paused.time + 0.3);
+  });
+});
+
+test('the speed control sets the track\'s playbackRate with its pitch kept', async () => {
+  await withPage(null, async (page) => {
+    await app.openApp(page, address);
+    await app.tap(page, ...firstSurah);
+    await waitForPosition(page, 0.3);
+    await app.tap(page, ...menuButton);
+    await app.tap(page, ...speedControl);
+    await app.tap(page, ...speedControl);  // the menu stays open
+    const rate = () => page.evaluate(() => {
+      const audio = document.querySelector('audio');
+      return { rate: audio.playbackRate, preservesPitch: audio.preservesPitch };
+    });
+    assert.deepEqual(await rate(), { rate: 1.25, preservesPitch: true });
+    const before = (await app.audioState(page)).time;
+    await waitForPosition(page, before + 0.3);
+    assert.deepEqual(await rate(), { rate: 1.25, preservesPitch: true });
   });
 });
 

@@ -168,6 +168,42 @@ TEST_F(HeadlessRun, AnOutputThatCannotBeWrittenEndsTheRunWithCodeThree) {
     }
 }
 
+TEST_F(HeadlessRun, ASecondRunOffersToGoOnWhereTheFirstStoppedAndSeeksThere) {
+    options.track_seconds = 300;
+    options.frames = 62 + 20 * 60;  // al-Mulk opens in frame 61, then plays 20 s
+    set_script("60 tap 190 316\n");
+    ASSERT_EQ(run(), 0) << err.str();
+
+    // Once the list has glided into place, the offer is on it; a tap on it seeks.
+    options.frames = 80;
+    options.state_dumps = {{30, folder.file("list.json")}};
+    options.log_path = folder.file("calls.log");
+    set_script("40 tap 540 916\n");
+    ASSERT_EQ(run(), 0) << err.str();
+    const nlohmann::json list = read_json(folder.file("list.json"));
+    nlohmann::json offer;
+    for (const nlohmann::json& control : list["controls"]) {
+        if (control["label"] == "متابعة الملك") {
+            offer = control;
+        }
+    }
+    ASSERT_TRUE(offer.is_object()) << list["controls"];
+    const nlohmann::json& rect = offer["rect"];
+    EXPECT_TRUE(rect[0] < 540 && 540 < rect[2] && rect[1] < 916 && 916 < rect[3]) << rect;
+    std::vector<std::string> calls;
+    double seek = -1;
+    for (const nlohmann::json& entry : read_log(folder.file("calls.log"))) {
+        if (entry["call"] == "extaudio_play_local" || entry["call"] == "extaudio_seek") {
+            calls.push_back(entry["call"]);
+        }
+        if (entry["call"] == "extaudio_seek") {
+            seek = entry["args"][0];
+        }
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"extaudio_play_local", "extaudio_seek"}));
+    EXPECT_NEAR(seek, 20, 0.1);
+}
+
 TEST_F(HeadlessRun, MissingArtOrFontsEndTheRunWithAClearMessage) {
     options.frames = 1;
     options.share_dir = folder.file("empty-share");

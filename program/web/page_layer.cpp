@@ -1,0 +1,35 @@
+#include "program/web/page_layer.h"
+
+#include <emscripten.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/back_navigation.h"
+#include "app/state_dump.h"
+
+namespace rafilon {
+
+namespace {
+
+// clang-format off
+EM_JS(void, layer_update, (const char* json), {
+    Module['rafilonLayer'].update(JSON.parse(UTF8ToString(json)));
+});
+// clang-format on
+
+}  // namespace
+
+void PageLayer::update(const App& app) {
+    const nlohmann::json shown = {
+        {"screen", screen_name(app.nav.state)}, {"depth", back_depth(app)},
+        {"focus", app.focus.focused_control},   {"length", app.playback.length},
+        {"controls", dump_controls(app)},
+    };
+    std::string now = shown.dump();
+    if (now != last_) {
+        last_ = std::move(now);
+        layer_update(last_.c_str());
+    }
+}
+
+}  // namespace rafilon

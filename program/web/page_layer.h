@@ -1,0 +1,23 @@
+// What the page keeps beside the canvas for screen readers and the browser's
+// history: the controls on screen, the screen's name, how many backs lead to
+// the list, the keyboard's focus and the track's length, handed to the page
+// (platform/web/web_access_layer.js) whenever they differ from the last
+// frame's.
+#pragma once
+
+#include <string>
+
+#include "app/app.h"
+
+namespace rafilon {
+
+class PageLayer {
+  public:
+    // After a frame drawn: tells the page what changed, if anything did.
+    void update(const App& app);
+
+  private:
+    std::string last_;
+};
+
+}  // namespace rafilon
