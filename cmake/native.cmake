@@ -1,8 +1,14 @@
 # The desktop build: the command line's program (windowed, headless, tour,
 # audio check), its runtime files, the tools, the tests, the benchmarks and the
 # fuzz targets.
+# Timing recitations by themselves: libvorbisfile decodes them, on the desktop only.
+pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
+rafilon_library(rafilon_devices_timing platform/timing)
+target_link_libraries(rafilon_devices_timing PUBLIC rafilon_platform PRIVATE PkgConfig::VORBISFILE)
+
 rafilon_library(rafilon_program_native program/native EXCEPT rafilon.cpp)
-target_link_libraries(rafilon_program_native PUBLIC rafilon_program PRIVATE CLI11::CLI11)
+target_link_libraries(rafilon_program_native PUBLIC rafilon_program rafilon_devices_timing
+  PRIVATE CLI11::CLI11)
 
 add_executable(rafilon program/native/rafilon.cpp)
 target_link_libraries(rafilon PRIVATE rafilon_program_native)

@@ -1,0 +1,326 @@
+#include "platform/verse_alignment.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace rafilon {
+
+namespace {
+
+constexpr double frame_seconds = LoudnessEnvelope::frame_seconds;
+constexpr float silent_db = -120;
+
+// Quiet frames shorter than this are the gaps between words, not pauses.
+constexpr size_t min_pause_frames = 15;  // 0.3 s
+// Sound shorter than this between two pauses is a click, not speech.
+constexpr size_t min_sound_frames = 4;
+// The noise floor and the speech level follow the recording over this reach.
+constexpr size_t level_reach_frames = 250;  // 5 s either side
+constexpr size_t level_block_frames = 50;
+// A frame is quiet below this share of the way from the floor to the speech level.
+constexpr double quiet_share = 0.35;
+
+// What a recitation can be: its level, its pauses and its pace.
+constexpr double min_loud_db = -55;
+constexpr double min_level_range_db = 10;
+constexpr double min_letters_per_second = 1;
+constexpr double max_letters_per_second = 60;
+constexpr double max_mean_mismatch = 0.6;  // mean squared log ratio of a verse's length
+
+// The weights of the assignment's costs.
+constexpr double mismatch_weight = 2;
+constexpr double pause_bonus_per_second = 1;
+constexpr double pause_bonus_cap_seconds = 1.5;
+constexpr double split_cost = 1.5;
+constexpr double split_min_run_seconds = 1.5;
+constexpr double split_margin_seconds = 0.4;
+constexpr int split_depth = 3;
+
+double percentile(std::vector<float> values, double share) {
+    if (values.empty()) {
+        return silent_db;
+    }
+    const auto at = static_cast<size_t>(share * static_cast<double>(values.size() - 1));
+    std::nth_element(values.begin(), values.begin() + static_cast<long>(at), values.end());
+    return values[at];
+}
+
+std::vector<float> slice(const std::vector<float>& values, size_t first, size_t last) {
+    return std::vector<float>(values.begin() + static_cast<long>(first),
+                              values.begin() + static_cast<long>(last));
+}
+
+// Which frames are quiet, against levels taken block by block around each frame.
+std::vector<bool> quiet_frames(const std::vector<float>& db, double loud, double quiet) {
+    std::vector<bool> quiet_at(db.size());
+    for (size_t block = 0; block < db.size(); block += level_block_frames) {
+        const size_t first = block > level_reach_frames ? block - level_reach_frames : 0;
+        const size_t last = std::min(db.size(), block + level_block_frames + level_reach_frames);
+        const std::vector<float> around = slice(db, first, last);
+        // A stretch of silence has no speech level of its own: the recording's stands in.
+        const double floor = std::min(percentile(around, 0.1), loud - 2 * min_level_range_db);
+        const double level = std::max(percentile(around, 0.95), loud - 12);
+        const double threshold = std::max(floor, quiet) + quiet_share * (level - floor);
+        for (size_t i = block; i < std::min(db.size(), block + level_block_frames); ++i) {
+            quiet_at[i] = db[i] < threshold;
+        }
+    }
+    return quiet_at;
+}
+
+// A candidate end of a verse: a pause, or the quietest point of a long run of
+// speech where two verses may have run together.
+struct Boundary {
+    size_t end = 0, start = 0;  // the verse before ends at END, the next starts at START
+    double cost = 0;
+};
+
+// The quietest frame of [FIRST, LAST) away from its ends, and again in each side.
+void add_splits(const std::vector<float>& db, size_t first, size_t last, int depth,
+                std::vector<Boundary>& out) {
+    const auto margin = static_cast<size_t>(split_margin_seconds / frame_seconds);
+    if (depth == 0 || static_cast<double>(last - first) * frame_seconds < split_min_run_seconds) {
+        return;
+    }
+    const auto lowest = std::min_element(db.begin() + static_cast<long>(first + margin),
+                                         db.begin() + static_cast<long>(last - margin));
+    const auto at = static_cast<size_t>(lowest - db.begin());
+    out.push_back({at, at, split_cost});
+    add_splits(db, first, at, depth - 1, out);
+    add_splits(db, at, last, depth - 1, out);
+}
+
+std::vector<Boundary> boundaries_of(const std::vector<float>& db, const SpeechPauses& speech) {
+    std::vector<Boundary> out;
+    size_t run_first = speech.speech_first;
+    for (const Pause& pause : speech.pauses) {
+        add_splits(db, run_first, pause.first, split_depth, out);
+        const double seconds = static_cast<double>(pause.last - pause.first) * frame_seconds;
+        out.push_back({pause.first, pause.last,
+                       -pause_bonus_per_second * std::min(seconds, pause_bonus_cap_seconds)});
+        run_first = pause.last;
+    }
+    add_splits(db, run_first, speech.speech_last, split_depth, out);
+    std::sort(out.begin(), out.end(),
+              [](const Boundary& a, const Boundary& b) { return a.start < b.start; });
+    return out;
+}
+
+struct Assignment {
+    std::vector<size_t> chosen;  // the cut that ends each verse but the last
+    double mismatch = 0;         // the weighted sum of the squared log ratios
+};
+
+// A verse's weighted squared log ratio of LENGTH to EXPECTED frames: short verses
+// vary most in their pace, so they weigh less.
+double mismatch_of(double length, double expected, int letters) {
+    const double ratio = std::log(length / expected);
+    return letters / (letters + 15.0) * ratio * ratio;
+}
+
+// The cuts, in order, that end each of the verses with LETTERS when a letter takes
+// FRAMES_PER_LETTER frames: the least sum of the lengths' mismatch and the cuts'
+// own costs. CUTS begins with the speech's start and ends with its end.
+Assignment assign(const std::vector<Boundary>& cuts, const std::vector<int>& letters,
+                  double frames_per_letter) {
+    const size_t verses = letters.size();
+    const size_t points = cuts.size();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    // best[v][c]: the least cost of verses 0 … v-1 with verse v-1 ending at cut c.
+    std::vector<std::vector<double>> best(verses + 1, std::vector<double>(points, inf));
+    std::vector<std::vector<size_t>> from(verses + 1, std::vector<size_t>(points, 0));
+    best[0][0] = 0;
+    for (size_t v = 1; v <= verses; ++v) {
+        const double expected = frames_per_letter * letters[v - 1];
+        const size_t last_b = v == verses ? points - 1 : points - 2;
+        for (size_t b = v == verses ? points - 1 : 1; b <= last_b; ++b) {
+            for (size_t a = b; a-- > 0;) {
+                const double length =
+                    static_cast<double>(cuts[b].end) - static_cast<double>(cuts[a].start);
+                if (length > 8 * expected) {
+                    break;
+                }
+                if (best[v - 1][a] == inf || length <= 0) {
+                    continue;
+                }
+                const double cost =
+                    best[v - 1][a] +
+                    mismatch_weight * mismatch_of(length, expected, letters[v - 1]) +
+                    (v == verses ? 0 : cuts[b].cost);
+                if (cost < best[v][b]) {
+                    best[v][b] = cost;
+                    from[v][b] = a;
+                }
+            }
+        }
+    }
+    Assignment result;
+    if (best[verses][points - 1] == inf) {
+        return result;
+    }
+    size_t at = points - 1;
+    for (size_t v = verses; v > 0; --v) {
+        const size_t a = from[v][at];
+        const double length =
+            static_cast<double>(cuts[at].end) - static_cast<double>(cuts[a].start);
+        result.mismatch += mismatch_of(length, frames_per_letter * letters[v - 1], letters[v - 1]);
+        if (v < verses) {
+            result.chosen.push_back(at);
+        }
+        at = a;
+    }
+    std::reverse(result.chosen.begin(), result.chosen.end());
+    return result;
+}
+
+// The assignment of the verses with LETTERS, with the pace found along: each pass
+// scales the expected lengths by the mean ratio the one before left.
+Assignment assign_with_pace(const std::vector<Boundary>& cuts, const std::vector<int>& letters) {
+    double sum = 0;
+    for (int count : letters) {
+        sum += count;
+    }
+    double frames_per_letter =
+        static_cast<double>(cuts.back().end - cuts.front().start) / std::max(1.0, sum);
+    Assignment found;
+    for (int pass = 0; pass < 3; ++pass) {
+        found = assign(cuts, letters, frames_per_letter);
+        if (found.chosen.size() + 1 != letters.size()) {
+            return found;
+        }
+        double log_sum = 0;
+        for (size_t v = 0; v < letters.size(); ++v) {
+            const size_t a = v == 0 ? 0 : found.chosen[v - 1];
+            const size_t b = v + 1 == letters.size() ? cuts.size() - 1 : found.chosen[v];
+            const double length =
+                static_cast<double>(cuts[b].end) - static_cast<double>(cuts[a].start);
+            log_sum += std::log(length / (frames_per_letter * letters[v]));
+        }
+        frames_per_letter *= std::exp(log_sum / static_cast<double>(letters.size()));
+    }
+    return found;
+}
+
+}  // namespace
+
+LoudnessEnvelope::LoudnessEnvelope(int sample_rate)
+    : frame_samples_(static_cast<size_t>(std::max(1.0, sample_rate * frame_seconds))) {}
+
+void LoudnessEnvelope::add(const float* samples, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        sum_of_squares_ += static_cast<double>(samples[i]) * samples[i];
+        if (++in_frame_ == frame_samples_) {
+            const double mean = sum_of_squares_ / static_cast<double>(frame_samples_);
+            decibels_.push_back(
+                static_cast<float>(std::max<double>(silent_db, 10 * std::log10(mean + 1e-12))));
+            in_frame_ = 0;
+            sum_of_squares_ = 0;
+        }
+    }
+}
+
+SpeechPauses find_pauses(const std::vector<float>& db) {
+    SpeechPauses speech;
+    speech.loud_db = percentile(db, 0.95);
+    speech.quiet_db = percentile(db, 0.1);
+    const std::vector<bool> quiet = quiet_frames(db, speech.loud_db, speech.quiet_db);
+    // The quiet runs long enough to be pauses, clicks between them left out.
+    std::vector<Pause> runs;
+    for (size_t i = 0; i < db.size();) {
+        size_t j = i;
+        while (j < db.size() && quiet[j] == quiet[i]) {
+            ++j;
+        }
+        if (quiet[i] && (j - i >= min_pause_frames || i == 0 || j == db.size())) {
+            if (!runs.empty() && i - runs.back().last < min_sound_frames) {
+                runs.back().last = j;
+            } else {
+                runs.push_back({i, j});
+            }
+        }
+        i = j;
+    }
+    speech.speech_first = !runs.empty() && runs.front().first == 0 ? runs.front().last : 0;
+    speech.speech_last =
+        !runs.empty() && runs.back().last == db.size() ? runs.back().first : db.size();
+    if (speech.speech_last <= speech.speech_first) {
+        speech.speech_first = speech.speech_last = 0;
+        return speech;
+    }
+    speech.speech_frames = speech.speech_last - speech.speech_first;
+    for (const Pause& run : runs) {
+        if (run.first > speech.speech_first && run.last < speech.speech_last &&
+            run.last - run.first >= min_pause_frames) {
+            speech.pauses.push_back(run);
+            speech.speech_frames -= run.last - run.first;
+        }
+    }
+    return speech;
+}
+
+std::optional<VerseTimes> align_verses(const std::vector<float>& db, const SurahVerses& surah,
+                                       std::string& reason) {
+    const SpeechPauses speech = find_pauses(db);
+    const std::vector<int>& letters = surah.verse_letters;
+    double total_letters = 0;
+    for (int count : letters) {
+        total_letters += count;
+    }
+    const double speech_seconds = static_cast<double>(speech.speech_frames) * frame_seconds;
+    if (letters.size() < 2 || total_letters <= 0) {
+        reason = "the surah's text has no verses";
+    } else if (speech.speech_frames == 0 || speech.loud_db < min_loud_db) {
+        reason = "it is silent";
+    } else if (speech.loud_db - speech.quiet_db < min_level_range_db) {
+        reason = "its level hardly changes: a steady tone or noise, not a recitation";
+    } else if (3 * speech.pauses.size() < letters.size() - 1) {
+        reason = "it has " + std::to_string(speech.pauses.size()) + " pauses, far too few for " +
+                 std::to_string(letters.size() - 1) + " verses";
+    } else if (total_letters / speech_seconds < min_letters_per_second ||
+               total_letters / speech_seconds > max_letters_per_second) {
+        reason = std::to_string(static_cast<long>(speech_seconds)) +
+                 " s of speech is not a recitation of " +
+                 std::to_string(static_cast<long>(total_letters)) + " letters";
+    }
+    if (!reason.empty()) {
+        return std::nullopt;
+    }
+    std::vector<Boundary> cuts = boundaries_of(db, speech);
+    cuts.insert(cuts.begin(), {speech.speech_first, speech.speech_first, 0});
+    cuts.push_back({speech.speech_last, speech.speech_last, 0});
+    // The verses are tried with the basmala and without it (a track that begins
+    // at verse 1); the one that fits better per verse wins.
+    std::optional<Assignment> best;
+    size_t first_verse = 0;
+    for (size_t skip : {size_t{0}, size_t{1}}) {
+        const std::vector<int> counts(letters.begin() + static_cast<long>(skip), letters.end());
+        const Assignment found = assign_with_pace(cuts, counts);
+        const auto per_verse = [](const Assignment& a) {
+            return a.mismatch / static_cast<double>(a.chosen.size() + 1);
+        };
+        if (found.chosen.size() + 1 == counts.size() &&
+            (!best || per_verse(found) < per_verse(*best))) {
+            best = found;
+            first_verse = skip;
+        }
+    }
+    if (!best ||
+        best->mismatch / static_cast<double>(best->chosen.size() + 1) > max_mean_mismatch) {
+        reason =
+            "its pauses do not match the verses of surah " + std::to_string(surah.surah_number);
+        return std::nullopt;
+    }
+    VerseTimes times;
+    const size_t verses = best->chosen.size() + 1;
+    for (size_t v = 0; v < verses; ++v) {
+        const Boundary& before = v == 0 ? cuts.front() : cuts[best->chosen[v - 1]];
+        const Boundary& after = v + 1 == verses ? cuts.back() : cuts[best->chosen[v]];
+        times.push_back({static_cast<int>(first_verse + v),
+                         static_cast<double>(before.start) * frame_seconds,
+                         static_cast<double>(after.end) * frame_seconds});
+    }
+    return times;
+}
+
+}  // namespace rafilon
