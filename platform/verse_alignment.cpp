@@ -272,8 +272,7 @@ std::optional<VerseTimes> align_verses(const std::vector<float>& db, const Surah
         reason = "the surah's text has no verses";
     } else if (speech.loud_db < min_loud_db) {
         reason = "it is silent";
-    } else if (speech.loud_db - speech.quiet_db < min_level_range_db ||
-               speech.speech_frames == 0) {
+    } else if (speech.loud_db - speech.quiet_db < min_level_range_db || speech.speech_frames == 0) {
         reason = "its level hardly changes: a steady tone or noise, not a recitation";
     } else if (3 * speech.pauses.size() < letters.size() - 1) {
         reason = "it has " + std::to_string(speech.pauses.size()) + " pauses, far too few for " +

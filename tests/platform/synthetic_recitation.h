@@ -58,8 +58,8 @@ inline Recitation synthetic_recitation(const SurahVerses& surah, const Recitatio
     const size_t count = surah.verse_letters.size();
     for (size_t v = first; v < count; ++v) {
         const double along = static_cast<double>(v) / static_cast<double>(count);
-        const double seconds = surah.verse_letters[v] * style.seconds_per_letter *
-                               (1 + style.pace_change * along);
+        const double seconds =
+            surah.verse_letters[v] * style.seconds_per_letter * (1 + style.pace_change * along);
         out.starts.push_back(static_cast<double>(out.samples.size()) / rate);
         const double hz = 140 + 10 * static_cast<double>(v % 5);
         if (surah.verse_letters[v] > style.waqf_letters) {

@@ -84,8 +84,8 @@ TEST(VerseAlignment, FindsNoRecitationWhereThereIsNone) {
     constexpr double pi = 3.14159265358979323846;
     std::vector<float> tone(static_cast<size_t>(120 * testing::recitation_rate));
     for (size_t i = 0; i < tone.size(); ++i) {
-        tone[i] = static_cast<float>(0.3 * std::sin(2 * pi * 220 * static_cast<double>(i) /
-                                                    testing::recitation_rate));
+        tone[i] = static_cast<float>(
+            0.3 * std::sin(2 * pi * 220 * static_cast<double>(i) / testing::recitation_rate));
     }
     const std::vector<float> silence(tone.size(), 0.0f);
     // Speech in long runs: a recitation of another, shorter surah's rhythm.
