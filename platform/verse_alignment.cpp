@@ -208,9 +208,26 @@ LoudnessEnvelope::LoudnessEnvelope(int sample_rate)
     : frame_samples_(static_cast<size_t>(std::max(1.0, sample_rate * frame_seconds))) {}
 
 void LoudnessEnvelope::add(const float* samples, size_t count) {
-    for (size_t i = 0; i < count; ++i) {
-        sum_of_squares_ += static_cast<double>(samples[i]) * samples[i];
-        if (++in_frame_ == frame_samples_) {
+    while (count > 0) {
+        const size_t take = std::min(count, frame_samples_ - in_frame_);
+        // Eight sums side by side, so that the squares do not wait on one another.
+        float sums[8] = {};
+        size_t i = 0;
+        for (; i + 8 <= take; i += 8) {
+            for (size_t k = 0; k < 8; ++k) {
+                sums[k] += samples[i + k] * samples[i + k];
+            }
+        }
+        for (; i < take; ++i) {
+            sums[0] += samples[i] * samples[i];
+        }
+        for (float sum : sums) {
+            sum_of_squares_ += sum;
+        }
+        samples += take;
+        count -= take;
+        in_frame_ += take;
+        if (in_frame_ == frame_samples_) {
             const double mean = sum_of_squares_ / static_cast<double>(frame_samples_);
             decibels_.push_back(
                 static_cast<float>(std::max<double>(silent_db, 10 * std::log10(mean + 1e-12))));

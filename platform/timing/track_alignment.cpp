@@ -2,6 +2,7 @@
 
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -63,14 +64,22 @@ bool decode_envelope(const std::filesystem::path& path, std::vector<float>& deci
         errors = 0;
         const vorbis_info* now = ov_info(&vorbis, section);
         const int channels = now ? now->channels : 1;
-        for (long i = 0; i < count; ++i) {
-            float sum = 0;
-            for (int c = 0; c < channels; ++c) {
-                sum += pcm[c][i];
-            }
-            mono[static_cast<size_t>(i)] = sum / static_cast<float>(channels);
+        const auto samples = static_cast<size_t>(count);
+        if (channels == 1) {
+            envelope->add(pcm[0], samples);
+            continue;
         }
-        envelope->add(mono.data(), static_cast<size_t>(count));
+        std::copy(pcm[0], pcm[0] + samples, mono.begin());
+        for (int c = 1; c < channels; ++c) {
+            for (size_t i = 0; i < samples; ++i) {
+                mono[i] += pcm[c][i];
+            }
+        }
+        const float share = 1.0f / static_cast<float>(channels);
+        for (size_t i = 0; i < samples; ++i) {
+            mono[i] *= share;
+        }
+        envelope->add(mono.data(), samples);
     }
     ov_clear(&vorbis);  // closes the file
     if (!ok) {

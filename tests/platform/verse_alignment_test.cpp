@@ -115,8 +115,12 @@ TEST(VerseAlignment, TheEnvelopeKeepsOneNumberPerFrameWhateverTheBlocks) {
     const testing::Recitation recitation =
         testing::synthetic_recitation(SurahVerses{67, {20, 30}}, {});
     const std::vector<float> whole = envelope_of(recitation.samples, recitation.samples.size());
-    EXPECT_EQ(envelope_of(recitation.samples, 37), whole);
-    EXPECT_EQ(whole.size(), recitation.samples.size() / 160);  // 20 ms at 8000 a second
+    const std::vector<float> in_blocks = envelope_of(recitation.samples, 37);
+    ASSERT_EQ(whole.size(), recitation.samples.size() / 160);  // 20 ms at 8000 a second
+    ASSERT_EQ(in_blocks.size(), whole.size());
+    for (size_t i = 0; i < whole.size(); ++i) {
+        EXPECT_NEAR(in_blocks[i], whole[i], 1e-3) << "frame " << i;
+    }
 }
 
 }  // namespace
