@@ -24,7 +24,7 @@ constexpr double quiet_share = 0.35;
 // What a recitation can be: its level, its pauses and its pace.
 constexpr double min_loud_db = -55;
 constexpr double min_level_range_db = 10;
-constexpr double min_letters_per_second = 1;
+constexpr double min_letters_per_second = 0.4;
 constexpr double max_letters_per_second = 60;
 constexpr double max_mean_mismatch = 0.6;  // mean squared log ratio of a verse's length
 
@@ -36,6 +36,10 @@ constexpr double split_cost = 1.5;
 constexpr double split_min_run_seconds = 1.5;
 constexpr double split_margin_seconds = 0.4;
 constexpr int split_depth = 3;
+// Words before the first verse (the isti'adha) or after the last may be left out,
+// when a pause this near the start or the end bounds them.
+constexpr double outside_reach_seconds = 12;
+constexpr double outside_cost_per_phrase = 1;
 
 double percentile(std::vector<float> values, double share) {
     if (values.empty()) {
@@ -107,9 +111,12 @@ std::vector<Boundary> boundaries_of(const std::vector<float>& db, const SpeechPa
     return out;
 }
 
+// Which cuts bound the verses: verse v runs from cuts[at[v]].start to
+// cuts[at[v + 1]].end. Empty when the verses cannot be placed.
 struct Assignment {
-    std::vector<size_t> chosen;  // the cut that ends each verse but the last
-    double mismatch = 0;         // the weighted sum of the squared log ratios
+    std::vector<size_t> at;
+    double mismatch = 0;  // the weighted sum of the squared log ratios
+    double outside = 0;   // the cost of the words left out before and after
 };
 
 // A verse's weighted squared log ratio of LENGTH to EXPECTED frames: short verses
@@ -119,25 +126,50 @@ double mismatch_of(double length, double expected, int letters) {
     return letters / (letters + 15.0) * ratio * ratio;
 }
 
-// The cuts, in order, that end each of the verses with LETTERS when a letter takes
-// FRAMES_PER_LETTER frames: the least sum of the lengths' mismatch and the cuts'
-// own costs. CUTS begins with the speech's start and ends with its end.
+double length_between(const std::vector<Boundary>& cuts, size_t a, size_t b) {
+    return static_cast<double>(cuts[b].end) - static_cast<double>(cuts[a].start);
+}
+
+// The cost of leaving out what is said before the first verse or after the last
+// (a cut other than the speech's own start or end), or infinite where that cannot
+// be: only a pause near the start or the end bounds such words.
+double outside_cost(const std::vector<Boundary>& cuts, size_t c, bool at_start) {
+    const size_t edge = at_start ? 0 : cuts.size() - 1;
+    if (c == edge) {
+        return 0;
+    }
+    const double reach = at_start ? static_cast<double>(cuts[c].start - cuts.front().start)
+                                  : static_cast<double>(cuts.back().end - cuts[c].end);
+    const bool pause = cuts[c].start > cuts[c].end;
+    return pause && reach * frame_seconds <= outside_reach_seconds
+               ? outside_cost_per_phrase
+               : std::numeric_limits<double>::infinity();
+}
+
+// The cuts, in order, that bound each of the verses with LETTERS when a letter
+// takes FRAMES_PER_LETTER frames: the least sum of the lengths' mismatch and the
+// cuts' own costs. CUTS begins with the speech's start and ends with its end.
 Assignment assign(const std::vector<Boundary>& cuts, const std::vector<int>& letters,
                   double frames_per_letter) {
     const size_t verses = letters.size();
     const size_t points = cuts.size();
     constexpr double inf = std::numeric_limits<double>::infinity();
-    // best[v][c]: the least cost of verses 0 … v-1 with verse v-1 ending at cut c.
+    // best[v][c]: the least cost of verses 0 … v-1 with verse v-1 ending at cut c
+    // (for v = 0, the first verse starting at c).
     std::vector<std::vector<double>> best(verses + 1, std::vector<double>(points, inf));
     std::vector<std::vector<size_t>> from(verses + 1, std::vector<size_t>(points, 0));
-    best[0][0] = 0;
+    for (size_t c = 0; c < points; ++c) {
+        best[0][c] = outside_cost(cuts, c, true);
+    }
     for (size_t v = 1; v <= verses; ++v) {
         const double expected = frames_per_letter * letters[v - 1];
-        const size_t last_b = v == verses ? points - 1 : points - 2;
-        for (size_t b = v == verses ? points - 1 : 1; b <= last_b; ++b) {
+        for (size_t b = 1; b < points; ++b) {
+            const double end_cost = v == verses ? outside_cost(cuts, b, false) : cuts[b].cost;
+            if (end_cost == inf) {
+                continue;
+            }
             for (size_t a = b; a-- > 0;) {
-                const double length =
-                    static_cast<double>(cuts[b].end) - static_cast<double>(cuts[a].start);
+                const double length = length_between(cuts, a, b);
                 if (length > 8 * expected) {
                     break;
                 }
@@ -146,8 +178,7 @@ Assignment assign(const std::vector<Boundary>& cuts, const std::vector<int>& let
                 }
                 const double cost =
                     best[v - 1][a] +
-                    mismatch_weight * mismatch_of(length, expected, letters[v - 1]) +
-                    (v == verses ? 0 : cuts[b].cost);
+                    mismatch_weight * mismatch_of(length, expected, letters[v - 1]) + end_cost;
                 if (cost < best[v][b]) {
                     best[v][b] = cost;
                     from[v][b] = a;
@@ -155,22 +186,20 @@ Assignment assign(const std::vector<Boundary>& cuts, const std::vector<int>& let
             }
         }
     }
+    const auto last = std::min_element(best[verses].begin(), best[verses].end());
     Assignment result;
-    if (best[verses][points - 1] == inf) {
+    if (*last == inf) {
         return result;
     }
-    size_t at = points - 1;
+    result.at.assign(verses + 1, 0);
+    result.at[verses] = static_cast<size_t>(last - best[verses].begin());
+    result.outside = outside_cost(cuts, result.at[verses], false);
     for (size_t v = verses; v > 0; --v) {
-        const size_t a = from[v][at];
-        const double length =
-            static_cast<double>(cuts[at].end) - static_cast<double>(cuts[a].start);
-        result.mismatch += mismatch_of(length, frames_per_letter * letters[v - 1], letters[v - 1]);
-        if (v < verses) {
-            result.chosen.push_back(at);
-        }
-        at = a;
+        result.at[v - 1] = from[v][result.at[v]];
+        result.mismatch += mismatch_of(length_between(cuts, result.at[v - 1], result.at[v]),
+                                       frames_per_letter * letters[v - 1], letters[v - 1]);
     }
-    std::reverse(result.chosen.begin(), result.chosen.end());
+    result.outside += outside_cost(cuts, result.at[0], true);
     return result;
 }
 
@@ -181,21 +210,17 @@ Assignment assign_with_pace(const std::vector<Boundary>& cuts, const std::vector
     for (int count : letters) {
         sum += count;
     }
-    double frames_per_letter =
-        static_cast<double>(cuts.back().end - cuts.front().start) / std::max(1.0, sum);
+    double frames_per_letter = length_between(cuts, 0, cuts.size() - 1) / std::max(1.0, sum);
     Assignment found;
     for (int pass = 0; pass < 3; ++pass) {
         found = assign(cuts, letters, frames_per_letter);
-        if (found.chosen.size() + 1 != letters.size()) {
+        if (found.at.empty()) {
             return found;
         }
         double log_sum = 0;
         for (size_t v = 0; v < letters.size(); ++v) {
-            const size_t a = v == 0 ? 0 : found.chosen[v - 1];
-            const size_t b = v + 1 == letters.size() ? cuts.size() - 1 : found.chosen[v];
-            const double length =
-                static_cast<double>(cuts[b].end) - static_cast<double>(cuts[a].start);
-            log_sum += std::log(length / (frames_per_letter * letters[v]));
+            log_sum += std::log(length_between(cuts, found.at[v], found.at[v + 1]) /
+                                (frames_per_letter * letters[v]));
         }
         frames_per_letter *= std::exp(log_sum / static_cast<double>(letters.size()));
     }
@@ -310,32 +335,30 @@ std::optional<VerseTimes> align_verses(const std::vector<float>& db, const Surah
     // at verse 1); the one that fits better per verse wins.
     std::optional<Assignment> best;
     size_t first_verse = 0;
+    const auto per_verse = [](const Assignment& a) {
+        return a.mismatch / static_cast<double>(a.at.size() - 1);
+    };
+    const auto cost_per_verse = [](const Assignment& a) {
+        return (mismatch_weight * a.mismatch + a.outside) / static_cast<double>(a.at.size() - 1);
+    };
     for (size_t skip : {size_t{0}, size_t{1}}) {
         const std::vector<int> counts(letters.begin() + static_cast<long>(skip), letters.end());
         const Assignment found = assign_with_pace(cuts, counts);
-        const auto per_verse = [](const Assignment& a) {
-            return a.mismatch / static_cast<double>(a.chosen.size() + 1);
-        };
-        if (found.chosen.size() + 1 == counts.size() &&
-            (!best || per_verse(found) < per_verse(*best))) {
+        if (!found.at.empty() && (!best || cost_per_verse(found) < cost_per_verse(*best))) {
             best = found;
             first_verse = skip;
         }
     }
-    if (!best ||
-        best->mismatch / static_cast<double>(best->chosen.size() + 1) > max_mean_mismatch) {
+    if (!best || per_verse(*best) > max_mean_mismatch) {
         reason =
             "its pauses do not match the verses of surah " + std::to_string(surah.surah_number);
         return std::nullopt;
     }
     VerseTimes times;
-    const size_t verses = best->chosen.size() + 1;
-    for (size_t v = 0; v < verses; ++v) {
-        const Boundary& before = v == 0 ? cuts.front() : cuts[best->chosen[v - 1]];
-        const Boundary& after = v + 1 == verses ? cuts.back() : cuts[best->chosen[v]];
+    for (size_t v = 0; v + 1 < best->at.size(); ++v) {
         times.push_back({static_cast<int>(first_verse + v),
-                         static_cast<double>(before.start) * frame_seconds,
-                         static_cast<double>(after.end) * frame_seconds});
+                         static_cast<double>(cuts[best->at[v]].start) * frame_seconds,
+                         static_cast<double>(cuts[best->at[v + 1]].end) * frame_seconds});
     }
     return times;
 }

@@ -19,6 +19,7 @@ struct RecitationStyle {
     int run_together = -1;       // this verse runs into the next, no pause between
     double noise = 0.002;        // the noise floor's amplitude
     bool basmala = true;
+    double opening = 0;  // seconds of words before the first verse (the isti'adha)
     std::uint32_t seed = 1;
 };
 
@@ -54,6 +55,10 @@ inline Recitation synthetic_recitation(const SurahVerses& surah, const Recitatio
         }
     };
     silence(1.0);
+    if (style.opening > 0) {
+        hum(style.opening, 120);
+        silence(style.verse_pause);
+    }
     const size_t first = style.basmala ? 0 : 1;
     const size_t count = surah.verse_letters.size();
     for (size_t v = first; v < count; ++v) {

@@ -58,11 +58,14 @@ TEST(VerseAlignment, FindsEachVerseOfARecitationByItsPauses) {
     noisy_and_fast.verse_pause = 0.5;
     RecitationStyle no_basmala;
     no_basmala.basmala = false;
+    RecitationStyle opening;
+    opening.opening = 2.5;
     RecitationStyle everything;
     everything.pace_change = -0.25;
     everything.waqf_letters = 70;
     everything.run_together = 20;
     everything.noise = 0.01;
+    everything.opening = 3;
     everything.seed = 7;
     const Case cases[] = {
         {"steady pace", 0, {}},
@@ -71,6 +74,7 @@ TEST(VerseAlignment, FindsEachVerseOfARecitationByItsPauses) {
         {"a verse run into the next", 0, run_together},
         {"a loud noise floor, a quick pace", 3, noisy_and_fast},
         {"no basmala", 4, no_basmala},
+        {"words before the basmala", 1, opening},
         {"all of these", 2, everything},
     };
     for (const Case& c : cases) {
