@@ -2,7 +2,10 @@
 
 #include <vorbis/vorbisfile.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 
@@ -16,23 +19,47 @@ namespace {
 // A damaged stream reports each hole once; this many in a row is no stream.
 constexpr int max_errors_in_a_row = 64;
 constexpr int block_samples = 4096;
+// Hours of recitation stay far below this; a larger file is mostly not sound (a
+// hole the decoder would read through for minutes).
+constexpr uint64_t max_track_bytes = uint64_t{1} << 30;
+
+// The file the decoder reads, which reads as ended once KEEP_GOING says to stop.
+struct Source {
+    std::FILE* file;
+    const std::function<bool()>& keep_going;
+};
+
+size_t read_source(void* out, size_t size, size_t count, void* source) {
+    const auto* from = static_cast<Source*>(source);
+    return from->keep_going() ? std::fread(out, size, count, from->file) : 0;
+}
+int seek_source(void* source, ogg_int64_t offset, int whence) {
+    return fseeko(static_cast<Source*>(source)->file, static_cast<off_t>(offset), whence);
+}
+long tell_source(void* source) {
+    return static_cast<long>(ftello(static_cast<Source*>(source)->file));
+}
 
 }  // namespace
 
 bool decode_envelope(const std::filesystem::path& path, std::vector<float>& decibels,
                      std::string& reason, const std::function<bool()>& keep_going) {
     TrackFile file(path);  // refuses a FIFO or a device without blocking on it
-    if (!file.is_open()) {
-        reason = describe(file.state());
+    if (!file.is_open() || file.size() > max_track_bytes) {
+        reason = file.is_open() ? "too large for a recitation" : describe(file.state());
         return false;
     }
-    std::FILE* stream = fdopen(file.release(), "rb");
+    const int descriptor = file.release();
+    std::FILE* stream = fdopen(descriptor, "rb");
     if (!stream) {
+        ::close(descriptor);
         reason = "cannot be opened";
         return false;
     }
+    Source source{stream, keep_going};
+    const ov_callbacks callbacks{read_source, seek_source, nullptr, tell_source};
     OggVorbis_File vorbis;
-    if (ov_open_callbacks(stream, &vorbis, nullptr, 0, OV_CALLBACKS_DEFAULT) != 0) {
+    if (ov_open_callbacks(&source, &vorbis, nullptr, 0, callbacks) != 0) {
         std::fclose(stream);
         reason = "not an Ogg Vorbis file";
         return false;
@@ -81,7 +108,12 @@ bool decode_envelope(const std::filesystem::path& path, std::vector<float>& deci
         }
         envelope->add(mono.data(), samples);
     }
-    ov_clear(&vorbis);  // closes the file
+    ov_clear(&vorbis);
+    std::fclose(stream);
+    if (ok && !keep_going()) {
+        reason = "stopped";
+        ok = false;
+    }
     if (!ok) {
         if (reason.empty()) {
             reason = "cannot be decoded";

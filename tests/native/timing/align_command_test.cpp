@@ -10,6 +10,7 @@
 #include "catalogue/verse_ranges.h"
 #include "platform/timings_file.h"
 #include "program/native/run.h"
+#include "tests/native/audio/damaged_tracks.h"
 #include "tests/native/timing/recorded_recitations.h"
 #include "tests/support/temp_folder.h"
 
@@ -62,8 +63,9 @@ TEST(AlignCommand, ExitsThreeWithNothingPrintedForWhatIsNoRecitation) {
 TEST(AlignCommand, ExitsOneForAFileThatCannotBeDecoded) {
     testing::TempFolder folder;
     std::ofstream(folder.file("text.ogg")) << "not a recording";
-    for (const std::string& path :
-         {folder.file("missing.ogg"), folder.file("text.ogg"), folder.path()}) {
+    testing::write_track_with_hole(folder.file("hole.ogg"));  // 40 GB, nearly all of it zeros
+    for (const std::string& path : {folder.file("missing.ogg"), folder.file("text.ogg"),
+                                    folder.path(), folder.file("hole.ogg")}) {
         std::ostringstream out, err;
         EXPECT_EQ(align_track(path, 67, out, err), 1) << path;
         EXPECT_EQ(out.str(), "");
