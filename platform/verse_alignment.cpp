@@ -33,8 +33,8 @@ constexpr double mismatch_weight = 2;
 constexpr double pause_bonus_per_second = 1;
 constexpr double pause_bonus_cap_seconds = 1.5;
 constexpr double split_cost = 1.5;
-constexpr double split_min_run_seconds = 1.5;
-constexpr double split_margin_seconds = 0.4;
+constexpr double split_min_run_seconds = 0.8;
+constexpr double split_margin_seconds = 0.25;
 constexpr int split_depth = 3;
 // Words before the first verse (the isti'adha) or after the last may be left out,
 // when a pause this near the start or the end bounds them.
