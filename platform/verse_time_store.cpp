@@ -17,26 +17,6 @@ using nlohmann::json;
 
 constexpr size_t max_cache_bytes = 1 << 20;
 
-// The reciter folder key of TRACK, when it is a plain name that can be part of a file name.
-std::optional<std::string> folder_key(const std::string& track) {
-    const size_t slash = track.find('/');
-    if (slash == std::string::npos || slash == 0) {
-        return std::nullopt;
-    }
-    std::string key = track.substr(0, slash);
-    for (char c : key) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                           (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
-        if (!plain) {
-            return std::nullopt;
-        }
-    }
-    if (key == "." || key == "..") {
-        return std::nullopt;
-    }
-    return key;
-}
-
 // The kept timing in TEXT when it was kept for STAMP.
 std::optional<TrackTiming> cached_timing(const std::string& text, const TrackStamp& stamp,
                                          const SurahVerses& surah) {
@@ -63,6 +43,25 @@ std::optional<TrackTiming> cached_timing(const std::string& text, const TrackSta
 
 }  // namespace
 
+std::optional<std::string> track_folder_key(const std::string& track) {
+    const size_t slash = track.find('/');
+    if (slash == std::string::npos || slash == 0) {
+        return std::nullopt;
+    }
+    std::string key = track.substr(0, slash);
+    for (char c : key) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
+        if (!plain) {
+            return std::nullopt;
+        }
+    }
+    if (key == "." || key == "..") {
+        return std::nullopt;
+    }
+    return key;
+}
+
 std::optional<TrackStamp> stamp_of(const fs::path& path) {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
@@ -84,7 +83,7 @@ VerseTimeStore::VerseTimeStore(std::string audio_dir, std::string data_dir)
     : audio_dir_(std::move(audio_dir)), data_dir_(std::move(data_dir)) {}
 
 std::optional<fs::path> VerseTimeStore::cache_path(const std::string& track, int surah) const {
-    const std::optional<std::string> key = folder_key(track);
+    const std::optional<std::string> key = track_folder_key(track);
     if (!key || data_dir_.empty()) {
         return std::nullopt;
     }

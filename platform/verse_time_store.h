@@ -21,6 +21,10 @@ struct TrackStamp {
     }
 };
 
+// The reciter folder key of TRACK ("KEY/067.ogg"), when it is a plain name that
+// can be part of a file name or an address.
+std::optional<std::string> track_folder_key(const std::string& track);
+
 // The stamp of the regular file at PATH; none when there is none.
 std::optional<TrackStamp> stamp_of(const std::filesystem::path& path);
 
