@@ -2,12 +2,14 @@
 
 #include <fstream>
 #include <map>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
 #include "app/state_dump.h"
 #include "platform/finger_events.h"
 #include "platform/sdl/canvas.h"
+#include "platform/timing/track_timers.h"
 #include "program/app_folders.h"
 #include "program/engine_app.h"
 #include "program/frame.h"
@@ -38,7 +40,8 @@ class HeadlessRun : public FrameTarget {
         : options_(options),
           canvas_(canvas),
           err_(err),
-          platform_(options, canvas),
+          platform_(options, canvas,
+                    std::make_unique<ImmediateVerseTimer>(options.audio_dir, options.data_dir)),
           pacer_(options.real_audio ? std::make_optional<FramePacer>() : std::nullopt),
           app_(platform_.platform),
           screenshots_(by_frame(options.screenshots)),

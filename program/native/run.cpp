@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "program/app_folders.h"
+#include "program/native/align_track.h"
 #include "program/native/check_audio.h"
 #include "program/native/run_options.h"
 #include "program/native/script_file.h"
@@ -60,6 +61,8 @@ int run_mode(RunOptions& options) {
             return run_tour(options.tour_dir, folders, std::cout, std::cerr);
         case RunOptions::Mode::check_audio:
             return check_audio(folders.audio_dir, std::cout, std::cerr);
+        case RunOptions::Mode::align:
+            return align_track(options.align_file, options.align_surah, std::cout, std::cerr);
         default:
             return run_window(options.window, folders, std::cerr);
     }

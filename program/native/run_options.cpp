@@ -10,6 +10,7 @@
 #include <iterator>
 #include <memory>
 
+#include "catalogue/surah_range.h"
 #include "platform/real_text.h"
 #include "platform/strict_numbers.h"
 
@@ -22,7 +23,7 @@ using Fault = std::optional<std::string>;
 
 constexpr int max_window_side = 8192;
 
-constexpr unsigned in_window = 1, in_headless = 2, in_tour = 4, in_check_audio = 8;
+constexpr unsigned in_window = 1, in_headless = 2, in_tour = 4, in_check_audio = 8, in_align = 16;
 
 // The kinds of run, each chosen by its flag (the windowed run by none of them),
 // with the heading of its flags in the help.
@@ -42,6 +43,8 @@ const RunKind run_kinds[] = {
      "Tour: a picture of every screen (what tools/run-app.sh does without a display)"},
     {Mode::check_audio, in_check_audio, "--check-audio",
      "Recitation check: which recitation files are missing or cannot be played"},
+    {Mode::align, in_align, "--align",
+     "Verse times: when each verse of a recitation file begins and ends, as timings.json"},
 };
 
 std::optional<int> parse_count(const std::string& text, long long least) {
@@ -244,6 +247,20 @@ const Flag flags[] = {
      }},
     {"--check-audio", nullptr, "list every recitation file and whether it can be played",
      in_check_audio, in_check_audio, false, nothing_to_store},
+    {"--align", "FILE", "an Ogg Vorbis recitation; prints its verse times as JSON", in_align,
+     in_align, false,
+     [](RunOptions& run, const std::string& value) -> Fault {
+         run.align_file = value;
+         return {};
+     }},
+    {"--surah", "N", "the surah it recites, 67 to 77", in_align, in_align, false,
+     [](RunOptions& run, const std::string& value) -> Fault {
+         const std::optional<long long> number = parse_whole(value);
+         return store(number && *number >= first_surah_number && *number <= last_surah_number
+                          ? std::optional<int>(static_cast<int>(*number))
+                          : std::nullopt,
+                      run.align_surah, value, "a surah number from 67 to 77");
+     }},
 };
 
 constexpr std::size_t flag_count = std::size(flags);
@@ -364,7 +381,8 @@ Fault choose_mode(const Parser& parser, Mode& mode) {
     for (const RunKind& kind : run_kinds) {
         if (kind.flag && parser.app.count(kind.flag) > 0) {
             if (chosen) {
-                return std::string("--headless, --tour and --check-audio exclude each other");
+                return std::string(
+                    "--headless, --tour, --check-audio and --align exclude each other");
             }
             chosen = kind.flag;
             mode = kind.mode;

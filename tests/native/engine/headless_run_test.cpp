@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "program/native/headless_run.h"
+#include "tests/audio/placeholder_audio.h"
 #include "tests/support/temp_folder.h"
 
 namespace rafilon {
@@ -201,7 +202,15 @@ TEST_F(HeadlessRun, ASecondRunOffersToGoOnWhereTheFirstStoppedAndSeeksThere) {
         }
     }
     EXPECT_EQ(calls, (std::vector<std::string>{"extaudio_play_local", "extaudio_seek"}));
-    EXPECT_NEAR(seek, 20, 0.1);
+    // The placeholder tracks come with their verse times: the seek goes back to the
+    // start of the verse that was playing 20 s in.
+    double verse_start = 0;
+    for (const VerseTime& phrase : placeholder_layout(0).phrases) {
+        if (phrase.start <= 20) {
+            verse_start = phrase.start;
+        }
+    }
+    EXPECT_NEAR(seek, verse_start, 0.1);
 }
 
 TEST_F(HeadlessRun, MissingArtOrFontsEndTheRunWithAClearMessage) {
