@@ -21,7 +21,9 @@ EndOfTrack end_of_track_mode(bool repeat_var, bool go_reader_var) {
 bool e_check_end_rizur_nuvira_apps(Playback& playback, ExtAudio& audio, bool repeat_var,
                                    bool go_reader_var) {
     playback.sound_playback_proprties = end_of_track_mode(repeat_var, go_reader_var);
-    if (e_is_playing(playback, audio).value_or(false) || playback.PausePlay) {
+    // Without an audio output nothing ever plays: the text stays open to be read.
+    if (e_is_playing(playback, audio).value_or(false) || playback.PausePlay ||
+        audio.output_missing()) {
         return false;
     }
     playback.is_stopped_timer += 1;

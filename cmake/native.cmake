@@ -1,13 +1,17 @@
 # The desktop build: the command line's program (windowed, headless, tour,
 # audio check), its runtime files, the tools, the tests, the benchmarks and the
 # fuzz targets.
-# The desktop player's decoder and its time-stretching stage.
+# The desktop player's decoder and its time-stretching stage; the decoder also
+# serves timing recitations by themselves, on the desktop only.
 pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(SOUNDTOUCH REQUIRED IMPORTED_TARGET soundtouch)
 target_link_libraries(rafilon_devices_sdl PRIVATE PkgConfig::VORBISFILE PkgConfig::SOUNDTOUCH)
+rafilon_library(rafilon_devices_timing platform/timing)
+target_link_libraries(rafilon_devices_timing PUBLIC rafilon_platform PRIVATE PkgConfig::VORBISFILE)
 
 rafilon_library(rafilon_program_native program/native EXCEPT rafilon.cpp)
-target_link_libraries(rafilon_program_native PUBLIC rafilon_program PRIVATE CLI11::CLI11)
+target_link_libraries(rafilon_program_native PUBLIC rafilon_program rafilon_devices_timing
+  PRIVATE CLI11::CLI11)
 
 add_executable(rafilon program/native/rafilon.cpp)
 target_link_libraries(rafilon PRIVATE rafilon_program_native)

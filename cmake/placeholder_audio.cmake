@@ -3,12 +3,17 @@
 # rewrites only missing or outdated files, so a rebuild costs a few file reads.
 
 pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
-# It needs only the reciter table and the naming of track files.
-add_executable(make_placeholder_audio ${CMAKE_SOURCE_DIR}/tools/make_placeholder_audio.cpp
-  ${CMAKE_SOURCE_DIR}/catalogue/reciter_table.cpp ${CMAKE_SOURCE_DIR}/catalogue/track_names.cpp)
-target_include_directories(make_placeholder_audio PRIVATE ${RAFILON_INCLUDE_DIR}/rafilon_catalogue
-  ${RAFILON_INCLUDE_DIR}/rafilon_platform)
-target_link_libraries(make_placeholder_audio PRIVATE PkgConfig::VORBISENC)
+# The Ogg Vorbis writer, which the tests and benchmarks use for their own recordings too.
+add_library(rafilon_ogg_vorbis_writer STATIC ${CMAKE_SOURCE_DIR}/tools/ogg_vorbis_writer.cpp)
+rafilon_link_files(${RAFILON_INCLUDE_DIR}/rafilon_ogg_vorbis_writer tools ogg_vorbis_writer.h)
+target_include_directories(rafilon_ogg_vorbis_writer PUBLIC
+  ${RAFILON_INCLUDE_DIR}/rafilon_ogg_vorbis_writer)
+target_link_libraries(rafilon_ogg_vorbis_writer PRIVATE PkgConfig::VORBISENC)
+
+# It lays out each track by the verses of the surah's text.
+add_executable(make_placeholder_audio ${CMAKE_SOURCE_DIR}/tools/make_placeholder_audio.cpp)
+target_link_libraries(make_placeholder_audio PRIVATE rafilon_ogg_vorbis_writer
+  rafilon_placeholder_layout rafilon_catalogue rafilon_platform)
 
 add_custom_target(rafilon_placeholder_audio ALL
   COMMAND make_placeholder_audio ${RAFILON_SHARE_DIR}/audio

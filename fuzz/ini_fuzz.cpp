@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/ini_document.h"
+#include "platform/real_text.h"
 
 namespace rafilon {
 namespace {
@@ -95,6 +96,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!same_others(before, again.entries(), section, "v")) {
         fail("a write keeps every other key with its value and adds none");
+    }
+
+    IniDocument edited;
+    edited.load(IniDocument::with_values(file, {{section, "v", format_real(value)}}));
+    if (edited.read_real(section, "v") != value) {
+        fail("the value written into the file reads back");
+    }
+    if (!same_others(before, edited.entries(), section, "v")) {
+        fail("a write into the file keeps every other key with its value and adds none");
     }
     return 0;
 }

@@ -39,8 +39,6 @@ const char* describe(TrackState state) {
             return "cannot be read";
         case TrackState::damaged:
             return "cannot be played (not a sound Ogg Vorbis file)";
-        case TrackState::cut_off:
-            return "cut off (the end of the stream is missing)";
     }
     return "";
 }
@@ -126,15 +124,15 @@ constexpr size_t max_page_size = page_header_size + 255 + 255 * 255;
 // start (the comment header may carry a cover picture).
 constexpr uint64_t header_limit = 4 * 1024 * 1024;
 // The end of the file read for the last page: a page of the largest size and room
-// for a tag or padding after it.
-constexpr size_t tail_size = max_page_size + 16 * 1024;
+// for what may follow it (a tag, padding, bytes a transfer left), which the
+// decoder passes over as well.
+constexpr size_t tail_size = max_page_size + 256 * 1024;
 // What a recitation can be.
 constexpr uint32_t min_rate = 8000;
 constexpr uint32_t max_rate = 192000;
 constexpr double max_seconds = 10 * 3600;
 
 constexpr unsigned char first_page_flag = 0x02;
-constexpr unsigned char last_page_flag = 0x04;
 
 uint32_t read_le32(const unsigned char* p) {
     return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
@@ -237,11 +235,12 @@ std::optional<Page> header_page(const TrackFile& file, uint64_t at, uint32_t ser
     return page;
 }
 
-// The page that starts last in DATA.
+// The page that starts last in DATA among those that end a packet (whose
+// granule position counts the samples up to there).
 std::optional<Page> last_page(const Bytes& data) {
     for (size_t at = data.size() >= page_header_size ? data.size() - page_header_size + 1 : 0;
          at-- > 0;) {
-        if (const std::optional<Page> page = page_at(data, at)) {
+        if (const std::optional<Page> page = page_at(data, at); page && page->granule != -1) {
             return page;
         }
     }
@@ -275,15 +274,13 @@ TrackScan scan_ogg_vorbis(const TrackFile& file) {
     if (at < file.size() && !header_page(file, at, first->serial)) {
         return damaged;
     }
-    // The last page of the stream carries the number of samples in its granule
-    // position.
+    // The last whole page carries the number of samples in its granule position:
+    // where the decoder stops, whether the stream ends there or the file was cut
+    // short.
     const uint64_t from = file.size() > tail_size ? file.size() - tail_size : 0;
     const std::optional<Page> last = last_page(file.read(from, tail_size));
     if (!last || last->serial != first->serial) {
         return damaged;
-    }
-    if (!(last->flags & last_page_flag)) {
-        return {TrackState::cut_off};
     }
     const double seconds = static_cast<double>(last->granule) / *rate;
     if (last->granule <= 0 || seconds > max_seconds) {

@@ -22,7 +22,6 @@ enum class TrackState {
     not_a_file,  // a folder, a FIFO or a device stands in its place
     unreadable,  // there, but it cannot be opened
     damaged,     // not a sound Ogg Vorbis file, or one whose headers or length cannot be
-    cut_off,     // a sound start, but the end of the stream is missing
 };
 
 // How the audio check and the players' messages name a state.
@@ -61,9 +60,10 @@ struct TrackScan {
 
 // Checks the Ogg Vorbis file open in FILE without decoding it, by reading a
 // bounded amount from its start and its end: the header pages must follow one
-// another from the start of the file, the last page must end the stream, and the
-// sample rate and the length must be ones a recitation can have. Its length comes
-// from the granule position of the last page.
+// another from the start of the file, and the sample rate and the length must
+// be ones a recitation can have. Its length comes from the granule position of
+// the last whole page, as far as the decoder plays: bytes after it are passed
+// over, and a file cut short plays up to where it was cut.
 TrackScan scan_ogg_vorbis(const TrackFile& file);
 
 // Opens the file at PATH and scans it.

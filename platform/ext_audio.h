@@ -70,6 +70,10 @@ class ExtAudio {
     virtual double extaudio_get_current_selected_ii() = 0;
     virtual std::optional<double> extaudio_get_isloaded() = 0;
 
+    // True once the player has found that the machine has no audio output, so
+    // that nothing it is asked to play can start.
+    virtual bool output_missing() const { return false; }
+
     // Advances a player that runs on the frame clock; real players ignore it.
     virtual void advance_frame() {}
 

@@ -34,6 +34,10 @@ class IniDocument {
     void write_real(const std::string& section, const std::string& key, double value);
     // The whole document as ini text, or nothing when it cannot be laid out.
     std::optional<std::string> text() const;
+    // The file BYTES with VALUES (formatted numbers) written in: every other line
+    // stays as it was, damaged lines too, so that a write loses nothing that
+    // another writer or a person put there.
+    static std::string with_values(std::string_view bytes, const std::vector<IniEntry>& values);
     // Every entry, sorted by section and key as the names compare (ASCII letters
     // in either case).
     std::vector<IniEntry> entries() const;

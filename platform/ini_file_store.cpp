@@ -1,10 +1,13 @@
 #include "platform/ini_file_store.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -12,8 +15,10 @@
 #include <random>
 #include <string_view>
 #include <system_error>
+#include <thread>
 
 #include "platform/ini_document.h"
+#include "platform/real_text.h"
 
 namespace rafilon {
 
@@ -91,7 +96,8 @@ constexpr std::string_view temporary_letters =
 constexpr std::size_t temporary_letter_count = 6;
 
 // Removes the temporary files that a write cut short (by a kill or a power cut)
-// left in FOLDER; PREFIX is the folder's path with ".NAME.".
+// left in FOLDER; PREFIX is the folder's path with ".NAME.". Called only under
+// the folder's lock, which every writer holds while its temporary file exists.
 void remove_left_temporaries(const fs::path& folder, const std::string& prefix) {
     const std::string name_start = fs::path(prefix).filename().string();
     std::error_code ec;
@@ -169,32 +175,90 @@ void sync_folder(const std::string& folder) {
     }
 }
 
+// An advisory lock on a folder, held by one writer at a time, in this process
+// or any other, for as long as it lives. A writer that another one keeps
+// waiting longer than two seconds gives up; a file system without locks lets
+// every writer through.
+class FolderLock {
+  public:
+    explicit FolderLock(const std::string& folder)
+        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        for (int attempt = 0; fd_ >= 0 && attempt < 400; ++attempt) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+                return;
+            }
+            if (errno != EWOULDBLOCK && errno != EINTR) {
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        if (fd_ >= 0) {
+            ::close(fd_);
+            fd_ = -1;
+            errno = EWOULDBLOCK;
+        }
+    }
+    ~FolderLock() {
+        if (fd_ >= 0) {
+            ::close(fd_);  // releases the lock
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    bool held() const { return fd_ >= 0; }
+
+  private:
+    int fd_;
+};
+
+// True when PATH lies inside FOLDER, both followed to where they really are.
+bool inside(const std::string& path, const std::string& folder) {
+    std::error_code ec;
+    const fs::path real_folder = fs::canonical(folder, ec);
+    const fs::path real_path = fs::canonical(path, ec);
+    if (ec) {
+        return false;
+    }
+    const auto [folder_end, unused] =
+        std::mismatch(real_folder.begin(), real_folder.end(), real_path.begin(), real_path.end());
+    return folder_end == real_folder.end();
+}
+
 std::string failure(const char* what) {
     return std::string(what) + ": " + std::strerror(errno);
 }
 
-// Writes TEXT to a temporary file in the same folder as the file at PATH,
-// flushes it to the disk and renames it over the file, so the file is always
-// either the old one or the new one. A symbolic link is written through to its
-// target, whose mode is kept; a new file gets the mode the umask allows. A file
-// that could not be read whole (not WHOLE) is kept beside it first. On any
-// failure the old file stays, the temporary file is removed and the reason is
-// returned.
-std::optional<std::string> replace_file(const std::string& path, const std::string& text,
-                                        bool whole) {
+// Writes VALUES into the file at PATH as it is at that moment, keeping every
+// other line, under the lock of the file's folder, so that writers in other
+// processes add their changes instead of undoing each other's. The new text
+// goes to a temporary file in the same folder, flushed to the disk and renamed
+// over the file, so the file is always either the old one or the new one. A
+// symbolic link is written through to its target, whose mode is kept, when
+// that is a regular file inside DATA_FOLDER; a new file gets the mode the
+// umask allows. A file that cannot be read whole is kept beside it first. On
+// any failure the old file stays, the temporary file is removed and the reason
+// is returned.
+std::optional<std::string> write_values(const std::string& path, const std::string& data_folder,
+                                        const std::vector<IniEntry>& values) {
     const std::optional<std::string> target = link_target(path);
     if (!target) {
         return "too many symbolic links";
     }
     struct stat status {};
     const bool exists = ::lstat(target->c_str(), &status) == 0;
-    if (exists && !S_ISREG(status.st_mode) && *target != path) {
-        return "the link does not lead to a regular file";  // a device or a folder elsewhere
+    if (*target != path && (!exists || !S_ISREG(status.st_mode) || !inside(*target, data_folder))) {
+        return "the link does not lead to a regular file in the data folder";
     }
     const fs::path target_path(*target);
     const std::string folder = target_path.parent_path().string();
+    const FolderLock lock(folder);
+    if (!lock.held()) {
+        return failure("cannot lock the folder");
+    }
     const std::string prefix = folder + "/." + target_path.filename().string() + ".";
     remove_left_temporaries(folder, prefix);
+    const FileBytes now = read_file(*target);
+    const std::string text = IniDocument::with_values(now.bytes, values);
 
     std::string temp;
     const int fd = create_temporary(prefix, temp);
@@ -209,7 +273,7 @@ std::optional<std::string> replace_file(const std::string& path, const std::stri
     if (::close(fd) != 0 && !error) {
         error = failure("cannot write");
     }
-    if (!error && !whole && !keep_damaged(*target)) {
+    if (!error && !now.whole && !keep_damaged(*target)) {
         error = failure("cannot keep the damaged file");
     }
     if (!error && ::rename(temp.c_str(), target->c_str()) != 0) {
@@ -234,9 +298,8 @@ void IniFileStore::ini_open(const std::string& file) {
     }
     file_ = file;
     ini_ = std::make_unique<IniDocument>();
-    changed_ = false;
-    const FileBytes read = read_file(folder_ + "/" + file_);
-    read_whole_ = ini_->load(read.bytes) && read.whole;
+    changes_.clear();
+    ini_->load(read_file(folder_ + "/" + file_).bytes);
 }
 
 double IniFileStore::ini_read_real(const std::string& section, const std::string& key,
@@ -252,17 +315,15 @@ void IniFileStore::write_real(const std::string& section, const std::string& key
         return;
     }
     ini_->write_real(section, key, value);
-    changed_ = true;
+    changes_.push_back({section, key, format_real(value)});
 }
 
 void IniFileStore::ini_close() {
-    if (ini_ && changed_) {
+    if (ini_ && !changes_.empty()) {
         const std::string path = folder_ + "/" + file_;
-        const std::optional<std::string> text = ini_->text();
         std::error_code ec;
         fs::create_directories(folder_, ec);
-        const std::optional<std::string> error =
-            text ? replace_file(path, *text, read_whole_) : "the text cannot be laid out";
+        const std::optional<std::string> error = write_values(path, folder_, changes_);
         if (error) {
             std::fprintf(stderr, "rafilon: cannot save %s: %s\n", path.c_str(), error->c_str());
         } else {
@@ -270,7 +331,7 @@ void IniFileStore::ini_close() {
         }
     }
     ini_.reset();
-    changed_ = false;
+    changes_.clear();
 }
 
 }  // namespace rafilon

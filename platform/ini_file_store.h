@@ -1,17 +1,19 @@
 // Ini files kept as real files in the data folder. Opening a file reads it
-// whole; closing it writes it back, if anything changed, by replacing the file
-// atomically. No file handle stays open between calls.
+// whole; closing it writes the keys changed since into the file as it is then,
+// under a lock on its folder, by replacing the file atomically, so that two
+// instances on one data folder keep each other's changes. No file handle stays
+// open between calls.
 #pragma once
 
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/ini_document.h"
 #include "platform/ini_store.h"
 
 namespace rafilon {
-
-class IniDocument;
 
 class IniFileStore : public IniStore {
   public:
@@ -28,6 +30,8 @@ class IniFileStore : public IniStore {
     double ini_read_real(const std::string& section, const std::string& key,
                          double fallback) override;
     // A failed write leaves the file as it was and prints one line on stderr.
+    // A file whose lines do not all read is written with them kept as they are;
+    // one that could not be read at all is kept beside it as NAME.damaged.
     void ini_close() override;
     const std::string& folder() const { return folder_; }
 
@@ -44,8 +48,7 @@ class IniFileStore : public IniStore {
     std::string folder_;
     std::string file_;
     std::unique_ptr<IniDocument> ini_;
-    bool read_whole_ = true;  // false when the open file was damaged
-    bool changed_ = false;
+    std::vector<IniEntry> changes_;  // written since the file was opened, in order
 };
 
 }  // namespace rafilon

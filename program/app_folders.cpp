@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace rafilon {
@@ -27,9 +28,26 @@ std::string find_share_dir() {
     return RAFILON_BUILD_SHARE_DIR;
 }
 
+std::string data_dir_from(const char* xdg_data_home, const char* home) {
+    // The base directory rules take only an absolute XDG_DATA_HOME; an empty or
+    // relative one is ignored, and so is a HOME that names no absolute folder.
+    const auto absolute = [](const char* path) { return path && path[0] == '/'; };
+    if (absolute(xdg_data_home)) {
+        return std::string(xdg_data_home) + "/rafilon";
+    }
+    if (absolute(home)) {
+        return std::string(home) + "/.local/share/rafilon";
+    }
+    return {};
+}
+
 std::string default_data_dir() {
+#ifdef __EMSCRIPTEN__
     // No organisation part: the folder is named after the app alone.
     return taken(SDL_GetPrefPath("", "rafilon"));
+#else
+    return data_dir_from(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+#endif
 }
 
 bool make_data_dir(const std::string& data_dir, std::ostream& err) {

@@ -1,5 +1,7 @@
 #include "program/headless_devices.h"
 
+#include <utility>
+
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/mixer_player.h"
 #include "platform/simulated/simulated_player.h"
@@ -15,12 +17,14 @@ std::unique_ptr<ExtAudio> make_player(const HeadlessOptions& options) {
 }
 }  // namespace
 
-HeadlessDevices::HeadlessDevices(const HeadlessOptions& options, const Canvas& canvas)
+HeadlessDevices::HeadlessDevices(const HeadlessOptions& options, const Canvas& canvas,
+                                 std::unique_ptr<VerseTimer> verse_timer)
     : gfx(canvas.metrics()),
       ini(options.data_dir),
       audio(make_player(options)),
       ads(options.ads),
-      platform{gfx, ini, os, *audio, share, ads, timer, log} {
+      timer(verse_timer ? std::move(verse_timer) : std::make_unique<NoVerseTimer>()),
+      platform{gfx, ini, os, *audio, share, ads, *timer, log} {
     os.online = options.online;
     if (options.date) {
         os.date = *options.date;

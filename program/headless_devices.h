@@ -19,8 +19,10 @@ namespace rafilon {
 class Canvas;
 
 struct HeadlessDevices {
-    // CANVAS gives the sprites' sizes and the text measures.
-    HeadlessDevices(const HeadlessOptions& options, const Canvas& canvas);
+    // CANVAS gives the sprites' sizes and the text measures; TIMER the verse times
+    // (none known without one).
+    HeadlessDevices(const HeadlessOptions& options, const Canvas& canvas,
+                    std::unique_ptr<VerseTimer> verse_timer = nullptr);
 
     CallLog log;
     Graphics gfx;
@@ -29,7 +31,7 @@ struct HeadlessDevices {
     std::unique_ptr<ExtAudio> audio;
     RecordingShare share;
     SimulatedAdNetwork ads;
-    NoVerseTimer timer;  // verse times are not found yet
+    std::unique_ptr<VerseTimer> timer;
     Platform platform;
 };
 

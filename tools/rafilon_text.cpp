@@ -10,11 +10,15 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <new>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/types.h"
 #include "platform/utf8.h"
@@ -213,27 +217,39 @@ std::optional<Failure> parse_options(int argc, char** argv, Options& options) {
     return std::nullopt;
 }
 
-std::string format_line(const Text& display, const std::string& out) {
+// Writes one display string to standard output as it goes, so that no copy of
+// the whole output is held.
+void write_line(const Text& display, const std::string& out) {
     if (out == "utf8") {
-        return to_utf8(display) + '\n';
+        std::cout << to_utf8(display) << '\n';
+        return;
     }
-    std::string line;
     char digits[16];
     for (std::size_t i = 0; i < display.size(); ++i) {
         std::snprintf(digits, sizeof digits, "%s%04X", i == 0 ? "" : " ",
                       static_cast<unsigned>(display[i]));
-        line += digits;
+        std::cout << digits;
     }
-    return line + '\n';
+    std::cout << '\n';
 }
 
+// The text engine holds several copies of the text, four bytes a letter each;
+// an input past this size is not a text it is meant for.
+constexpr std::size_t max_input_bytes = 64 << 20;
+
 // All of standard input; nothing, with ERROR saying why, when it cannot be read
-// (a folder, a failing device).
-std::optional<std::string> read_standard_input(std::string& error) {
+// (a folder, a failing device) or is larger than max_input_bytes (TOO_LARGE).
+std::optional<std::string> read_standard_input(std::string& error, bool& too_large) {
     std::string input;
     char buffer[1 << 16];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0;) {
+    for (std::size_t got; input.size() <= max_input_bytes &&
+                          (got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0;) {
         input.append(buffer, got);
+    }
+    too_large = input.size() > max_input_bytes;
+    if (too_large) {
+        error = "the input is larger than " + std::to_string(max_input_bytes >> 20) + " MiB";
+        return std::nullopt;
     }
     if (std::ferror(stdin)) {
         error = std::strerror(errno);
@@ -249,7 +265,12 @@ int run(int argc, char** argv) {
         return exit_code::bad_usage;
     }
     std::string error;
-    const std::optional<std::string> input = read_standard_input(error);
+    bool too_large = false;
+    std::optional<std::string> input = read_standard_input(error, too_large);
+    if (too_large) {
+        std::cerr << "rafilon-text: " << error << '\n';
+        return exit_code::bad_usage;
+    }
     if (!input) {
         std::cerr << "rafilon-text: cannot read standard input: " << error << '\n';
         return exit_code::failed;
@@ -260,15 +281,23 @@ int run(int argc, char** argv) {
         std::cerr << "rafilon-text: " << failure->message << '\n';
         return exit_code::bad_usage;
     }
-    std::string output;
+    input.reset();
+    // Everything is worked out before the first byte is written, so that a run
+    // that runs out of memory prints nothing.
     if (options.command == "convert") {
-        output = format_line(variant_named(options.variant)->convert(text), options.out);
+        const Text display = variant_named(options.variant)->convert(text);
+        text.clear();
+        text.shrink_to_fit();
+        write_line(display, options.out);
     } else {
-        for (const Text& line : get_arabic_text_lines(text, *parse_budget(*options.budget))) {
-            output += format_line(line, options.out);
+        const std::vector<Text> lines = get_arabic_text_lines(text, *parse_budget(*options.budget));
+        text.clear();
+        text.shrink_to_fit();
+        for (const Text& line : lines) {
+            write_line(line, options.out);
         }
     }
-    std::cout << output << std::flush;
+    std::cout << std::flush;
     if (!std::cout) {
         std::cerr << "rafilon-text: cannot write standard output\n";
         return exit_code::goal_not_reached;
@@ -280,5 +309,16 @@ int run(int argc, char** argv) {
 }  // namespace rafilon
 
 int main(int argc, char** argv) {
-    return rafilon::run(argc, argv);
+    // A reader of the output that goes away makes the write fail (exit 3).
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        return rafilon::run(argc, argv);
+    } catch (const std::length_error&) {
+        std::fputs("rafilon-text: out of memory\n", stderr);
+        return rafilon::exit_code::failed;
+    } catch (const std::bad_alloc&) {
+        // Said without making anything that needs more memory.
+        std::fputs("rafilon-text: out of memory\n", stderr);
+        return rafilon::exit_code::failed;
+    }
 }

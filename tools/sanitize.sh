@@ -4,7 +4,8 @@
 #   tools/sanitize.sh         AddressSanitizer and UndefinedBehaviorSanitizer, every
 #                             test once, in ./build-sanitize
 #   tools/sanitize.sh thread  ThreadSanitizer, the suites whose code runs on more than
-#                             one thread (the audio players and the audio check, over SDL's silent dummy output), in
+#                             one thread (the audio players and the audio check, over SDL's silent dummy output;
+#                             the verse timers), in
 #                             ./build-tsan
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -19,7 +20,7 @@ case "${1:-address}" in
         build="$root/build-tsan"
         flags=-fsanitize=thread
         targets=rafilon_tests
-        suites='Players/*:SimulatedPlayer.*:CheckAudio.*'
+        suites='Players/*:SimulatedPlayer.*:CheckAudio.*:BackgroundVerseTimer.*:TrackTimers.*'
         ;;
     *)
         echo "usage: tools/sanitize.sh [address|thread]" >&2

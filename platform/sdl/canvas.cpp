@@ -1,5 +1,7 @@
 #include "platform/sdl/canvas.h"
 
+#include <algorithm>
+
 #include <SDL_ttf.h>
 
 #include <filesystem>
@@ -96,6 +98,13 @@ std::unique_ptr<Canvas> Canvas::create_window(int width, int height, bool fullsc
         return nullptr;
     }
     canvas->video_started_ = true;
+    // A window larger than the display would only cost memory (four bytes a
+    // pixel, several times over): it is made as large as the display at most.
+    SDL_Rect display{};
+    if (SDL_GetDisplayUsableBounds(0, &display) == 0 && display.w > 0 && display.h > 0) {
+        width = std::min(width, display.w);
+        height = std::min(height, display.h);
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -30,7 +30,7 @@ MixerPlayer::MixerPlayer(std::string audio_folder) : folder_(std::move(audio_fol
     sdl_audio_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!sdl_audio_) {
         std::fprintf(stderr, "rafilon: no audio output: %s\n", SDL_GetError());
-        audio_failed_ = true;
+        audio_failed_ = output_missing_ = true;
     }
     thread_ = std::thread([this] { run(); });
 }
@@ -233,7 +233,7 @@ bool MixerPlayer::open_audio() {
         }
         if (!audio_open_) {
             std::fprintf(stderr, "rafilon: no audio output: %s\n", Mix_GetError());
-            audio_failed_ = true;
+            audio_failed_ = output_missing_ = true;
         }
     }
     return audio_open_;

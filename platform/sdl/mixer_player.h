@@ -44,6 +44,7 @@ class MixerPlayer : public ExtAudio {
     std::optional<double> extaudio_get_isplaying() override;
     double extaudio_get_current_selected_ii() override;
     std::optional<double> extaudio_get_isloaded() override;
+    bool output_missing() const override { return output_missing_; }
 
   protected:
     void play_local(const std::string& play_list, const std::string& start, double mode) override;
@@ -99,6 +100,7 @@ class MixerPlayer : public ExtAudio {
     Snapshot published_;
 
     bool sdl_audio_ = false;  // the SDL audio subsystem is initialised
+    std::atomic<bool> output_missing_{false};
 
     // Owned by the player thread.
     bool audio_open_ = false;

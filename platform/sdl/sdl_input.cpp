@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_input.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "platform/sdl/canvas.h"
@@ -39,6 +41,12 @@ SdlInput::SdlInput(const Canvas& canvas) : canvas_(canvas) {
 }
 
 void SdlInput::add(FingerEvent::Kind kind, float window_x, float window_y) {
+    // A position beyond the window (a mouse dragged out, a driver's odd value)
+    // is taken at its edge.
+    int width = 0, height = 0;
+    SDL_GetWindowSize(canvas_.window(), &width, &height);
+    window_x = std::isfinite(window_x) ? std::clamp(window_x, 0.0f, static_cast<float>(width)) : 0;
+    window_y = std::isfinite(window_y) ? std::clamp(window_y, 0.0f, static_cast<float>(height)) : 0;
     events_.push_back(
         FingerEvent{kind, canvas_.to_canvas_x(window_x), canvas_.to_canvas_y(window_y), window_y});
 }

@@ -7,8 +7,6 @@
 namespace rafilon {
 
 namespace {
-constexpr Colour notice_fill = make_colour(30, 30, 30);
-constexpr Colour notice_text = make_colour(250, 250, 250);
 constexpr float notice_top = 1010, notice_bottom = 1150;
 }  // namespace
 

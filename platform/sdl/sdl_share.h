@@ -13,6 +13,9 @@ class SdlShare : public Share {
   public:
     // Frames the notice stays up: two seconds.
     static constexpr int notice_frames = 120;
+    // The colours of the notices drawn over the app.
+    static constexpr Colour notice_fill = make_colour(30, 30, 30);
+    static constexpr Colour notice_text = make_colour(250, 250, 250);
     // Turns a raw text into the display string the notice draws.
     using DisplayForm = std::function<Text(const Text&)>;
 

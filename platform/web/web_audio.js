@@ -182,6 +182,10 @@ Module['rafilonAudio'] = (function () {
     add: function (path, title, artist) {
       tracks.push({ url: path ? new URL(path, baseAddress()).href : '', title: title, artist: artist });
     },
+    // The address of PATH under the page's audio address.
+    address: function (path) {
+      return new URL(path, baseAddress()).href;
+    },
     // START is the index of the first track, or -1 when the start track is not in the list.
     play: function (startIndex, endMode) {
       mode = endMode;

@@ -2,17 +2,21 @@
 
 #include <fstream>
 #include <map>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
 #include "app/state_dump.h"
 #include "platform/finger_events.h"
 #include "platform/sdl/canvas.h"
+#include "platform/timing/track_timers.h"
 #include "program/app_folders.h"
 #include "program/engine_app.h"
 #include "program/frame.h"
 #include "program/headless_devices.h"
+#include "program/native/audio_output.h"
 #include "program/native/frame_pacer.h"
+#include "program/native/output_file.h"
 #include "program/native/stop_signals.h"
 
 namespace rafilon {
@@ -36,7 +40,8 @@ class HeadlessRun : public FrameTarget {
         : options_(options),
           canvas_(canvas),
           err_(err),
-          platform_(options, canvas),
+          platform_(options, canvas,
+                    std::make_unique<ImmediateVerseTimer>(options.audio_dir, options.data_dir)),
           pacer_(options.real_audio ? std::make_optional<FramePacer>() : std::nullopt),
           app_(platform_.platform),
           screenshots_(by_frame(options.screenshots)),
@@ -139,7 +144,8 @@ bool HeadlessRun::write_files(int frame) {
 bool HeadlessRun::write_screenshot(const std::string& path) {
     canvas_.begin_frame();
     canvas_.draw(platform_.gfx.commands());
-    if (!canvas_.save_png(path)) {
+    if (!write_output_file(path,
+                           [this](const std::string& where) { return canvas_.save_png(where); })) {
         err_ << "rafilon: cannot write the screenshot '" << path << "'\n";
         return false;
     }
@@ -149,10 +155,13 @@ bool HeadlessRun::write_screenshot(const std::string& path) {
 bool HeadlessRun::write_state_dump(int frame, const std::string& path) {
     nlohmann::json state = dump_state(app_.app);
     state["frame"] = frame;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << state.dump(2) << '\n';
-    out.close();
-    if (!out) {
+    const std::string text = state.dump(2) + '\n';
+    if (!write_output_file(path, [&text](const std::string& where) {
+            std::ofstream out(where, std::ios::binary | std::ios::trunc);
+            out << text;
+            out.close();
+            return !out.fail();
+        })) {
         err_ << "rafilon: cannot write the state dump '" << path << "'\n";
         return false;
     }
@@ -162,6 +171,14 @@ bool HeadlessRun::write_state_dump(int frame, const std::string& path) {
 }  // namespace
 
 int run_headless(const HeadlessOptions& options, std::ostream& err) {
+    // The goal of a run with the real player is to be heard.
+    if (options.real_audio) {
+        if (const std::optional<std::string> missing = missing_audio_output()) {
+            err << "rafilon: no audio output was found (" << *missing
+                << "), so --audio real cannot be heard\n";
+            return exit_code::goal_not_reached;
+        }
+    }
     if (!make_data_dir(options.data_dir, err)) {
         return exit_code::failed;
     }

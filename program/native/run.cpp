@@ -1,12 +1,16 @@
 #include "program/native/run.h"
 
+#include <signal.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "program/app_folders.h"
+#include "program/native/align_track.h"
 #include "program/native/check_audio.h"
 #include "program/native/run_options.h"
+#include "program/native/script_file.h"
 #include "program/native/tour.h"
 #include "program/native/window_run.h"
 
@@ -42,6 +46,14 @@ int run_mode(RunOptions& options) {
             return exit_code::failed;
         }
     }
+    if (!options.script_path.empty()) {
+        std::string error;
+        const int code = read_script_file(options.script_path, folders.script, error);
+        if (code != exit_code::ok) {
+            std::cerr << "rafilon: --script: " << error << '\n';
+            return code;
+        }
+    }
     switch (options.mode) {
         case RunOptions::Mode::headless:
             return run_headless(folders, std::cerr);
@@ -49,6 +61,8 @@ int run_mode(RunOptions& options) {
             return run_tour(options.tour_dir, folders, std::cout, std::cerr);
         case RunOptions::Mode::check_audio:
             return check_audio(folders.audio_dir, std::cout, std::cerr);
+        case RunOptions::Mode::align:
+            return align_track(options.align_file, options.align_surah, std::cout, std::cerr);
         default:
             return run_window(options.window, folders, std::cerr);
     }
@@ -57,6 +71,9 @@ int run_mode(RunOptions& options) {
 }  // namespace
 
 int run(int argc, char** argv) {
+    // A reader of an output that goes away makes its write fail, which the run
+    // reports (exit 3), instead of ending the process without a word.
+    ::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
     std::string error;
     std::optional<RunOptions> options = parse_run_options(args, error);

@@ -2,14 +2,15 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <climits>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <memory>
 
+#include "catalogue/surah_range.h"
 #include "platform/real_text.h"
 #include "platform/strict_numbers.h"
 
@@ -20,7 +21,9 @@ namespace {
 using Mode = RunOptions::Mode;
 using Fault = std::optional<std::string>;
 
-constexpr unsigned in_window = 1, in_headless = 2, in_tour = 4, in_check_audio = 8;
+constexpr int max_window_side = 8192;
+
+constexpr unsigned in_window = 1, in_headless = 2, in_tour = 4, in_check_audio = 8, in_align = 16;
 
 // The kinds of run, each chosen by its flag (the windowed run by none of them),
 // with the heading of its flags in the help.
@@ -40,6 +43,8 @@ const RunKind run_kinds[] = {
      "Tour: a picture of every screen (what tools/run-app.sh does without a display)"},
     {Mode::check_audio, in_check_audio, "--check-audio",
      "Recitation check: which recitation files are missing or cannot be played"},
+    {Mode::align, in_align, "--align",
+     "Verse times: when each verse of a recitation file begins and ends, as timings.json"},
 };
 
 std::optional<int> parse_count(const std::string& text, long long least) {
@@ -87,24 +92,6 @@ std::optional<Date> parse_date(const std::string& text) {
         return std::nullopt;
     }
     return Date{static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)};
-}
-
-Fault read_script(const std::string& path, TouchScript& script) {
-    std::ifstream in(path);
-    std::error_code ignored;
-    if (!in || std::filesystem::is_directory(path, ignored)) {
-        return "cannot read the script file '" + path + "'";
-    }
-    std::string error;
-    std::optional<TouchScript> parsed = parse_touch_script(in, error);
-    if (in.bad()) {
-        return "cannot read the script file '" + path + "'";
-    }
-    if (!parsed) {
-        return path + ": " + error;
-    }
-    script = std::move(*parsed);
-    return std::nullopt;
 }
 
 // Stores PARSED in FIELD, or says that VALUE is not WANTED.
@@ -163,8 +150,10 @@ const Flag flags[] = {
              x == std::string::npos ? std::nullopt : parse_count(value.substr(0, x), 1);
          const std::optional<int> height =
              x == std::string::npos ? std::nullopt : parse_count(value.substr(x + 1), 1);
-         if (!width || !height || *width > 16384 || *height > 16384) {
-             return "'" + value + "' is not WxH, two whole numbers from 1 to 16384";
+         // Larger windows than any display would take gigabytes of pixels.
+         if (!width || !height || *width > max_window_side || *height > max_window_side) {
+             return "'" + value + "' is not WxH, two whole numbers from 1 to " +
+                    std::to_string(max_window_side);
          }
          run.window.width = *width;
          run.window.height = *height;
@@ -186,7 +175,8 @@ const Flag flags[] = {
     {"--script", "FILE", "touch input: 'F down X Y', 'F move X Y', 'F up', 'F tap X Y'",
      in_headless, 0, false,
      [](RunOptions& run, const std::string& value) -> Fault {
-         return read_script(value, run.headless.script);
+         run.script_path = value;
+         return {};
      }},
     {"--screenshot", "F:FILE", "after frame F, the canvas as a 720x1280 PNG (repeatable)",
      in_headless, 0, true,
@@ -257,6 +247,20 @@ const Flag flags[] = {
      }},
     {"--check-audio", nullptr, "list every recitation file and whether it can be played",
      in_check_audio, in_check_audio, false, nothing_to_store},
+    {"--align", "FILE", "an Ogg Vorbis recitation; prints its verse times as JSON", in_align,
+     in_align, false,
+     [](RunOptions& run, const std::string& value) -> Fault {
+         run.align_file = value;
+         return {};
+     }},
+    {"--surah", "N", "the surah it recites, 67 to 77", in_align, in_align, false,
+     [](RunOptions& run, const std::string& value) -> Fault {
+         const std::optional<long long> number = parse_whole(value);
+         return store(number && *number >= first_surah_number && *number <= last_surah_number
+                          ? std::optional<int>(static_cast<int>(*number))
+                          : std::nullopt,
+                      run.align_surah, value, "a surah number from 67 to 77");
+     }},
 };
 
 constexpr std::size_t flag_count = std::size(flags);
@@ -377,7 +381,8 @@ Fault choose_mode(const Parser& parser, Mode& mode) {
     for (const RunKind& kind : run_kinds) {
         if (kind.flag && parser.app.count(kind.flag) > 0) {
             if (chosen) {
-                return std::string("--headless, --tour and --check-audio exclude each other");
+                return std::string(
+                    "--headless, --tour, --check-audio and --align exclude each other");
             }
             chosen = kind.flag;
             mode = kind.mode;
@@ -386,7 +391,38 @@ Fault choose_mode(const Parser& parser, Mode& mode) {
     return std::nullopt;
 }
 
+// Two outputs written to one file would leave only one of them, or a mix.
+Fault one_output_a_file(const HeadlessOptions& headless) {
+    std::vector<std::string> paths;
+    for (const auto* files : {&headless.screenshots, &headless.state_dumps}) {
+        for (const FrameFile& file : *files) {
+            paths.push_back(file.path);
+        }
+    }
+    if (!headless.log_path.empty()) {
+        paths.push_back(headless.log_path);
+    }
+    std::vector<std::filesystem::path> seen;
+    for (const std::string& path : paths) {
+        // The same file under two spellings, or through a link, is one file.
+        std::error_code failed;
+        const std::filesystem::path absolute = std::filesystem::absolute(path, failed);
+        std::filesystem::path file = std::filesystem::weakly_canonical(absolute, failed);
+        if (failed) {
+            file = absolute.lexically_normal();
+        }
+        if (file != "/dev/null" && std::find(seen.begin(), seen.end(), file) != seen.end()) {
+            return "'" + path + "' is given to two outputs";
+        }
+        seen.push_back(file);
+    }
+    return std::nullopt;
+}
+
 Fault check_frames_run(const HeadlessOptions& headless) {
+    if (const Fault fault = one_output_a_file(headless)) {
+        return fault;
+    }
     for (const auto* files : {&headless.screenshots, &headless.state_dumps}) {
         for (const FrameFile& file : *files) {
             if (file.frame >= headless.frames) {

@@ -15,13 +15,17 @@ struct WindowOptions {
 };
 
 struct RunOptions {
-    enum class Mode { window, headless, tour, check_audio, help };
+    enum class Mode { window, headless, tour, check_audio, align, help };
     Mode mode = Mode::window;
     WindowOptions window;
     // The headless run; its data_dir and audio_dir serve every mode (empty: the
     // defaults, filled in by the caller).
     HeadlessOptions headless;
     std::string tour_dir;
+    std::string script_path;  // read into headless.script when the run starts
+    // --align: the recitation file and the surah number it is timed for.
+    std::string align_file;
+    int align_surah = 0;
 };
 
 // ARGS without the program's name. Nothing, with ERROR naming the flag or the

@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <atomic>
+#include <iterator>
 
 namespace rafilon {
 
@@ -12,7 +13,9 @@ namespace {
 std::atomic<int> received_signal{0};
 static_assert(std::atomic<int>::is_always_lock_free, "set safely from a signal handler");
 
-struct sigaction previous_int, previous_term;
+int living = 0;  // StopSignals alive; only the program's main thread makes them
+
+constexpr int stop_signals[] = {SIGINT, SIGTERM, SIGHUP};
 
 void note_signal(int signal) {
     received_signal = signal;
@@ -20,19 +23,28 @@ void note_signal(int signal) {
 
 }  // namespace
 
-StopSignals::StopSignals() {
-    received_signal = 0;
+struct StopSignals::Handlers {
+    struct sigaction of[std::size(stop_signals)];
+};
+
+StopSignals::StopSignals() : previous_(std::make_unique<Handlers>()) {
+    if (living++ == 0) {
+        received_signal = 0;
+    }
     struct sigaction noting = {};
     noting.sa_handler = note_signal;
     noting.sa_flags = SA_RESTART;
     sigemptyset(&noting.sa_mask);
-    sigaction(SIGINT, &noting, &previous_int);
-    sigaction(SIGTERM, &noting, &previous_term);
+    for (std::size_t i = 0; i < std::size(stop_signals); ++i) {
+        sigaction(stop_signals[i], &noting, &previous_->of[i]);
+    }
 }
 
 StopSignals::~StopSignals() {
-    sigaction(SIGINT, &previous_int, nullptr);
-    sigaction(SIGTERM, &previous_term, nullptr);
+    for (std::size_t i = 0; i < std::size(stop_signals); ++i) {
+        sigaction(stop_signals[i], &previous_->of[i], nullptr);
+    }
+    --living;
 }
 
 int StopSignals::received() const {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "program/native/stop_signals.h"
 #include "program/scratch_folder.h"
 
 namespace rafilon {
@@ -79,7 +80,13 @@ int run_tour(const std::string& dir, const HeadlessOptions& base, std::ostream& 
     }
     const std::filesystem::path folder = std::filesystem::absolute(dir, failed);
     out << "Pictures of every screen, in " << folder.string() << ":\n";
+    // A stop between two pictures ends the tour too, its scratch folders removed.
+    const StopSignals stop;
     for (const TourStep& step : tour_steps) {
+        if (const int signal = stop.received()) {
+            err << "rafilon: stopped by signal " << signal << " during the tour\n";
+            return exit_code::goal_not_reached;
+        }
         const std::string path = (folder / step.file).string();
         if (const int code = picture(step, path, base, err); code != exit_code::ok) {
             return code;

@@ -11,6 +11,7 @@ WindowDevices::WindowDevices(const HeadlessOptions& folders, const Canvas& canva
       audio(folders.audio_dir),
       share(convert_to_ar_eng),
       ads(AdScenario::test),
+      timer(folders.audio_dir, folders.data_dir),
       platform{gfx, ini, os, audio, share, ads, timer, log} {}
 
 }  // namespace rafilon

@@ -1,6 +1,7 @@
 // The devices of a windowed run: a draw list measured like the window's
 // canvas, ini files in the data folder, the system's services and share, the
-// real audio player and the simulated ad network.
+// real audio player, the simulated ad network and the verse timer that times
+// tracks in the background.
 #pragma once
 
 #include "platform/call_log.h"
@@ -10,8 +11,8 @@
 #include "platform/sdl/mixer_player.h"
 #include "platform/sdl/sdl_os.h"
 #include "platform/sdl/sdl_share.h"
-#include "platform/simulated/no_verse_timer.h"
 #include "platform/simulated/simulated_ad_network.h"
+#include "platform/timing/track_timers.h"
 #include "program/headless_options.h"
 
 namespace rafilon {
@@ -29,7 +30,7 @@ struct WindowDevices {
     MixerPlayer audio;
     SdlShare share;
     SimulatedAdNetwork ads;
-    NoVerseTimer timer;  // verse times are not found yet
+    BackgroundVerseTimer timer;
     Platform platform;
 };
 

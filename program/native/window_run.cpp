@@ -11,6 +11,8 @@
 #include "program/engine_app.h"
 #include "program/frame.h"
 #include "program/native/frame_pacer.h"
+#include "program/native/no_audio_notice.h"
+#include "program/native/stop_signals.h"
 #include "program/native/window_devices.h"
 
 namespace rafilon {
@@ -31,6 +33,9 @@ int run_window(const WindowOptions& window, const HeadlessOptions& folders, std:
     if (!make_data_dir(folders.data_dir, err)) {
         return exit_code::failed;
     }
+    // Taken before SDL starts, which then leaves the stop signals to it: a
+    // hang-up (the terminal closed) ends the window as closing it does.
+    const StopSignals stop;
     std::string error;
     const std::unique_ptr<Canvas> canvas = Canvas::create_window(
         window.width, window.height, window.fullscreen, folders.share_dir, error);
@@ -47,8 +52,12 @@ int run_window(const WindowOptions& window, const HeadlessOptions& folders, std:
 
     WindowDevices devices(folders, *canvas);
     const auto app = std::make_unique<EngineApp>(devices.platform);
-    CanvasTarget target(*canvas, devices.gfx,
-                        [&devices] { devices.share.draw_notice(devices.gfx); });
+    CanvasTarget target(*canvas, devices.gfx, [&devices, &app] {
+        devices.share.draw_notice(devices.gfx);
+        if (devices.audio.output_missing() && app->app.nav.state == Screen::show) {
+            draw_no_audio_notice(devices.gfx);
+        }
+    });
     FramePacer pacer;
 
     app->engine.start();
@@ -59,7 +68,7 @@ int run_window(const WindowOptions& window, const HeadlessOptions& folders, std:
             }
             target.handle(event);
         }
-        if (!open) {
+        if (!open || stop.received()) {
             break;
         }
         run_frame(app->engine, target);

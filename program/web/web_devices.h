@@ -1,15 +1,16 @@
 // The devices of the browser's page: a draw list measured like the page's
 // canvas, the data folder in IndexedDB, the page's services, its audio element
 // and share sheet (with the desktop's notice drawn on the canvas), and the
-// simulated ad network as on the desktop.
+// simulated ad network as on the desktop, and the verse times of the reciters'
+// timings.json files.
 #pragma once
 
 #include "platform/call_log.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_share.h"
-#include "platform/simulated/no_verse_timer.h"
 #include "platform/simulated/simulated_ad_network.h"
+#include "platform/web/fetched_verse_timer.h"
 #include "platform/web/html_audio_player.h"
 #include "platform/web/web_ini_store.h"
 #include "platform/web/web_os.h"
@@ -34,7 +35,7 @@ struct WebDevices {
     SdlShare notice;
     WebShare share;
     SimulatedAdNetwork ads;
-    NoVerseTimer timer;  // verse times are not found yet
+    FetchedVerseTimer timer;
     Platform platform;
 };
 

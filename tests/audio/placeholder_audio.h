@@ -5,6 +5,7 @@
 
 #include "catalogue/reciter_table.h"
 #include "tests/audio/playback_frames.h"
+#include "tools/placeholder_layout.h"
 
 namespace rafilon::testing {
 
@@ -24,9 +25,9 @@ inline std::string placeholder_play_list() {
     return e_export_array_to_android(tracks);
 }
 
-// Placeholder tracks last 24 s for surah index 0, one second more per index.
+// How long the placeholder track of surah index INDEX lasts.
 inline double placeholder_seconds(int index) {
-    return 24 + index;
+    return placeholder_layout(index).seconds;
 }
 
 }  // namespace rafilon::testing

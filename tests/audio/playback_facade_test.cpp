@@ -108,6 +108,15 @@ TEST(EndOfPlayback, PausedFramesDoNotCount) {
     EXPECT_EQ(t.app.nav.state, Screen::list);
 }
 
+TEST(EndOfPlayback, WithoutAnAudioOutputTheTextStaysOpen) {
+    PlaybackFixture t;
+    t.open(0);
+    t.audio.no_output = true;
+    t.audio.playing = 0;
+    t.frames(5000);
+    EXPECT_EQ(t.app.nav.state, Screen::show);
+}
+
 TEST(EndOfPlayback, FramesWithoutPlaybackAddUpAcrossTracks) {
     PlaybackFixture t;
     t.open(0);

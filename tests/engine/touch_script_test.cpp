@@ -1,6 +1,8 @@
 // The touch script of headless runs and the finger it drives frame by frame.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <sstream>
 
 #include "platform/simulated/touch_script.h"
@@ -24,7 +26,8 @@ TEST(TouchScript, ReadsEventsByFrameInFileOrderWithCommentsAndBlankLines) {
         "3 move 100.5 250\n"
         "4 up\r\n"
         "  10 tap 190 316\n"
-        "11 down -5 1e3\n",
+        "11 down -5 1e3\n"
+        "12 move 1e50 -1e50\n",
         error);
     ASSERT_TRUE(script) << error;
     const std::vector<FingerEvent>& three = script->events_at(3);
@@ -46,6 +49,11 @@ TEST(TouchScript, ReadsEventsByFrameInFileOrderWithCommentsAndBlankLines) {
     EXPECT_EQ(*eleven[0].x, 190);
     EXPECT_EQ(*eleven[0].y, 316);
     EXPECT_EQ(*eleven[1].y, 1000);
+    EXPECT_EQ(*eleven[1].x, 0) << "a position off the display is taken at its edge";
+    const FingerEvent& far = script->events_at(12)[0];
+    EXPECT_EQ(*far.x, 720);
+    EXPECT_EQ(*far.y, 0);
+    EXPECT_EQ(*far.raw_y, 0);
     EXPECT_TRUE(script->events_at(5).empty());
 }
 
@@ -96,6 +104,20 @@ TEST(FingerTracker, PressedHeldAndReleasedFollowTheEventsOfEachFrame) {
         EXPECT_EQ(finger.y, f.y) << "frame " << number;
         ++number;
     }
+}
+
+TEST(FingerTracker, KeepsTheFingerOnTheCanvasAndAtANumber) {
+    FingerTracker tracker;
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    tracker.next_frame({FingerEvent{Kind::down, 100.f, 200.f, 200.f}});
+    const Finger& odd = tracker.next_frame({FingerEvent{Kind::move, 5000.f, -inf, nan}});
+    EXPECT_EQ(odd.x, 100) << "no position: the finger stays where it was";
+    EXPECT_EQ(odd.y, 200);
+    EXPECT_EQ(odd.raw_y, 200);
+    const Finger& off = tracker.next_frame({FingerEvent{Kind::move, 5000.f, -50.f, 300.f}});
+    EXPECT_EQ(off.x, 720);
+    EXPECT_EQ(off.y, 0);
 }
 
 }  // namespace

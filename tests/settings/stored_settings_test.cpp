@@ -176,8 +176,9 @@ TEST(StoredSettings, AToggleKeepsTheSettingsADamagedFileStillHolds) {
 
     NextStart next(t);
     EXPECT_EQ(values_of(next.app.settings), (std::array<int, 6>{0, 0, 0, 1, 0, 2}));
-    std::ifstream kept(t.data.file("data.damaged"), std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damaged);
+    std::ifstream kept(t.data.file("data"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}).rfind(damaged, 0), 0u)
+        << "the line that does not read is kept";
 }
 
 TEST(StoredSettings, AStoredReaderIndexOutsideTheTableChoosesTheFirstReciter) {

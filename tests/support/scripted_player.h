@@ -15,12 +15,14 @@ class ScriptedPlayer : public ExtAudio {
     std::optional<double> extaudio_get_isplaying() override { return playing; }
     double extaudio_get_current_selected_ii() override { return current_index; }
     std::optional<double> extaudio_get_isloaded() override { return loaded; }
+    bool output_missing() const override { return no_output; }
 
     double length = 0;
     std::optional<double> position;
     std::optional<double> playing;
     double current_index = 0;
     std::optional<double> loaded;
+    bool no_output = false;
 
     std::string last_play_list, last_start;
     double last_play_mode = -1;

@@ -118,6 +118,27 @@ test('the speed control sets the track\'s playbackRate with its pitch kept', asy
   });
 });
 
+test('a reciter\'s timings.json is fetched under the audio address, and a missing one is no fault', async () => {
+  await withPage(null, async (page) => {
+    await app.openApp(page, address);
+    const fetched = await page.evaluate(async () => {
+      const timings = window.Module['rafilonTimings'];
+      const wait = async (key) => {
+        while (timings.state(key) === 0) {
+          await new Promise((resolve) => setTimeout(resolve, 20));
+        }
+        return { state: timings.state(key), text: timings.text(key) };
+      };
+      return { there: await wait('mishary_alafasy'), missing: await wait('no_such_reciter') };
+    });
+    assert.equal(fetched.there.state, 1);
+    assert.match(fetched.there.text, /^\{"67:0":\[\d+,\d+\],"67:1":/);
+    assert.deepEqual(fetched.missing, { state: 2, text: '' });
+    // The failed fetch is the browser's own report, not the app's.
+    page.messages = page.messages.filter((message) => !/404/.test(message.text));
+  });
+});
+
 test('share hands the heading and the surah\'s text to the share sheet, else the clipboard', async () => {
   const ways = [
     {

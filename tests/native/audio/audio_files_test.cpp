@@ -46,11 +46,37 @@ TEST(TrackScan, ReadsTheLengthFromTheLastPage) {
         << in.rdbuf() << "TAG" << std::string(125, 'x');
     EXPECT_NEAR(scan_track(folder.file("tagged.ogg")).seconds, testing::placeholder_seconds(10),
                 1e-6);
+    // So are 200 KB of other bytes.
+    in.clear();
+    in.seekg(0);
+    std::string junk(200 * 1024, '\0');
+    for (std::size_t i = 0; i < junk.size(); ++i) {
+        junk[i] = static_cast<char>(i * 7919 % 251);
+    }
+    std::ofstream(folder.file("trailing.ogg"), std::ios::binary) << in.rdbuf() << junk;
+    const TrackScan trailing = scan_track(folder.file("trailing.ogg"));
+    EXPECT_EQ(trailing.state, TrackState::playable);
+    EXPECT_NEAR(trailing.seconds, testing::placeholder_seconds(10), 1e-6);
     // Only the start and the end of the file are read.
     testing::write_track_with_hole(folder.file("hole.ogg"));
     const TrackScan hole = scan_track(folder.file("hole.ogg"));
     EXPECT_EQ(hole.state, TrackState::playable);
     EXPECT_NEAR(hole.seconds, testing::track_with_hole_seconds, 1e-6);
+}
+
+TEST(TrackScan, AFileCutShortIsMeasuredToItsLastWholePage) {
+    testing::TempFolder folder;
+    const double whole = testing::placeholder_seconds(0);
+    const std::vector<testing::DamagedTrack>& cut = testing::cut_short_tracks();
+    cut[0].write(folder.file("half.ogg"));
+    const TrackScan half = scan_track(folder.file("half.ogg"));
+    EXPECT_EQ(half.state, TrackState::playable);
+    EXPECT_GT(half.seconds, 1);
+    EXPECT_LT(half.seconds, whole);
+    cut[1].write(folder.file("no-end.ogg"));
+    const TrackScan no_end = scan_track(folder.file("no-end.ogg"));
+    EXPECT_EQ(no_end.state, TrackState::playable);
+    EXPECT_NEAR(no_end.seconds, whole, 1e-6);
 }
 
 TEST(TrackScan, FindsWhatIsWrongWithADamagedFile) {

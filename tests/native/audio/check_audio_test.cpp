@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -14,6 +15,13 @@ namespace rafilon {
 namespace {
 
 namespace fs = std::filesystem;
+
+// How the listing gives the length of the first placeholder track, "0:49 (49 s)".
+std::string first_placeholder_length() {
+    const long seconds = std::lround(testing::placeholder_seconds(0));
+    return std::to_string(seconds / 60) + (seconds % 60 < 10 ? ":0" : ":") +
+           std::to_string(seconds % 60) + " (" + std::to_string(seconds) + " s)";
+}
 
 // What the listing says of surah SURAH of reciter KEY.
 std::string listed(const std::string& text, const std::string& key, int surah) {
@@ -30,7 +38,8 @@ TEST(CheckAudio, TheInstalledPlaceholdersAllPlay) {
     std::ostringstream out, err;
     EXPECT_EQ(check_audio(testing::placeholder_audio_dir(), out, err), 0) << out.str();
     EXPECT_NE(out.str().find("All 55 tracks can be played."), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find("  067.ogg  0:24 (24 s)\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("  067.ogg  " + first_placeholder_length() + "\n"), std::string::npos)
+        << out.str();
     EXPECT_EQ(err.str(), "");
 }
 
@@ -62,8 +71,8 @@ TEST(CheckAudio, NamesWhatIsWrongWithEachTrackAndSumsUpOnStandardError) {
         const auto [key, surah] = slot(i);
         EXPECT_EQ(listed(text, key, surah), describe(damaged[i].state)) << damaged[i].name;
     }
-    EXPECT_EQ(listed(text, good_key, good_surah), "0:24 (24 s)");
-    EXPECT_EQ(listed(text, hole_key, hole_surah), "0:24 (24 s)");
+    EXPECT_EQ(listed(text, good_key, good_surah), first_placeholder_length());
+    EXPECT_EQ(listed(text, hole_key, hole_surah), first_placeholder_length());
     EXPECT_EQ(listed(text, reciter_entries[4].folder_key, 77), "missing");
     EXPECT_EQ(text.find("tracks"), std::string::npos) << text;
     EXPECT_EQ(err.str(), "rafilon: 53 of 55 tracks are missing or cannot be played.\n");

@@ -104,19 +104,6 @@ const std::vector<DamagedTrack> tracks = {
      [](const std::string& path) {
          write_padded(path, placeholder_bytes().substr(0, 4096), hole_size);
      }},
-    {"cut in half", TrackState::cut_off,
-     [](const std::string& path) {
-         const std::string bytes = placeholder_bytes();
-         write_bytes(path, bytes.substr(0, bytes.size() / 2));
-     }},
-    {"no end-of-stream flag", TrackState::cut_off,
-     [](const std::string& path) {
-         std::string bytes = placeholder_bytes();
-         const size_t at = last_page(bytes);
-         bytes[at + 5] = static_cast<char>(bytes[at + 5] & ~0x04);
-         seal_page(bytes, at);
-         write_bytes(path, bytes);
-     }},
     {"a last granule of 2^62 samples", TrackState::damaged,
      [](const std::string& path) { write_with_last_granule(path, int64_t{1} << 62); }},
     {"a last granule of just over 10 hours", TrackState::damaged,
@@ -140,10 +127,31 @@ const std::vector<DamagedTrack> tracks = {
     {"nothing", TrackState::missing, [](const std::string&) {}},
 };
 
+// Tracks whose stream does not end as it should but plays up to its last whole page.
+const std::vector<DamagedTrack> cut_tracks = {
+    {"cut in half", TrackState::playable,
+     [](const std::string& path) {
+         const std::string bytes = placeholder_bytes();
+         write_bytes(path, bytes.substr(0, bytes.size() / 2));
+     }},
+    {"no end-of-stream flag", TrackState::playable,
+     [](const std::string& path) {
+         std::string bytes = placeholder_bytes();
+         const size_t at = last_page(bytes);
+         bytes[at + 5] = static_cast<char>(bytes[at + 5] & ~0x04);
+         seal_page(bytes, at);
+         write_bytes(path, bytes);
+     }},
+};
+
 }  // namespace
 
 const std::vector<DamagedTrack>& damaged_tracks() {
     return tracks;
+}
+
+const std::vector<DamagedTrack>& cut_short_tracks() {
+    return cut_tracks;
 }
 
 void write_track_with_hole(const std::string& path) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/audio_files.h"
+#include "tests/audio/placeholder_audio.h"
 
 namespace rafilon::testing {
 
@@ -16,10 +17,13 @@ struct DamagedTrack {
 };
 
 const std::vector<DamagedTrack>& damaged_tracks();
+// The first placeholder track cut short: cut in half, or with no end-of-stream
+// flag. Each plays up to its last whole page.
+const std::vector<DamagedTrack>& cut_short_tracks();
 
 // The first placeholder track with a hole of 40 GB before its last page. The scan
 // finds it playable at once; a decoder that seeks into it reads zeros for minutes.
 void write_track_with_hole(const std::string& path);
-constexpr double track_with_hole_seconds = 24;
+inline const double track_with_hole_seconds = placeholder_seconds(0);
 
 }  // namespace rafilon::testing

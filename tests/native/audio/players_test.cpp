@@ -223,6 +223,24 @@ TYPED_TEST(Players, PlayNothingOfADamagedTrackAndTakeTheNextList) {
     EXPECT_EQ(this->playing(), 0);
 }
 
+// A file cut short plays, for the length the scan found.
+TYPED_TEST(Players, PlayAFileCutShort) {
+    testing::TempFolder audio;
+    std::filesystem::create_directories(audio.file("k"));
+    for (const testing::DamagedTrack& cut : testing::cut_short_tracks()) {
+        std::filesystem::remove_all(audio.file("k/067.ogg"));
+        cut.write(audio.file("k/067.ogg"));
+        this->start(audio.path());
+        this->player().extaudio_play_local("k/067.ogg", "k/067.ogg", 0);
+        EXPECT_TRUE(this->until([&] { return this->playing() == 1 && this->length() > 1; }))
+            << cut.name;
+        EXPECT_NEAR(this->length(), scan_track(audio.file("k/067.ogg")).seconds, 1e-6) << cut.name;
+        // And ends where it was cut.
+        this->player().extaudio_seek(this->length() - 0.3);
+        EXPECT_TRUE(this->until([&] { return this->playing() == 0; })) << cut.name;
+    }
+}
+
 // A file that the scan finds playable but whose stream has a hole of 40 GB: a
 // seek into it keeps the decoder reading for minutes. A new play list, a stop and
 // the end of the player call that off.

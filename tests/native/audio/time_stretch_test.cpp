@@ -72,11 +72,13 @@ TEST(TimeStretch, KeepsAToneItsPitchAndChangesItsLengthByTheTempo) {
     }
 }
 
-// Placeholder track 0: a 24-second recitation whose phrases each begin with a
-// note of 220 Hz, every two seconds.
+// Placeholder track 0: one hummed phrase a verse of surah 67, where its layout
+// says. Its pitch at every speed is the pitch at speed 1.
 TEST(StretchedTrack, PlaysARecitationAtTheSpeedWithItsPitchInTheTracksOwnTime) {
     const std::string folder = testing::placeholder_audio_dir();
-    for (double speed : {1.25, 1.0, 0.75}) {
+    const PlaceholderLayout layout = placeholder_layout(0);
+    double pitch_at_speed_1 = 0;
+    for (double speed : {1.0, 1.25, 0.75}) {
         std::optional<PlayableTrack> file =
             open_playable_track(folder, testing::placeholder_track(0));
         ASSERT_TRUE(file);
@@ -87,7 +89,7 @@ TEST(StretchedTrack, PlaysARecitationAtTheSpeedWithItsPitchInTheTracksOwnTime) {
         std::vector<float> left;
         std::vector<std::int16_t> buffer(2 * 1024);
         size_t frames = 0;
-        while (!track->finished() && frames < static_cast<size_t>(output_rate) * 60) {
+        while (!track->finished() && frames < static_cast<size_t>(output_rate) * 120) {
             track->fill(reinterpret_cast<std::uint8_t*>(buffer.data()),
                         static_cast<int>(buffer.size() * sizeof(std::int16_t)));
             for (size_t i = 0; i < buffer.size(); i += 2) {
@@ -102,16 +104,22 @@ TEST(StretchedTrack, PlaysARecitationAtTheSpeedWithItsPitchInTheTracksOwnTime) {
         while (heard > 0 && std::fabs(left[heard - 1]) < 1e-4f) {
             --heard;
         }
-        const double phrase_seconds = 2.0, last_phrase_start = 22, note_seconds = 0.4;
-        EXPECT_NEAR(static_cast<double>(heard) / output_rate,
-                    (last_phrase_start + note_seconds) / speed, 0.4 / speed)
+        EXPECT_NEAR(static_cast<double>(heard) / output_rate, layout.phrases.back().end / speed,
+                    0.4 / speed)
             << speed;
-        EXPECT_NEAR(track->position(), 24, 0.2) << speed << ": position in the track's own time";
-        // The note of the second phrase, from its start for a quarter of a second.
-        const auto note_start = static_cast<long>(phrase_seconds / speed * output_rate);
+        EXPECT_NEAR(track->position(), layout.seconds, 0.2)
+            << speed << ": position in the track's own time";
+        // The second phrase, a little after its start, for a quarter of a second.
+        const auto note_start =
+            static_cast<long>((layout.phrases[1].start + 0.1) / speed * output_rate);
         const std::vector<float> note(left.begin() + note_start,
                                       left.begin() + note_start + output_rate / 4);
-        EXPECT_NEAR(autocorrelation_frequency(note, output_rate), 220, 0.03 * 220) << speed;
+        const double pitch = autocorrelation_frequency(note, output_rate);
+        if (speed == 1.0) {
+            pitch_at_speed_1 = pitch;
+            EXPECT_GT(pitch, 80) << "a hummed note";
+        }
+        EXPECT_NEAR(pitch, pitch_at_speed_1, 0.03 * pitch_at_speed_1) << speed;
     }
 }
 
@@ -123,8 +131,11 @@ TEST(StretchedTrack, IsSilentWhilePausedAndAtTheVolumeItIsGiven) {
     ASSERT_TRUE(track);
     std::vector<std::int16_t> full(output_rate / 4), quiet(output_rate / 4);
     const auto bytes = static_cast<int>(full.size() * sizeof(std::int16_t));
+    // Inside the first phrase, past the silence before it.
+    const double inside = placeholder_layout(0).phrases[0].start + 0.1;
+    track->seek(inside);
     track->fill(reinterpret_cast<std::uint8_t*>(full.data()), bytes);
-    track->seek(0);
+    track->seek(inside);
     track->set_volume(0.25);
     track->fill(reinterpret_cast<std::uint8_t*>(quiet.data()), bytes);
     double full_peak = 0, quiet_peak = 0;

@@ -57,7 +57,7 @@ TEST(CommandLine, ReadsEveryHeadlessOption) {
     const HeadlessOptions& h = run->headless;
     EXPECT_EQ(run->mode, RunOptions::Mode::headless);
     EXPECT_EQ(h.frames, 30);
-    EXPECT_EQ(h.script.events_at(5).size(), 1u);
+    EXPECT_EQ(run->script_path, folder.file("touch.txt"));
     ASSERT_EQ(h.screenshots.size(), 2u);
     EXPECT_EQ(h.screenshots[1].frame, 29);
     EXPECT_EQ(h.screenshots[1].path, "b.png");
@@ -118,13 +118,16 @@ TEST(CommandLine, BadUsageIsNamedInTheMessage) {
         {{"--headless", "--frames", "3", "--audio", "real", "--track-seconds", "2"},
          "--track-seconds"},
         {{"--headless", "--frames", "3", "--open-screen", "home"}, "--open-screen"},
-        {{"--headless", "--frames", "3", "--script", folder.file("missing.txt")}, "missing.txt"},
-        {{"--headless", "--frames", "3", "--script", folder.path()}, folder.path().c_str()},
-        {{"--headless", "--frames", "3", "--script", folder.file("bad.txt")}, "line 2 \"2 hop\""},
+        {{"--headless", "--frames", "3", "--log", "a", "--dump-state", "1:./a"},
+         "'a' is given to two"},
+        {{"--headless", "--frames", "3", "--screenshot", "1:p", "--screenshot", "2:p"},
+         "'p' is given"},
         {{"--headless", "--frames", "3", "--window", "400x800"}, "--window"},
         {{"--frames", "3"}, "--frames"},
         {{"--window", "400"}, "--window"},
         {{"--window", "0x800"}, "--window"},
+        {{"--window", "8193x800"}, "1 to 8192"},
+        {{"--window", "400x100000"}, "1 to 8192"},
         {{"--tour", "t", "--headless", "--frames", "1"}, "--headless"},
         {{"--check-audio", "--data-dir", "d"}, "--data-dir"},
     };
@@ -171,6 +174,12 @@ TEST(CommandLine, MissingValuesAndUnwritableOutputsEndWithTheirCodes) {
     testing::TempFolder folder;
     const std::string data = folder.file("data");
     const std::string tour = folder.file("no/such/tour");
+    std::ofstream(folder.file("bad.txt")) << "1 down 5 5\n2 hop\n";
+    std::ofstream(folder.file("long.txt")) << "1 down 5 \xff" << std::string(200, 'y') << "\n";
+    const auto script_run = [&](const std::string& script) {
+        return std::vector<std::string>{"--headless", "--frames", "3",   "--data-dir",
+                                        data,         "--script", script};
+    };
     struct Case {
         std::vector<std::string> args;
         int code;
@@ -196,6 +205,12 @@ TEST(CommandLine, MissingValuesAndUnwritableOutputsEndWithTheirCodes) {
          3,
          "/dev/full"},
         {{"--tour", tour}, 3, tour},
+        {script_run(folder.file("missing.txt")), 1, "missing.txt"},
+        {script_run(folder.path()), 1, folder.path()},
+        {script_run("/dev/zero"), 2, "larger than 4 MiB"},
+        {script_run(folder.file("bad.txt")), 2, "line 2 \"2 hop\""},
+        {script_run(folder.file("long.txt")), 2,
+         "line 1 \"1 down 5 \\xFF" + std::string(70, 'y') + "...\": "},
     };
     for (const Case& c : cases) {
         const Printed printed = run_program(c.args);

@@ -3,6 +3,7 @@
 // end a run.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "program/native/headless_run.h"
+#include "tests/audio/placeholder_audio.h"
 #include "tests/support/temp_folder.h"
 
 namespace rafilon {
@@ -100,6 +102,22 @@ TEST_F(HeadlessRun, AScriptedTapOpensASurahWhoseTrackPlaysOnTheFrameClock) {
     EXPECT_EQ(log.back()["call"], "power_saving");  // the game-end call's keep-screen rule
 }
 
+TEST_F(HeadlessRun, ADragToAnAbsurdPlaceLeavesTheScrollANumber) {
+    options.frames = 160;
+    options.track_seconds = 100;
+    options.state_dumps = {{159, folder.file("s.json")}};
+    set_script(
+        "60 tap 190 316\n100 down 360 700\n101 move 360 1e50\n102 move 1e50 -1e50\n103 up\n"
+        "120 down 360 700\n121 move 360 -1e50\n122 up\n");
+    ASSERT_EQ(run(), 0) << err.str();
+    const nlohmann::json state = read_json(folder.file("s.json"));
+    EXPECT_EQ(state["state"], "show");
+    for (const char* field : {"_y_slide", "ytem", "limite_abajo", "xx_slide"}) {
+        ASSERT_TRUE(state[field].is_number()) << field << " " << state[field];
+        EXPECT_TRUE(std::isfinite(state[field].get<double>())) << field;
+    }
+}
+
 TEST_F(HeadlessRun, OpensTheScreenAskedForAndReadsTheDateGiven) {
     options.frames = 1;
     options.open_screen = Screen::tasbeeh;
@@ -184,7 +202,15 @@ TEST_F(HeadlessRun, ASecondRunOffersToGoOnWhereTheFirstStoppedAndSeeksThere) {
         }
     }
     EXPECT_EQ(calls, (std::vector<std::string>{"extaudio_play_local", "extaudio_seek"}));
-    EXPECT_NEAR(seek, 20, 0.1);
+    // The placeholder tracks come with their verse times: the seek goes back to the
+    // start of the verse that was playing 20 s in.
+    double verse_start = 0;
+    for (const VerseTime& phrase : placeholder_layout(0).phrases) {
+        if (phrase.start <= 20) {
+            verse_start = phrase.start;
+        }
+    }
+    EXPECT_NEAR(seek, verse_start, 0.1);
 }
 
 TEST_F(HeadlessRun, MissingArtOrFontsEndTheRunWithAClearMessage) {

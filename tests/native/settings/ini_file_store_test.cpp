@@ -112,6 +112,39 @@ TEST(IniFileStore, AWriteReplacesTheFileAndKeepsWhatElseItHeld) {
     ini.ini_close();
 }
 
+TEST(IniFileStore, AWriteChangesOnlyItsKeysInTheFileAsItIsThen) {
+    struct Case {
+        const char* what;
+        std::string before;     // the file when the store opened it
+        std::string meanwhile;  // the file when the store writes it
+        std::string after;      // SCREEN v 0 and candle v 0.5 written in
+    };
+    const Case cases[] = {
+        {"another writer's key", "[SCREEN]\nv = 1\n", "[SCREEN]\nv = 1\n[naqsh]\nv = 0\n",
+         "[SCREEN]\nv = 0\n[naqsh]\nv = 0\n[candle]\nv = 0.5\n"},
+        {"comments, unknown and damaged lines and CRLF", "",
+         "; r\xe9glages\r\n[SCREEN]\r\n  V=1\r\nnonsense\r\n[x]\r\n",
+         "; r\xe9glages\r\n[SCREEN]\r\n  V = 0\r\nnonsense\r\n[x]\r\n[candle]\nv = 0.5\n"},
+        {"names in other cases, spaces and no last line end", "", "[ candle ]\nV = 1",
+         "[ candle ]\nV = 0.5\n[SCREEN]\nv = 0\n"},
+        {"a key under a section name left open", "", "[SCREEN\nv = 1\n",
+         "[SCREEN\nv = 1\n[candle]\nv = 0.5\n[SCREEN]\nv = 0\n"},
+    };
+    for (const Case& c : cases) {
+        testing::TempFolder data;
+        write_file(data.file("data"), c.before);
+        IniFileStore ini(data.path());
+        ini.ini_open("data");
+        ini.ini_write_real("SCREEN", "v", 2);
+        ini.ini_write_real("candle", "v", 0.5);
+        ini.ini_write_real("SCREEN", "v", 0);
+        write_file(data.file("data"), c.meanwhile);
+        ini.ini_close();
+        EXPECT_EQ(read_file(data.file("data")), c.after) << c.what;
+        EXPECT_EQ(read_one(ini, "data", 7), 0) << c.what;
+    }
+}
+
 TEST(IniFileStore, CreatesAMissingDataFolderOnTheFirstWrite) {
     testing::TempFolder data;
     const std::string folder = data.file("per/user");
@@ -125,8 +158,9 @@ TEST(IniFileStore, CreatesAMissingDataFolderOnTheFirstWrite) {
     EXPECT_EQ(read_one(ini, "data", 7), 0);
 }
 
-// A damaged file: what SCREEN and candle read as (7 is the default), and what
-// is kept beside the file when it is first written.
+// A damaged file: what SCREEN and candle read as (7 is the default). A file
+// read whole keeps its lines, damaged ones too, when it is written; one that
+// could not be read is kept beside it.
 struct DamagedFile {
     const char* what;
     std::string bytes;  // for a regular file
@@ -182,9 +216,16 @@ TEST(IniFileStore, ADamagedFileKeepsWhatReadsCleanlyAndIsKeptBesideAtTheFirstWri
         ini.ini_open("data");
         ini.ini_write_real("naqsh", "v", 0.25);
         ini.ini_close();
-        EXPECT_EQ(fs::symlink_status(data.file("data.damaged")).type(), file.type) << file.what;
-        if (file.type == fs::file_type::regular) {
-            EXPECT_TRUE(read_file(data.file("data.damaged")) == file.bytes) << file.what;
+        const bool kept_beside =
+            file.type != fs::file_type::regular || file.bytes.size() > IniFileStore::max_file_size;
+        if (kept_beside) {
+            EXPECT_EQ(fs::symlink_status(data.file("data.damaged")).type(), file.type) << file.what;
+            if (file.type == fs::file_type::regular) {
+                EXPECT_TRUE(read_file(data.file("data.damaged")) == file.bytes) << file.what;
+            }
+        } else {
+            EXPECT_EQ(read_file(data.file("data")).rfind(file.bytes, 0), 0u)
+                << file.what << ": every line kept as it was";
         }
         ini.ini_open("data");
         EXPECT_EQ(ini.ini_read_real("SCREEN", "v", 7), file.screen) << file.what;
@@ -192,23 +233,28 @@ TEST(IniFileStore, ADamagedFileKeepsWhatReadsCleanlyAndIsKeptBesideAtTheFirstWri
         EXPECT_EQ(ini.ini_read_real("naqsh", "v", 7), 0.25) << file.what;
         ini.ini_write_real("naqsh", "v", 0.5);
         ini.ini_close();
-        EXPECT_EQ(names_in(data.path()), (std::set<std::string>{"data", "data.damaged"}))
-            << file.what << ": the file written reads whole";
+        const std::set<std::string> names = kept_beside
+                                                ? std::set<std::string>{"data", "data.damaged"}
+                                                : std::set<std::string>{"data"};
+        EXPECT_EQ(names_in(data.path()), names)
+            << file.what << ": a damaged file is kept beside once";
     }
 }
 
 TEST(IniFileStore, AKeptDamagedFileNeverReplacesAnEarlierOne) {
     testing::TempFolder data;
     IniFileStore ini(data.path());
-    for (const char* damaged : {"; \xff 1\n", "; \xff 2\n", "; \xff 3\n"}) {
-        write_file(data.file("data"), damaged);
+    for (const char* damaged : {"1", "2", "3"}) {
+        fs::remove_all(data.file("data"));
+        fs::create_directories(data.file("data/") + damaged);
         ini.ini_open("data");
         ini.ini_write_real("SCREEN", "v", 0);
         ini.ini_close();
     }
-    EXPECT_EQ(read_file(data.file("data.damaged")), "; \xff 1\n");
-    EXPECT_EQ(read_file(data.file("data.damaged.2")), "; \xff 2\n");
-    EXPECT_EQ(read_file(data.file("data.damaged.3")), "; \xff 3\n");
+    EXPECT_TRUE(fs::exists(data.file("data.damaged/1")));
+    EXPECT_TRUE(fs::exists(data.file("data.damaged.2/2")));
+    EXPECT_TRUE(fs::exists(data.file("data.damaged.3/3")));
+    EXPECT_EQ(read_one(ini, "data", 7), 0);
 }
 
 TEST(IniFileStore, AFailedWriteLeavesTheFileAndSaysSoOnOneLine) {
@@ -244,6 +290,23 @@ TEST(IniFileStore, AFailedWriteLeavesTheFileAndSaysSoOnOneLine) {
             EXPECT_EQ(names_in(data.path()), std::set<std::string>{"data"}) << c.what;
         }
     }
+}
+
+TEST(IniFileStore, ALinkToAFileOutsideTheDataFolderIsNotWrittenThrough) {
+    testing::TempFolder data, elsewhere;
+    write_file(elsewhere.file("file"), "[SCREEN]\nv = 1\n");
+    fs::create_symlink(elsewhere.file("file"), data.file("data"));
+    IniFileStore ini(data.path());
+    EXPECT_EQ(read_one(ini, "data", 7), 1);
+    ::testing::internal::CaptureStderr();
+    ini.ini_open("data");
+    ini.ini_write_real("SCREEN", "v", 0);
+    ini.ini_close();
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("not lead to a regular file in the "
+                                                            "data folder"),
+              std::string::npos);
+    EXPECT_EQ(read_file(elsewhere.file("file")), "[SCREEN]\nv = 1\n");
+    EXPECT_TRUE(fs::is_symlink(data.file("data")));
 }
 
 TEST(IniFileStore, AWriteKeepsTheModeGoesThroughALinkAndClearsLeftTemporaries) {

@@ -122,5 +122,41 @@ TEST_F(RafilonText, UnreadableInputExitsOneAndUnwritableOutputThree) {
     EXPECT_NE(to_full.err.find("standard output"), std::string::npos) << to_full.err;
 }
 
+TEST_F(RafilonText, AnEndlessInputIsBadInput) {
+    const ToolRun endless = run_from("convert", "/dev/zero", folder.file("out"));
+    EXPECT_EQ(endless.exit_code, 2);
+    EXPECT_EQ(endless.out, "");
+    EXPECT_NE(endless.err.find("larger than 64 MiB"), std::string::npos) << endless.err;
+}
+
+TEST_F(RafilonText, TooLittleMemoryIsAMessageNotACrash) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit allows";
+#endif
+    std::string letters;
+    for (int i = 0; i < 12'000'000; ++i) {
+        letters += "\xd8\xa8\xd8\xb3";  // 48 MB of Arabic letters
+    }
+    std::ofstream(folder.file("in"), std::ios::binary) << letters;
+    const std::string command = "ulimit -v 131072; " + tool + " convert <" + folder.file("in") +
+                                " >" + folder.file("out") + " 2>" + folder.file("err");
+    const int status = std::system(("sh -c '" + command + "'").c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(read_file(folder.file("err")), "rafilon-text: out of memory\n");
+    EXPECT_EQ(read_file(folder.file("out")), "");
+}
+
+TEST_F(RafilonText, AReaderThatGoesAwayIsAnOutputNotWritten) {
+    std::ofstream(folder.file("in"), std::ios::binary) << std::string(100'000, 'a');
+    // The reader ends at once; once the pipe is full the writer finds no reader.
+    const std::string command = "(" + tool + " convert <" + folder.file("in") + " 2>" +
+                                folder.file("err") + "; echo $? >" + folder.file("code") +
+                                ") | true";
+    std::system(("sh -c '" + command + "'").c_str());
+    EXPECT_EQ(read_file(folder.file("code")), "3\n");
+    EXPECT_NE(read_file(folder.file("err")).find("standard output"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace rafilon

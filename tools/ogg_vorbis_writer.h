@@ -1,0 +1,17 @@
+// Writes mono samples as an Ogg Vorbis file: the placeholder recitations, and
+// the recordings the tests and benchmarks make.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace rafilon {
+
+// Encodes SAMPLES (mono, SAMPLE_RATE a second) into PATH, with COMMENTS
+// ("TAG=value") in the comment header and SERIAL as the stream's serial number.
+// False when PATH cannot be written.
+bool write_ogg_vorbis(const std::filesystem::path& path, const std::vector<float>& samples,
+                      int sample_rate, const std::vector<std::string>& comments, int serial);
+
+}  // namespace rafilon
