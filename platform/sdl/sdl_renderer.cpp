@@ -139,7 +139,7 @@ bool shows(float xscale, float yscale, float alpha) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteStore& sprites, AtlasFont& font)
-    : renderer_(renderer), sprites_(sprites), font_(font) {
+    : renderer_(renderer), sprites_(sprites), font_(font), turned_(renderer) {
     SDL_RendererInfo info{};
     can_bake_ = SDL_GetRendererInfo(renderer, &info) == 0 &&
                 (info.flags & SDL_RENDERER_TARGETTEXTURE) && SDL_RenderTargetSupported(renderer);
@@ -162,6 +162,7 @@ void SdlRenderer::set_viewport(const Viewport& viewport, int output_width, int o
     output_height_ = output_height;
     bakes_.clear();
     previous_.clear();
+    turned_.forget();
 }
 
 void SdlRenderer::prepare_rasters(const std::vector<DrawCommand>& commands) {
@@ -360,6 +361,11 @@ void SdlRenderer::draw_sprite(const std::string& sprite, int frame, float x, flo
     }
     Placement at = place(found->info, static_cast<float>(viewport_.scale), x, y, xscale, yscale);
     snap_to_raster(at, *raster);
+    if (angle != 0 && at.flip == SDL_FLIP_NONE && TurnedLayer::takes(*raster) &&
+        turned_.draw(*raster, SDL_FRect{at.left, at.top, at.width, at.height}, angle,
+                     SDL_FPoint{x, y}, area_, to_sdl_colour(tint, alpha), blend_)) {
+        return;
+    }
     blit(renderer_, blend_, *raster, at, tint, alpha, angle, SDL_FPoint{x - at.left, y - at.top});
 }
 

@@ -16,6 +16,7 @@
 #include "platform/sdl/atlas_font.h"
 #include "platform/sdl/baked_runs.h"
 #include "platform/sdl/sprite_store.h"
+#include "platform/sdl/turned_layer.h"
 
 namespace rafilon {
 
@@ -93,6 +94,7 @@ class SdlRenderer {
     SDL_BlendMode premultiplied_ = SDL_BLENDMODE_INVALID;  // if the renderer has it
     std::vector<DrawCommand> previous_;                    // the last frame's commands
     std::vector<Bake> bakes_;
+    TurnedLayer turned_;
     int output_width_ = canvas_width, output_height_ = canvas_height;
     Viewport viewport_;
     SDL_Rect area_{0, 0, canvas_width, canvas_height};  // the canvas on the output
