@@ -60,7 +60,11 @@ void BM_RenderFrame(benchmark::State& state, Screen screen, bool menu_open, Wind
         state.SkipWithError("the screen was left while setting up");
         return;
     }
-    draw_frame(*canvas, run.platform.gfx.commands());  // the first drawing rasterises
+    // The first drawings rasterise the art and bake the still layers.
+    for (int i = 0; i < 3; ++i) {
+        run.frame();
+        draw_frame(*canvas, run.platform.gfx.commands());
+    }
     for (auto _ : state) {
         state.PauseTiming();
         run.frame();

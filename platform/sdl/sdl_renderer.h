@@ -63,6 +63,10 @@ class SdlRenderer {
     // last frame; false when no picture can be made.
     bool draw_baked(const std::vector<DrawCommand>& commands, const CommandRun& run,
                     std::vector<Bake>& kept);
+    // The picture being drawn (the render target, baked on clear) read back with
+    // its colours divided by their alpha, for a renderer that cannot blend
+    // premultiplied colours; nullptr on failure.
+    TextureHandle straight_alpha_copy();
     void draw(const DrawCommand& c);
     // Positions below are output pixels; sprite scales are the canvas's.
     void draw_sprite(const std::string& sprite, int frame, float x, float y, float xscale,
