@@ -78,14 +78,16 @@ TEST(CommandLine, ReadsEveryHeadlessOption) {
 TEST(CommandLine, ReadsTheWindowedOptions) {
     std::string error;
     const std::optional<RunOptions> run =
-        parse({"--window", "540x960", "--fullscreen", "--data-dir", "d"}, error);
+        parse({"--window", "540x960", "--fullscreen", "--stats", "--data-dir", "d"}, error);
     ASSERT_TRUE(run) << error;
     EXPECT_EQ(run->mode, RunOptions::Mode::window);
     EXPECT_EQ(run->window.width, 540);
     EXPECT_EQ(run->window.height, 960);
     EXPECT_TRUE(run->window.fullscreen);
+    EXPECT_TRUE(run->window.stats);
     const std::optional<RunOptions> plain = parse({}, error);
     ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->window.stats);
     EXPECT_EQ(plain->window.width, 405);
     EXPECT_EQ(plain->window.height, 720);
 }
@@ -118,6 +120,7 @@ TEST(CommandLine, BadUsageIsNamedInTheMessage) {
         {{"--headless", "--frames", "3", "--audio", "real", "--track-seconds", "2"},
          "--track-seconds"},
         {{"--headless", "--frames", "3", "--open-screen", "home"}, "--open-screen"},
+        {{"--headless", "--frames", "3", "--stats"}, "--stats"},
         {{"--headless", "--frames", "3", "--script", folder.file("missing.txt")}, "missing.txt"},
         {{"--headless", "--frames", "3", "--script", folder.path()}, folder.path().c_str()},
         {{"--headless", "--frames", "3", "--script", folder.file("bad.txt")}, "line 2 \"2 hop\""},
