@@ -23,15 +23,16 @@ class TurnedLayer {
     static bool takes(const Raster& raster);
 
     // Draws RASTER over BOX (output pixels, before turning) turned ANGLE degrees
-    // counter-clockwise about CENTRE, clipped to AREA, with ALPHA in 0..255 and
-    // the tint's colour; false when it cannot (the caller draws it as before).
+    // counter-clockwise about CENTRE, clipped to AREA, in the colour and alpha of
+    // TINT with BLEND; false when it cannot (the caller draws it as before).
     bool draw(const Raster& raster, const SDL_FRect& box, float angle, SDL_FPoint centre,
               const SDL_Rect& area, SDL_Color tint, SDL_BlendMode blend);
     // Drops the pixels kept (their rasters are remade at a new output scale).
     void forget();
 
   private:
-    // The raster's pixels (ARGB8888), read back from its texture once.
+    // The raster's pixels (ARGB8888), read back from its texture once and kept
+    // until forget(); nullptr on failure.
     const SDL_Surface* pixels_of(const Raster& raster);
 
     struct Source {
