@@ -1,6 +1,7 @@
-// What the picture costs: one frame of each screen drawn for a 405 x 720 window
-// with the SDL software renderer offscreen, beside the least a frame can cost
-// (one full-window copy of a single texture with the same renderer); the time
+// What the picture costs: one frame of each screen drawn for a window of 405 x
+// 720, 1080 x 1920 and 1440 x 2560 pixels with the SDL software renderer
+// offscreen, beside the least a frame can cost at that size (one full-window
+// copy of a single texture with the same renderer); the time
 // from creating the devices to the first frame of the main screen drawn; and
 // one picture of the list, rendered and encoded.
 // Goals: every screen at most 4x the baseline; start-up at most 60 ms; a
@@ -20,10 +21,21 @@ using bench::BenchRun;
 constexpr int window_width = Canvas::default_window_width;
 constexpr int window_height = Canvas::default_window_height;
 
-std::unique_ptr<Canvas> window_sized_canvas(benchmark::State& state) {
+// The window sizes measured, and the suffix of their benchmarks' names.
+struct WindowSize {
+    int width, height;
+    const char* suffix;
+};
+constexpr WindowSize window_sizes[] = {
+    {window_width, window_height, ""},
+    {1080, 1920, "_1080x1920"},
+    {1440, 2560, "_1440x2560"},
+};
+
+std::unique_ptr<Canvas> window_sized_canvas(benchmark::State& state, const WindowSize& size) {
     std::string error;
     std::unique_ptr<Canvas> canvas =
-        Canvas::create_offscreen(find_share_dir(), error, window_width, window_height);
+        Canvas::create_offscreen(find_share_dir(), error, size.width, size.height);
     if (!canvas) {
         state.SkipWithError(error.c_str());
     }
@@ -38,8 +50,8 @@ void draw_frame(Canvas& canvas, const std::vector<DrawCommand>& commands) {
 
 // The engine's frame runs outside the timing; its drawing is timed. The
 // screens animate, so every frame is a new one.
-void BM_RenderFrame(benchmark::State& state, Screen screen, bool menu_open) {
-    const std::unique_ptr<Canvas> canvas = window_sized_canvas(state);
+void BM_RenderFrame(benchmark::State& state, Screen screen, bool menu_open, WindowSize size) {
+    const std::unique_ptr<Canvas> canvas = window_sized_canvas(state, size);
     if (!canvas) {
         return;
     }
@@ -48,7 +60,11 @@ void BM_RenderFrame(benchmark::State& state, Screen screen, bool menu_open) {
         state.SkipWithError("the screen was left while setting up");
         return;
     }
-    draw_frame(*canvas, run.platform.gfx.commands());  // the first drawing rasterises
+    // The first drawings rasterise the art and bake the still layers.
+    for (int i = 0; i < 3; ++i) {
+        run.frame();
+        draw_frame(*canvas, run.platform.gfx.commands());
+    }
     for (auto _ : state) {
         state.PauseTiming();
         run.frame();
@@ -59,8 +75,8 @@ void BM_RenderFrame(benchmark::State& state, Screen screen, bool menu_open) {
 }
 
 // The list's background, drawn over the whole window from one texture.
-void BM_RenderBaseline(benchmark::State& state) {
-    const std::unique_ptr<Canvas> canvas = window_sized_canvas(state);
+void BM_RenderBaseline(benchmark::State& state, WindowSize size) {
+    const std::unique_ptr<Canvas> canvas = window_sized_canvas(state, size);
     if (!canvas) {
         return;
     }
@@ -73,13 +89,17 @@ void BM_RenderBaseline(benchmark::State& state) {
 }
 
 const bool registered = [] {
-    for (const bench::BenchScreen& s : bench::bench_screens()) {
-        benchmark::RegisterBenchmark(("render_frame/" + std::string(s.name) + "/software").c_str(),
-                                     BM_RenderFrame, s.screen, s.menu_open)
+    for (const WindowSize& size : window_sizes) {
+        const std::string renderer = std::string("/software") + size.suffix;
+        for (const bench::BenchScreen& s : bench::bench_screens()) {
+            benchmark::RegisterBenchmark(("render_frame/" + std::string(s.name) + renderer).c_str(),
+                                         BM_RenderFrame, s.screen, s.menu_open, size)
+                ->Unit(benchmark::kMillisecond);
+        }
+        benchmark::RegisterBenchmark(("render_frame/baseline" + renderer).c_str(),
+                                     BM_RenderBaseline, size)
             ->Unit(benchmark::kMillisecond);
     }
-    benchmark::RegisterBenchmark("render_frame/baseline/software", BM_RenderBaseline)
-        ->Unit(benchmark::kMillisecond);
     return true;
 }();
 

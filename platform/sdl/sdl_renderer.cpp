@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/sdl/sdl_colour.h"
 
@@ -139,7 +140,7 @@ bool shows(float xscale, float yscale, float alpha) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteStore& sprites, AtlasFont& font)
-    : renderer_(renderer), sprites_(sprites), font_(font) {
+    : renderer_(renderer), sprites_(sprites), font_(font), turned_(renderer) {
     SDL_RendererInfo info{};
     can_bake_ = SDL_GetRendererInfo(renderer, &info) == 0 &&
                 (info.flags & SDL_RENDERER_TARGETTEXTURE) && SDL_RenderTargetSupported(renderer);
@@ -162,6 +163,7 @@ void SdlRenderer::set_viewport(const Viewport& viewport, int output_width, int o
     output_height_ = output_height;
     bakes_.clear();
     previous_.clear();
+    turned_.forget();
 }
 
 void SdlRenderer::prepare_rasters(const std::vector<DrawCommand>& commands) {
@@ -184,8 +186,7 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& commands) {
     prepare_rasters(commands);
     std::vector<CommandRun> runs;
     if (can_bake_) {
-        runs = unchanged_runs(commands, previous_, premultiplied_ != SDL_BLENDMODE_INVALID,
-                              shortest_baked_run);
+        runs = unchanged_runs(commands, previous_, true, shortest_baked_run);
         if (runs.size() > most_baked_runs) {
             runs.resize(most_baked_runs);
         }
@@ -229,16 +230,55 @@ bool SdlRenderer::draw_baked(const std::vector<DrawCommand>& commands, const Com
         for (std::size_t i = run.first; i < run.first + run.count; ++i) {
             draw(commands[i]);
         }
+        if (!leading && premultiplied_ == SDL_BLENDMODE_INVALID) {
+            bake.picture = straight_alpha_copy();
+        }
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, &area_);
+        if (!bake.picture) {
+            return false;
+        }
         bakes_.push_back(std::move(bake));
         found = bakes_.end() - 1;
     }
     SDL_Texture* picture = found->picture.get();
-    SDL_SetTextureBlendMode(picture, leading ? SDL_BLENDMODE_NONE : premultiplied_);
+    SDL_SetTextureBlendMode(picture, leading                                   ? SDL_BLENDMODE_NONE
+                                     : premultiplied_ == SDL_BLENDMODE_INVALID ? SDL_BLENDMODE_BLEND
+                                                                               : premultiplied_);
     SDL_RenderCopy(renderer_, picture, &area_, &area_);
     kept.push_back(std::move(*found));
     return true;
+}
+
+TextureHandle SdlRenderer::straight_alpha_copy() {
+    SurfaceHandle pixels(
+        SDL_CreateRGBSurfaceWithFormat(0, area_.w, area_.h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!pixels || SDL_RenderReadPixels(renderer_, &area_, SDL_PIXELFORMAT_ARGB8888, pixels->pixels,
+                                        pixels->pitch) != 0) {
+        return nullptr;
+    }
+    for (int y = 0; y < area_.h; ++y) {
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels->pixels) +
+                                             static_cast<std::ptrdiff_t>(y) * pixels->pitch);
+        for (int x = 0; x < area_.w; ++x) {
+            const std::uint32_t p = row[x], a = p >> 24;
+            if (a == 0 || a == 255) {
+                continue;
+            }
+            const auto channel = [&](int shift) {
+                return std::min(255u, (((p >> shift) & 0xFFu) * 255 + a / 2) / a) << shift;
+            };
+            row[x] = (a << 24) | channel(16) | channel(8) | channel(0);
+        }
+    }
+    TextureHandle picture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_STATIC, output_width_,
+                                            output_height_));
+    if (!picture || SDL_UpdateTexture(picture.get(), &area_, pixels->pixels, pixels->pitch) != 0) {
+        return nullptr;
+    }
+    return picture;
 }
 
 void SdlRenderer::draw(const DrawCommand& c) {
@@ -360,6 +400,11 @@ void SdlRenderer::draw_sprite(const std::string& sprite, int frame, float x, flo
     }
     Placement at = place(found->info, static_cast<float>(viewport_.scale), x, y, xscale, yscale);
     snap_to_raster(at, *raster);
+    if (angle != 0 && at.flip == SDL_FLIP_NONE && TurnedLayer::takes(*raster) &&
+        turned_.draw(*raster, SDL_FRect{at.left, at.top, at.width, at.height}, angle,
+                     SDL_FPoint{x, y}, area_, to_sdl_colour(tint, alpha), blend_)) {
+        return;
+    }
     blit(renderer_, blend_, *raster, at, tint, alpha, angle, SDL_FPoint{x - at.left, y - at.top});
 }
 

@@ -16,6 +16,7 @@
 #include "platform/sdl/atlas_font.h"
 #include "platform/sdl/baked_runs.h"
 #include "platform/sdl/sprite_store.h"
+#include "platform/sdl/turned_layer.h"
 
 namespace rafilon {
 
@@ -62,6 +63,10 @@ class SdlRenderer {
     // last frame; false when no picture can be made.
     bool draw_baked(const std::vector<DrawCommand>& commands, const CommandRun& run,
                     std::vector<Bake>& kept);
+    // The picture being drawn (the render target, baked on clear) read back with
+    // its colours divided by their alpha, for a renderer that cannot blend
+    // premultiplied colours; nullptr on failure.
+    TextureHandle straight_alpha_copy();
     void draw(const DrawCommand& c);
     // Positions below are output pixels; sprite scales are the canvas's.
     void draw_sprite(const std::string& sprite, int frame, float x, float y, float xscale,
@@ -93,6 +98,7 @@ class SdlRenderer {
     SDL_BlendMode premultiplied_ = SDL_BLENDMODE_INVALID;  // if the renderer has it
     std::vector<DrawCommand> previous_;                    // the last frame's commands
     std::vector<Bake> bakes_;
+    TurnedLayer turned_;
     int output_width_ = canvas_width, output_height_ = canvas_height;
     Viewport viewport_;
     SDL_Rect area_{0, 0, canvas_width, canvas_height};  // the canvas on the output

@@ -46,8 +46,9 @@ class SpriteStore {
     // animates) it is rasterised at steps of a sixteenth below 1 and powers of
     // two above, and scaled down to the size drawn.
     static constexpr std::size_t exact_scales_per_frame = 4;
-    // No raster is larger than this on a side.
-    static constexpr int largest_side = 2048;
+    // No raster is larger than this on a side: enough for a full-window layer
+    // of a 1440 x 2560 output to be copied at its own size, not scaled.
+    static constexpr int largest_side = 4096;
 
     // Reads the manifest in ART_DIR and the size of every file it names; the
     // textures are made with RENDERER. On failure returns false and sets ERROR to

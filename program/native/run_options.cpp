@@ -164,6 +164,13 @@ const Flag flags[] = {
          run.window.fullscreen = true;
          return {};
      }},
+    {"--stats", nullptr,
+     "once a second, frames per second and processor time per frame\non standard error", in_window,
+     0, false,
+     [](RunOptions& run, const std::string&) -> Fault {
+         run.window.stats = true;
+         return {};
+     }},
     {"--headless", nullptr, "run without a window, as the flags below say", in_headless,
      in_headless, false, nothing_to_store},
     {"--frames", "N", "main-screen frames to run (frame 0 is the first)", in_headless, in_headless,

@@ -12,6 +12,7 @@ namespace rafilon {
 struct WindowOptions {
     int width = 405, height = 720;
     bool fullscreen = false;
+    bool stats = false;  // frames a second and processor time a frame, once a second
 };
 
 struct RunOptions {

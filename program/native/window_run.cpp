@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "platform/sdl/canvas.h"
@@ -11,6 +12,7 @@
 #include "program/engine_app.h"
 #include "program/frame.h"
 #include "program/native/frame_pacer.h"
+#include "program/native/frame_stats.h"
 #include "program/native/no_audio_notice.h"
 #include "program/native/stop_signals.h"
 #include "program/native/window_devices.h"
@@ -59,6 +61,10 @@ int run_window(const WindowOptions& window, const HeadlessOptions& folders, std:
         }
     });
     FramePacer pacer;
+    std::optional<FrameStats> stats;
+    if (window.stats) {
+        stats.emplace(err);
+    }
 
     app->engine.start();
     for (bool open = true; open;) {
@@ -73,6 +79,9 @@ int run_window(const WindowOptions& window, const HeadlessOptions& folders, std:
         }
         run_frame(app->engine, target);
         pacer.wait_for_next_frame();
+        if (stats) {
+            stats->frame_done();
+        }
     }
     app->engine.end();
     return exit_code::ok;

@@ -78,14 +78,16 @@ TEST(CommandLine, ReadsEveryHeadlessOption) {
 TEST(CommandLine, ReadsTheWindowedOptions) {
     std::string error;
     const std::optional<RunOptions> run =
-        parse({"--window", "540x960", "--fullscreen", "--data-dir", "d"}, error);
+        parse({"--window", "540x960", "--fullscreen", "--stats", "--data-dir", "d"}, error);
     ASSERT_TRUE(run) << error;
     EXPECT_EQ(run->mode, RunOptions::Mode::window);
     EXPECT_EQ(run->window.width, 540);
     EXPECT_EQ(run->window.height, 960);
     EXPECT_TRUE(run->window.fullscreen);
+    EXPECT_TRUE(run->window.stats);
     const std::optional<RunOptions> plain = parse({}, error);
     ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->window.stats);
     EXPECT_EQ(plain->window.width, 405);
     EXPECT_EQ(plain->window.height, 720);
 }
@@ -122,6 +124,7 @@ TEST(CommandLine, BadUsageIsNamedInTheMessage) {
          "'a' is given to two"},
         {{"--headless", "--frames", "3", "--screenshot", "1:p", "--screenshot", "2:p"},
          "'p' is given"},
+        {{"--headless", "--frames", "3", "--stats"}, "--stats"},
         {{"--headless", "--frames", "3", "--window", "400x800"}, "--window"},
         {{"--frames", "3"}, "--frames"},
         {{"--window", "400"}, "--window"},

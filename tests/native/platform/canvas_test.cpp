@@ -298,5 +298,46 @@ TEST(BakedRuns, BakedFrameLooksAsDrawnAfresh) {
     EXPECT_TRUE(same(draw_frame(again, changed), draw_frame(fresh_changed, changed)));
 }
 
+// A large layer turned every frame, under still layers that are baked over it:
+// half a turn looks as the layer mirrored both ways, drawn afresh, to within
+// the rounding of the baked picture's colours.
+TEST(BakedRuns, TurnedLayerUnderBakedLayersLooksAsDrawnAfresh) {
+    auto draw_frame = [](OffscreenCanvas& t, double angle, double scale) {
+        Graphics& g = t.g();
+        g.clear();
+        g.draw_rectangle({0, 0, 720, 1280}, all_corners(make_colour(20, 40, 60)), 1, false);
+        g.draw_sprite("bar", 0, 360, 640, scale, scale, angle, c_white, 0.7);
+        g.draw_roundrect({100, 200, 600, 900}, 30, all_corners(make_colour(200, 150, 50)), 0.4,
+                         false);
+        g.draw_text(150, 500, Text{0xFEE9, 0xFEDF}, 2, 2, 0, all_corners(c_white), 0.8);
+        return t.picture();
+    };
+    // The share of pixels where a channel differs by more than a few levels.
+    auto differing = [](const SurfaceHandle& a, const SurfaceHandle& b) {
+        std::size_t count = 0;
+        for (int y = 0; y < a->h; ++y) {
+            const auto* pa = static_cast<const Uint8*>(a->pixels) + y * a->pitch;
+            const auto* pb = static_cast<const Uint8*>(b->pixels) + y * b->pitch;
+            for (int x = 0; x < a->w * 4; x += 4) {
+                for (int c = 0; c < 3; ++c) {
+                    if (std::abs(pa[x + c] - pb[x + c]) > 3) {
+                        ++count;
+                        break;
+                    }
+                }
+            }
+        }
+        return static_cast<double>(count) / (a->w * a->h);
+    };
+    OffscreenCanvas turned, mirrored;
+    ASSERT_TRUE(turned.canvas && mirrored.canvas) << turned.error;
+    draw_frame(turned, 178, 20);
+    draw_frame(turned, 179, 20);
+    const SurfaceHandle half_turn = draw_frame(turned, 180, 20);
+    const SurfaceHandle flipped = draw_frame(mirrored, 0, -20);
+    ASSERT_TRUE(half_turn && flipped);
+    EXPECT_LT(differing(half_turn, flipped), 0.002);
+}
+
 }  // namespace
 }  // namespace rafilon
