@@ -105,10 +105,15 @@ std::optional<TrackTiming> VerseTimeStore::known(const std::string& track, const
             read_surah_times(located.file.parent_path() / "timings.json", surah)) {
         return TrackTiming{TrackTiming::State::ready, std::move(*times)};
     }
+    return kept(track, located.stamp, surah);
+}
+
+std::optional<TrackTiming> VerseTimeStore::kept(const std::string& track, const TrackStamp& stamp,
+                                                const SurahVerses& surah) const {
     const std::optional<fs::path> cache = cache_path(track, surah.surah_number);
     const std::optional<std::string> text =
         cache ? read_small_file(*cache, max_cache_bytes) : std::nullopt;
-    return text ? cached_timing(*text, located.stamp, surah) : std::nullopt;
+    return text ? cached_timing(*text, stamp, surah) : std::nullopt;
 }
 
 void VerseTimeStore::keep(const std::string& track, const SurahVerses& surah,

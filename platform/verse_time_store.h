@@ -45,6 +45,10 @@ class VerseTimeStore {
     std::optional<TrackTiming> known(const std::string& track, const Located& located,
                                      const SurahVerses& surah) const;
 
+    // The times kept for TRACK as it is at STAMP (ready or none); none when none are.
+    std::optional<TrackTiming> kept(const std::string& track, const TrackStamp& stamp,
+                                    const SurahVerses& surah) const;
+
     // Keeps TIMING (ready or none) of TRACK as it is at STAMP. Quietly nothing
     // when the data folder cannot be written: the track is timed again next time.
     void keep(const std::string& track, const SurahVerses& surah, const TrackStamp& stamp,

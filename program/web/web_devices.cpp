@@ -35,6 +35,7 @@ WebDevices::WebDevices(const Canvas& canvas)
       notice(convert_to_ar_eng),
       share(notice),
       ads(AdScenario::test),
+      timer(default_data_dir()),
       platform{gfx, ini, os, audio, share, ads, timer, log} {}
 
 void WebDevices::draw_over() {

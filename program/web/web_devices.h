@@ -2,7 +2,7 @@
 // canvas, the data folder in IndexedDB, the page's services, its audio element
 // and share sheet (with the desktop's notice drawn on the canvas), and the
 // simulated ad network as on the desktop, and the verse times of the reciters'
-// timings.json files.
+// timings.json files or of the page's own timing of a track.
 #pragma once
 
 #include "platform/call_log.h"
@@ -10,11 +10,11 @@
 #include "platform/platform.h"
 #include "platform/sdl/sdl_share.h"
 #include "platform/simulated/simulated_ad_network.h"
-#include "platform/web/fetched_verse_timer.h"
 #include "platform/web/html_audio_player.h"
 #include "platform/web/web_ini_store.h"
 #include "platform/web/web_os.h"
 #include "platform/web/web_share.h"
+#include "platform/web/web_verse_timer.h"
 
 namespace rafilon {
 
@@ -35,7 +35,7 @@ struct WebDevices {
     SdlShare notice;
     WebShare share;
     SimulatedAdNetwork ads;
-    FetchedVerseTimer timer;
+    WebVerseTimer timer;
     Platform platform;
 };
 
