@@ -61,6 +61,8 @@ enum TrackState { track_fetching, track_stamped, track_decoding, track_decoded, 
 
 // Samples taken in one call: at 16 kHz, 16 s of recitation in a few milliseconds.
 constexpr int block_samples = 1 << 18;
+// Slices taken closer than this are in one task of the page's thread.
+constexpr double min_slice_gap_ms = 4;
 
 }  // namespace
 
@@ -141,7 +143,10 @@ TrackTiming WebVerseTimer::time_track(const std::string& track, const SurahVerse
     if (!job_->envelope) {
         job_->envelope.emplace(track_sample_rate(name));
         job_->block.resize(block_samples);
+    } else if (step.start - job_->last_slice < min_slice_gap_ms) {
+        return pending;  // several frames run in one display callback: one slice is its share
     }
+    job_->last_slice = step.start;
     const int taken = track_take(name, job_->block.data(), block_samples);
     if (taken > 0) {
         job_->envelope->add(job_->block.data(), static_cast<size_t>(taken));

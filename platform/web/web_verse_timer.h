@@ -36,6 +36,7 @@ class WebVerseTimer : public VerseTimer {
         TrackStamp stamp;
         std::optional<LoudnessEnvelope> envelope;
         std::vector<float> block;
+        double last_slice = 0;  // when a slice was last taken, in the page's milliseconds
     };
     TrackTiming time_track(const std::string& track, const SurahVerses& surah);
     TrackTiming answer(const std::string& track, const SurahVerses& surah, TrackTiming timing);

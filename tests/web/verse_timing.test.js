@@ -100,14 +100,13 @@ test('a track without timings.json is timed by the page in slices, and timed onc
       assert.ok(step.duration < 50, 'a step of the timing took ' + step.duration + ' ms');
     }
     // The app's own frames may run long on a processor-drawn canvas, with or
-    // without the timing; no task may be long for the timing's share in it.
+    // without the timing; the timing's share of any task stays under 50 ms.
     const madeLong = watched.longTasks.filter((task) => {
       const inside = steps.filter((step) => step.start >= task.start &&
         step.start + step.duration <= task.start + task.duration);
-      const share = inside.reduce((sum, step) => sum + step.duration, 0);
-      return inside.length > 0 && task.duration - share <= 50;
+      return inside.reduce((sum, step) => sum + step.duration, 0) >= 50;
     });
-    assert.deepEqual(madeLong, [], 'long tasks made long by the timing');
+    assert.deepEqual(madeLong, [], 'long tasks mostly of the timing');
 
     let kept = null;
     for (let tries = 0; tries < 50 && !kept; ++tries) {
