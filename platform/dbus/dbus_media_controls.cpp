@@ -38,14 +38,10 @@ const char* status_of(const MediaState& state) {
 
 // Property readers.
 
-int get_false(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void*,
-              sd_bus_error*) {
-    return sd_bus_message_append(reply, "b", 0);
-}
-
-int get_true(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void*,
+template <bool value>
+int get_flag(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void*,
              sd_bus_error*) {
-    return sd_bus_message_append(reply, "b", 1);
+    return sd_bus_message_append(reply, "b", value ? 1 : 0);
 }
 
 int get_active(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply,
@@ -93,33 +89,15 @@ int get_metadata(sd_bus*, const char*, const char*, const char*, sd_bus_message*
 
 // Methods.
 
-int reply_after(sd_bus_message* call, void* userdata, MediaAction action) {
+// A method whose call is the command ACTION.
+template <MediaAction action>
+int ask_for(sd_bus_message* call, void* userdata, sd_bus_error*) {
     controls_of(userdata).ask({action});
     return sd_bus_reply_method_return(call, "");
 }
 
 int do_nothing(sd_bus_message* call, void*, sd_bus_error*) {
     return sd_bus_reply_method_return(call, "");
-}
-
-int play(sd_bus_message* call, void* userdata, sd_bus_error*) {
-    return reply_after(call, userdata, MediaAction::play);
-}
-
-int pause(sd_bus_message* call, void* userdata, sd_bus_error*) {
-    return reply_after(call, userdata, MediaAction::pause);
-}
-
-int play_pause(sd_bus_message* call, void* userdata, sd_bus_error*) {
-    return reply_after(call, userdata, MediaAction::toggle);
-}
-
-int next(sd_bus_message* call, void* userdata, sd_bus_error*) {
-    return reply_after(call, userdata, MediaAction::next);
-}
-
-int previous(sd_bus_message* call, void* userdata, sd_bus_error*) {
-    return reply_after(call, userdata, MediaAction::previous);
 }
 
 // Seek(offset): relative to where the track is, held within it.
@@ -159,9 +137,9 @@ const sd_bus_vtable root_vtable[] = {
     SD_BUS_VTABLE_START(0),
     SD_BUS_METHOD("Raise", "", "", do_nothing, SD_BUS_VTABLE_UNPRIVILEGED),
     SD_BUS_METHOD("Quit", "", "", do_nothing, SD_BUS_VTABLE_UNPRIVILEGED),
-    SD_BUS_PROPERTY("CanQuit", "b", get_false, 0, SD_BUS_VTABLE_PROPERTY_CONST),
-    SD_BUS_PROPERTY("CanRaise", "b", get_false, 0, SD_BUS_VTABLE_PROPERTY_CONST),
-    SD_BUS_PROPERTY("HasTrackList", "b", get_false, 0, SD_BUS_VTABLE_PROPERTY_CONST),
+    SD_BUS_PROPERTY("CanQuit", "b", get_flag<false>, 0, SD_BUS_VTABLE_PROPERTY_CONST),
+    SD_BUS_PROPERTY("CanRaise", "b", get_flag<false>, 0, SD_BUS_VTABLE_PROPERTY_CONST),
+    SD_BUS_PROPERTY("HasTrackList", "b", get_flag<false>, 0, SD_BUS_VTABLE_PROPERTY_CONST),
     SD_BUS_PROPERTY("Identity", "s", get_identity, 0, SD_BUS_VTABLE_PROPERTY_CONST),
     SD_BUS_PROPERTY("SupportedUriSchemes", "as", get_no_strings, 0, SD_BUS_VTABLE_PROPERTY_CONST),
     SD_BUS_PROPERTY("SupportedMimeTypes", "as", get_no_strings, 0, SD_BUS_VTABLE_PROPERTY_CONST),
@@ -169,12 +147,12 @@ const sd_bus_vtable root_vtable[] = {
 
 const sd_bus_vtable player_vtable[] = {
     SD_BUS_VTABLE_START(0),
-    SD_BUS_METHOD("Play", "", "", play, SD_BUS_VTABLE_UNPRIVILEGED),
-    SD_BUS_METHOD("Pause", "", "", pause, SD_BUS_VTABLE_UNPRIVILEGED),
-    SD_BUS_METHOD("PlayPause", "", "", play_pause, SD_BUS_VTABLE_UNPRIVILEGED),
-    SD_BUS_METHOD("Stop", "", "", pause, SD_BUS_VTABLE_UNPRIVILEGED),
-    SD_BUS_METHOD("Next", "", "", next, SD_BUS_VTABLE_UNPRIVILEGED),
-    SD_BUS_METHOD("Previous", "", "", previous, SD_BUS_VTABLE_UNPRIVILEGED),
+    SD_BUS_METHOD("Play", "", "", ask_for<MediaAction::play>, SD_BUS_VTABLE_UNPRIVILEGED),
+    SD_BUS_METHOD("Pause", "", "", ask_for<MediaAction::pause>, SD_BUS_VTABLE_UNPRIVILEGED),
+    SD_BUS_METHOD("PlayPause", "", "", ask_for<MediaAction::toggle>, SD_BUS_VTABLE_UNPRIVILEGED),
+    SD_BUS_METHOD("Stop", "", "", ask_for<MediaAction::pause>, SD_BUS_VTABLE_UNPRIVILEGED),
+    SD_BUS_METHOD("Next", "", "", ask_for<MediaAction::next>, SD_BUS_VTABLE_UNPRIVILEGED),
+    SD_BUS_METHOD("Previous", "", "", ask_for<MediaAction::previous>, SD_BUS_VTABLE_UNPRIVILEGED),
     SD_BUS_METHOD("Seek", "x", "", seek, SD_BUS_VTABLE_UNPRIVILEGED),
     SD_BUS_METHOD("SetPosition", "ox", "", set_position, SD_BUS_VTABLE_UNPRIVILEGED),
     SD_BUS_PROPERTY("PlaybackStatus", "s", get_status, 0, SD_BUS_VTABLE_PROPERTY_EMITS_CHANGE),
@@ -188,7 +166,7 @@ const sd_bus_vtable player_vtable[] = {
     SD_BUS_PROPERTY("CanPlay", "b", get_active, 0, SD_BUS_VTABLE_PROPERTY_EMITS_CHANGE),
     SD_BUS_PROPERTY("CanPause", "b", get_active, 0, SD_BUS_VTABLE_PROPERTY_EMITS_CHANGE),
     SD_BUS_PROPERTY("CanSeek", "b", get_active, 0, SD_BUS_VTABLE_PROPERTY_EMITS_CHANGE),
-    SD_BUS_PROPERTY("CanControl", "b", get_true, 0, SD_BUS_VTABLE_PROPERTY_CONST),
+    SD_BUS_PROPERTY("CanControl", "b", get_flag<true>, 0, SD_BUS_VTABLE_PROPERTY_CONST),
     SD_BUS_VTABLE_END};
 
 sd_bus* open_bus(const std::string& address) {
@@ -241,9 +219,9 @@ void DbusMediaControls::close() {
 }
 
 void DbusMediaControls::publish(const MediaState& state) {
-    const bool changed = state.active != state_.active || state.track != state_.track ||
-                         state.title != state_.title || state.artist != state_.artist ||
-                         state.length != state_.length || state.playing != state_.playing;
+    MediaState moved_only = state_;  // the position is read, never signalled
+    moved_only.position = state.position;
+    const bool changed = state != moved_only;
     state_ = state;
     if (changed && bus_ != nullptr) {
         sd_bus_emit_properties_changed(bus_, object_path, player_interface, "PlaybackStatus",
