@@ -63,6 +63,7 @@ MediaState state_now(App& app) {
     state.length = app.playback.length > 1 ? app.playback.length : 0;
     state.position = e_get_positions(app.playback, app.p.audio).value_or(0);
     state.playing = playing_now(app);
+    state.rate = app.recitation.speed;
     return state;
 }
 

@@ -17,10 +17,12 @@ struct MediaState {
     double length = 0;    // 0 while none is known
     double position = 0;
     bool playing = false;
+    double rate = 1;  // the recitation's speed: track seconds a second
 
     bool operator==(const MediaState& o) const {
         return active == o.active && track == o.track && title == o.title && artist == o.artist &&
-               length == o.length && position == o.position && playing == o.playing;
+               length == o.length && position == o.position && playing == o.playing &&
+               rate == o.rate;
     }
     bool operator!=(const MediaState& o) const { return !(*this == o); }
 };

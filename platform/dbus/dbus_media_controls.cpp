@@ -59,9 +59,10 @@ int get_no_strings(sd_bus*, const char*, const char*, const char*, sd_bus_messag
     return sd_bus_message_append(reply, "as", 0);
 }
 
-int get_one(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void*,
-            sd_bus_error*) {
-    return sd_bus_message_append(reply, "d", 1.0);
+// The desktop reads the speed and cannot change it: it is its own least and most.
+int get_rate(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void* userdata,
+             sd_bus_error*) {
+    return sd_bus_message_append(reply, "d", controls_of(userdata).state().rate);
 }
 
 int get_status(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply,
@@ -158,14 +159,15 @@ const sd_bus_vtable player_vtable[] = {
     SD_BUS_PROPERTY("PlaybackStatus", "s", get_status, 0, SD_BUS_VTABLE_PROPERTY_EMITS_CHANGE),
     SD_BUS_PROPERTY("Metadata", "a{sv}", get_metadata, 0, SD_BUS_VTABLE_PROPERTY_EMITS_CHANGE),
     SD_BUS_PROPERTY("Position", "x", get_position, 0, 0),
-    SD_BUS_PROPERTY("Rate", "d", get_one, 0, SD_BUS_VTABLE_PROPERTY_CONST),
-    SD_BUS_PROPERTY("MinimumRate", "d", get_one, 0, SD_BUS_VTABLE_PROPERTY_CONST),
-    SD_BUS_PROPERTY("MaximumRate", "d", get_one, 0, SD_BUS_VTABLE_PROPERTY_CONST),
+    SD_BUS_PROPERTY("Rate", "d", get_rate, 0, SD_BUS_VTABLE_PROPERTY_EMITS_CHANGE),
+    SD_BUS_PROPERTY("MinimumRate", "d", get_rate, 0, SD_BUS_VTABLE_PROPERTY_EMITS_CHANGE),
+    SD_BUS_PROPERTY("MaximumRate", "d", get_rate, 0, SD_BUS_VTABLE_PROPERTY_EMITS_CHANGE),
     SD_BUS_PROPERTY("CanGoNext", "b", get_active, 0, SD_BUS_VTABLE_PROPERTY_EMITS_CHANGE),
     SD_BUS_PROPERTY("CanGoPrevious", "b", get_active, 0, SD_BUS_VTABLE_PROPERTY_EMITS_CHANGE),
     SD_BUS_PROPERTY("CanPlay", "b", get_active, 0, SD_BUS_VTABLE_PROPERTY_EMITS_CHANGE),
     SD_BUS_PROPERTY("CanPause", "b", get_active, 0, SD_BUS_VTABLE_PROPERTY_EMITS_CHANGE),
     SD_BUS_PROPERTY("CanSeek", "b", get_active, 0, SD_BUS_VTABLE_PROPERTY_EMITS_CHANGE),
+    SD_BUS_SIGNAL("Seeked", "x", 0),
     SD_BUS_PROPERTY("CanControl", "b", get_flag<true>, 0, SD_BUS_VTABLE_PROPERTY_CONST),
     SD_BUS_VTABLE_END};
 
@@ -226,7 +228,16 @@ void DbusMediaControls::publish(const MediaState& state) {
     if (changed && bus_ != nullptr) {
         sd_bus_emit_properties_changed(bus_, object_path, player_interface, "PlaybackStatus",
                                        "Metadata", "CanGoNext", "CanGoPrevious", "CanPlay",
-                                       "CanPause", "CanSeek", nullptr);
+                                       "CanPause", "CanSeek", "Rate", "MinimumRate", "MaximumRate",
+                                       nullptr);
+    }
+}
+
+void DbusMediaControls::ask(MediaCommand command) {
+    commands_.push_back(command);
+    if (command.action == MediaAction::seek_to && bus_ != nullptr) {
+        sd_bus_emit_signal(bus_, object_path, player_interface, "Seeked", "x",
+                           microseconds(command.position));
     }
 }
 

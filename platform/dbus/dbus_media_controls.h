@@ -35,7 +35,8 @@ class DbusMediaControls : public MediaControls {
 
     // What the bus's property reads and method calls see and do.
     const MediaState& state() const { return state_; }
-    void ask(MediaCommand command) { commands_.push_back(command); }
+    // Keeps COMMAND for the app; a seek tells the bus where the track is heading.
+    void ask(MediaCommand command);
 
   private:
     void close();

@@ -111,6 +111,8 @@ class Desktop {
         if (started_) {
             sd_bus_match_signal(bus_, nullptr, nullptr, path, "org.freedesktop.DBus.Properties",
                                 "PropertiesChanged", count_signal, &changes);
+            sd_bus_match_signal(bus_, nullptr, nullptr, path, player, "Seeked", count_signal,
+                                &seeks);
         }
     }
     ~Desktop() { sd_bus_flush_close_unref(bus_); }
@@ -184,6 +186,7 @@ class Desktop {
     }
 
     int changes = 0;  // PropertiesChanged signals seen
+    int seeks = 0;    // Seeked signals seen
 
   private:
     sd_bus_message* get(const char* property) {
@@ -294,6 +297,7 @@ TEST_F(MediaControlsTest, SeekMovesWithinTheTrackAndHoldsToItsEnds) {
         ASSERT_TRUE(desktop.call("Seek", c.offset_us));
         EXPECT_EQ(app.d.audio.last_seek, c.to) << c.offset_us;
     }
+    EXPECT_EQ(desktop.seeks, 3);
 }
 
 TEST(MediaControlsAbsent, WithoutABusTheControlsAreSilentlyAbsent) {
