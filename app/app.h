@@ -56,6 +56,7 @@ struct App {
     VerseRepeat verse_repeat;
     FollowScroll follow_scroll;
     KeyFocus focus;
+    MediaState media_published;  // what the media controls were last told
 };
 
 }  // namespace rafilon

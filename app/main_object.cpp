@@ -1,6 +1,7 @@
 #include "app/main_object.h"
 
 #include "app/key_commands.h"
+#include "app/media_session.h"
 #include "app/resume_session.h"
 #include "app/surah_session.h"
 #include "app/verse_following.h"
@@ -127,6 +128,7 @@ void MainObject::key_presses(const KeyPresses& keys) {
 }
 
 void MainObject::step(const Finger& finger) {
+    take_media_commands(app_);
     slide_updatedown(app_.scroll, finger);
     if (app_.nav.state == Screen::show) {
         app_.scroll.limite_abajo =
@@ -154,6 +156,7 @@ void MainObject::draw(const Finger& finger) {
     if (app_.nav.state != shown) {
         app_.focus.focused_control.clear();
     }
+    publish_media_state(app_);
 }
 
 void MainObject::game_end() {

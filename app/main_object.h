@@ -11,9 +11,10 @@ class MainObject : public EngineObject {
     explicit MainObject(App& app) : app_(app) {}
     void create() override;                             // the start-up sequence
     void key_presses(const KeyPresses& keys) override;  // take_keys
-    void step(const Finger& finger) override;           // the drag scroll, then the scroll limit
+    // The media controls' commands, the drag scroll, then the scroll limit.
+    void step(const Finger& finger) override;
     // Common set-up, the screen of `state`, the focus ring, then the screen asked
-    // for (which starts with no focus).
+    // for (which starts with no focus), then what plays, to the media controls.
     void draw(const Finger& finger) override;
     void game_end() override;
     void async_event(const AsyncEvent& event) override;

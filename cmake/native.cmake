@@ -9,8 +9,14 @@ target_link_libraries(rafilon_devices_sdl PRIVATE PkgConfig::VORBISFILE PkgConfi
 rafilon_library(rafilon_devices_timing platform/timing)
 target_link_libraries(rafilon_devices_timing PUBLIC rafilon_platform PRIVATE PkgConfig::VORBISFILE)
 
+# The desktop's media controls over D-Bus (MPRIS), with sd-bus.
+pkg_check_modules(LIBSYSTEMD REQUIRED IMPORTED_TARGET libsystemd)
+rafilon_library(rafilon_devices_dbus platform/dbus)
+target_link_libraries(rafilon_devices_dbus PUBLIC rafilon_platform PRIVATE PkgConfig::LIBSYSTEMD)
+
 rafilon_library(rafilon_program_native program/native EXCEPT rafilon.cpp)
 target_link_libraries(rafilon_program_native PUBLIC rafilon_program rafilon_devices_timing
+  rafilon_devices_dbus
   PRIVATE CLI11::CLI11)
 
 add_executable(rafilon program/native/rafilon.cpp)

@@ -8,6 +8,7 @@
 #include "platform/ext_audio.h"
 #include "platform/graphics.h"
 #include "platform/ini_store.h"
+#include "platform/media_controls.h"
 #include "platform/os_services.h"
 #include "platform/share.h"
 #include "platform/verse_timer.h"
@@ -23,6 +24,7 @@ struct Platform {
     AdNetwork& ads;
     VerseTimer& timer;
     CallLog& log;
+    MediaControls& media = no_media_controls();
 };
 
 }  // namespace rafilon

@@ -12,6 +12,6 @@ WindowDevices::WindowDevices(const HeadlessOptions& folders, const Canvas& canva
       share(convert_to_ar_eng),
       ads(AdScenario::test),
       timer(folders.audio_dir, folders.data_dir),
-      platform{gfx, ini, os, audio, share, ads, timer, log} {}
+      platform{gfx, ini, os, audio, share, ads, timer, log, media} {}
 
 }  // namespace rafilon

@@ -1,10 +1,11 @@
 // The devices of a windowed run: a draw list measured like the window's
 // canvas, ini files in the data folder, the system's services and share, the
-// real audio player, the simulated ad network and the verse timer that times
-// tracks in the background.
+// real audio player, the simulated ad network, the verse timer that times
+// tracks in the background and the desktop's media controls over D-Bus.
 #pragma once
 
 #include "platform/call_log.h"
+#include "platform/dbus/dbus_media_controls.h"
 #include "platform/graphics.h"
 #include "platform/ini_file_store.h"
 #include "platform/platform.h"
@@ -31,6 +32,7 @@ struct WindowDevices {
     SdlShare share;
     SimulatedAdNetwork ads;
     BackgroundVerseTimer timer;
+    DbusMediaControls media;
     Platform platform;
 };
 
