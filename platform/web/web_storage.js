@@ -1,8 +1,9 @@
 // The per-user data folder, SDL's /libsdl/rafilon/, kept in IndexedDB: read
 // before main() runs, and written back after every settings write and when the
 // page is hidden or closed, so that a toggle just before the tab closes is
-// kept. A browser that refuses the storage (private mode, a full quota) leaves
-// the settings at their defaults; that is said once in the console.
+// kept. A browser that refuses the storage (private mode, a full quota) or has
+// no IndexedDB leaves the settings at their defaults; that is said once in the
+// console and on the page.
 Module['rafilonStorage'] = (function () {
   'use strict';
   var folder = '/libsdl/rafilon';
@@ -18,6 +19,7 @@ Module['rafilonStorage'] = (function () {
       warned = true;
       console.warn('Rafilon: the browser refused to ' + what + ' (' + error +
                    '); the settings stay at their defaults and are not kept.');
+      Module['rafilonNotice'].show('storage', 'لن تُحفظ الإعدادات في هذا المتصفح.', 6000);
     }
   }
 
@@ -46,6 +48,11 @@ Module['rafilonStorage'] = (function () {
   Module['preRun'].push(function () {
     FS.mkdir('/libsdl');
     FS.mkdir(folder);
+    if (!self.indexedDB) {
+      // The folder stays in memory only.
+      refused('keep the settings', 'no IndexedDB');
+      return;
+    }
     FS.mount(IDBFS, {}, folder);
     addRunDependency('rafilon-storage');
     var answered = false;
