@@ -23,8 +23,11 @@ async function openTab(context) {
 const settingsFile = (page) =>
   page.evaluate(() => FS.readFile('/libsdl/rafilon/data', { encoding: 'utf8' }));
 
-function candleShown(page) {
-  return page.$eval('#rafilon-layer [data-label*="الشمعة"]', (toggle) => toggle.getAttribute('aria-pressed'));
+const candleToggleElement = '#rafilon-layer [data-label*="الشمعة"]';
+
+async function candleShown(page) {
+  await page.waitForSelector(candleToggleElement, { timeout: 5000 });
+  return page.$eval(candleToggleElement, (toggle) => toggle.getAttribute('aria-pressed'));
 }
 
 test('two tabs keep each other\'s settings, and each follows the other\'s', async () => {
@@ -40,10 +43,10 @@ test('two tabs keep each other\'s settings, and each follows the other\'s', asyn
     await app.tap(first, ...settingsButton);
     await app.tap(first, ...candleToggle);
     await second.bringToFront();
-    await second.waitForFunction(() => {
-      const toggle = document.querySelector('#rafilon-layer [data-label*="الشمعة"]');
+    await second.waitForFunction((selector) => {
+      const toggle = document.querySelector(selector);
       return toggle && toggle.getAttribute('aria-pressed') === 'false';
-    }, { timeout: 5000 });
+    }, { timeout: 5000 }, candleToggleElement);
     await app.tap(second, ...keepScreenToggle);
     await app.sleep(500);
 
