@@ -1,6 +1,6 @@
 // The service worker: keeps the app and its assets on the first visit, and
-// every recitation track once it has played, and serves them when the network
-// is gone. The build writes the version and the app's files in front of
+// every recitation track whose bytes have all streamed to the audio element,
+// and serves them when the network is gone. The build writes the version and the app's files in front of
 // this; a new version fills a cache of its own and then drops the old one.
 // Tracks are kept across versions, in a cache of their own.
 const appCache = 'rafilon-app-' + version;
