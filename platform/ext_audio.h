@@ -74,6 +74,10 @@ class ExtAudio {
     // that nothing it is asked to play can start.
     virtual bool output_missing() const { return false; }
 
+    // True while the track is to play but the player still waits for its data
+    // (a recitation coming over a slow network): playback has not ended.
+    virtual bool waiting_for_data() const { return false; }
+
     // Advances a player that runs on the frame clock; real players ignore it.
     virtual void advance_frame() {}
 

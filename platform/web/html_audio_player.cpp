@@ -29,6 +29,7 @@ EM_JS(double, audio_position, (), { return Module['rafilonAudio'].position(); })
 EM_JS(int, audio_playing, (), { return Module['rafilonAudio'].playing(); });
 EM_JS(int, audio_index, (), { return Module['rafilonAudio'].index(); });
 EM_JS(int, audio_loaded, (), { return Module['rafilonAudio'].loaded(); });
+EM_JS(int, audio_waiting, (), { return Module['rafilonAudio'].waiting(); });
 // clang-format on
 
 // A path that stays inside the audio folder, or "" for one that would leave it.
@@ -105,6 +106,10 @@ double HtmlAudioPlayer::extaudio_get_current_selected_ii() {
 
 std::optional<double> HtmlAudioPlayer::extaudio_get_isloaded() {
     return audio_loaded();
+}
+
+bool HtmlAudioPlayer::waiting_for_data() const {
+    return audio_waiting() != 0;
 }
 
 }  // namespace rafilon

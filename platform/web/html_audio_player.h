@@ -5,7 +5,8 @@
 // fetched under the page's audio address; a path that would leave it, or a
 // track that cannot be played, plays nothing, and the player stays on it, as on
 // the desktop. Length and position are in seconds of the track's own time, at
-// any speed (the element's playbackRate, its pitch kept).
+// any speed (the element's playbackRate, its pitch kept). While the element
+// waits for the network, the player is waiting for data, not stopped.
 #pragma once
 
 #include <functional>
@@ -31,6 +32,7 @@ class HtmlAudioPlayer : public ExtAudio {
     std::optional<double> extaudio_get_isplaying() override;
     double extaudio_get_current_selected_ii() override;
     std::optional<double> extaudio_get_isloaded() override;
+    bool waiting_for_data() const override;
 
   protected:
     void play_local(const std::string& play_list, const std::string& start, double mode) override;

@@ -6,8 +6,11 @@
 // and stays the current one; after the last track in mode 2 it stops. The lock
 // screen's controls (Media Session) pause, resume and seek; a pause from there
 // holds the track, which the app still polls as playing, so that the reading
-// screen waits for the user instead of ending.
-Module['rafilonAudio'] = (function () {
+// screen waits for the user instead of ending. While the element waits for
+// the network the app waits too, and the page says the recitation is loading;
+// it gives up on an error, or after waiting 30 s, and says why. The audio
+// address of the page is checked once: with a bad one, nothing plays.
+Module['rafilonAudio'] = Module['rafilonGuard']('audio', (function () {
   'use strict';
   var element = null;
   var tracks = [];  // {url, title, artist}; url '' for a path that names no track
@@ -18,11 +21,36 @@ Module['rafilonAudio'] = (function () {
   var held = false;  // paused from the lock screen's controls
   var rate = 1;  // the recitation's speed
   var volume = 1;
+  var waitLimitMs = 30000;
+  var waitingSince = null;  // when the element began to wait for the network
+  var starts = 0;  // counts the starts and stops, to tell whether another came meanwhile
+  var retried = '';  // the track fetched again after its copy failed to decode
+  var loadingText = 'جارٍ تحميل التلاوة…';
+  var base = checkedBase();
 
-  function baseAddress() {
+  // The page's audio address as a URL, or null (said on the page and in the
+  // console) when it is not an http(s) address.
+  function checkedBase() {
     var meta = document.querySelector('meta[name="rafilon-audio-base"]');
-    var base = meta && meta.content ? meta.content : 'audio/';
-    return new URL(base.replace(/\/*$/, '/'), document.baseURI);
+    var text = meta && meta.content ? meta.content : 'audio/';
+    var url = null;
+    try {
+      url = new URL(text.replace(/\/*$/, '/'), document.baseURI);
+    } catch (ignored) {
+      // Reported below.
+    }
+    if (url && (url.protocol === 'http:' || url.protocol === 'https:')) {
+      return url;
+    }
+    console.error('Rafilon: the page\'s audio address "' + text +
+                  '" (meta rafilon-audio-base) is not a web address; the recitations cannot play.');
+    Module['rafilonNotice'].show('audio-base', 'عنوان التلاوات في هذه الصفحة غير صالح: لن تُسمع التلاوة.');
+    return null;
+  }
+
+  // The address of PATH under the audio address, or '' when there is none.
+  function trackAddress(path) {
+    return path && base ? new URL(path, base).href : '';
   }
 
   function audio() {
@@ -34,16 +62,12 @@ Module['rafilonAudio'] = (function () {
     applySpeed();
     element.volume = volume;
     element.addEventListener('ended', trackEnded);
-    element.addEventListener('error', function () {
-      if (element.getAttribute('src')) {
-        failed = true;
-        active = false;
-      }
-    });
+    element.addEventListener('error', trackFailed);
     element.addEventListener('loadedmetadata', showPosition);
     element.addEventListener('seeked', showPosition);
     document.body.appendChild(element);
     listenToLockScreen();
+    setInterval(watchLoading, 250);
     return element;
   }
 
@@ -71,6 +95,7 @@ Module['rafilonAudio'] = (function () {
 
   function start(i) {
     var el = audio();
+    starts += 1;
     index = i;
     failed = false;
     held = false;
@@ -85,6 +110,70 @@ Module['rafilonAudio'] = (function () {
     el.src = tracks[i].url;
     play();
     describe(tracks[i]);
+  }
+
+  // The element is to play but has not enough of the track for it.
+  function waiting() {
+    var el = element;
+    return !!el && active && !failed && !held && !el.paused && el.readyState < 3;
+  }
+
+  // Says that the recitation is loading after a moment of waiting, and gives
+  // up after the limit.
+  function watchLoading() {
+    if (!waiting()) {
+      waitingSince = null;
+      Module['rafilonNotice'].hide('loading');
+      return;
+    }
+    var now = performance.now();
+    if (waitingSince === null) {
+      waitingSince = now;
+    } else if (now - waitingSince > waitLimitMs) {
+      giveUp('تعذّر تحميل التلاوة: الشبكة لا تجيب. تحقّق من الاتصال ثم افتح السورة مرة أخرى.');
+    } else if (now - waitingSince > 400) {
+      Module['rafilonNotice'].show('loading', loadingText);
+    }
+  }
+
+  function giveUp(text) {
+    console.warn('Rafilon: ' + (tracks[index] ? tracks[index].url : '') + ': ' + text);
+    failed = true;
+    active = false;
+    waitingSince = null;
+    Module['rafilonNotice'].hide('loading');
+    Module['rafilonNotice'].show('audio', text, 3000);
+    element.pause();
+    element.removeAttribute('src');
+    element.load();
+  }
+
+  // A track that cannot be played. A kept copy that does not decode is
+  // dropped, and the track fetched once more from the network.
+  function trackFailed() {
+    var url = element.getAttribute('src');
+    if (!url) {
+      return;
+    }
+    var code = element.error ? element.error.code : 0;
+    var undecodable = code === 3 || code === 4;  // MEDIA_ERR_DECODE, MEDIA_ERR_SRC_NOT_SUPPORTED
+    if (undecodable && typeof caches !== 'undefined') {
+      var cacheDropped = caches.open('rafilon-tracks').then(function (cache) {
+        return cache.delete(url);
+      });
+      if (retried !== url && navigator.onLine) {
+        retried = url;
+        var at = index;
+        var startsThen = starts;
+        cacheDropped.then(function (dropped) {
+          if (dropped && starts === startsThen) {
+            start(at);
+          }
+        });
+      }
+    }
+    giveUp(code === 2 ? 'انقطع تحميل التلاوة: تحقّق من الاتصال ثم افتح السورة مرة أخرى.'
+      : 'تعذّر تشغيل هذه التلاوة.');
   }
 
   // The end-of-track mode, by the rule the desktop players share (play_list.cpp).
@@ -180,11 +269,17 @@ Module['rafilonAudio'] = (function () {
       tracks = [];
     },
     add: function (path, title, artist) {
-      tracks.push({ url: path ? new URL(path, baseAddress()).href : '', title: title, artist: artist });
+      tracks.push({ url: trackAddress(path), title: title, artist: artist });
     },
-    // The address of PATH under the page's audio address.
-    address: function (path) {
-      return new URL(path, baseAddress()).href;
+    // The address of PATH under the page's audio address ('' without one).
+    address: trackAddress,
+    // True while the track is to play and the element waits for its data.
+    waiting: function () {
+      return waiting() ? 1 : 0;
+    },
+    // How long the player waits for the network before it gives up.
+    setWaitLimit: function (ms) {
+      waitLimitMs = ms;
     },
     // START is the index of the first track, or -1 when the start track is not in the list.
     play: function (startIndex, endMode) {
@@ -251,6 +346,7 @@ Module['rafilonAudio'] = (function () {
   };
 
   function stopPlaying() {
+    starts += 1;
     active = false;
     held = false;
     if (element) {
@@ -259,4 +355,4 @@ Module['rafilonAudio'] = (function () {
       element.load();
     }
   }
-})();
+})());

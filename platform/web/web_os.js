@@ -1,6 +1,6 @@
 // Operating-system services in the page: the keep-screen setting through the
 // Screen Wake Lock API, web addresses in a new tab, the network question.
-Module['rafilonOs'] = (function () {
+Module['rafilonOs'] = Module['rafilonGuard']('os', (function () {
   'use strict';
   var wanted = false;  // the app keeps the screen awake
   var lock = null;
@@ -51,4 +51,4 @@ Module['rafilonOs'] = (function () {
       return navigator.onLine ? 1 : 0;
     },
   };
-})();
+})());

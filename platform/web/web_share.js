@@ -2,7 +2,7 @@
 // where the browser has it, otherwise the clipboard. A share sheet that the
 // browser refuses to open (not a cancel by the user) falls back to the
 // clipboard too; the app learns of it through copiedLate().
-Module['rafilonShare'] = (function () {
+Module['rafilonShare'] = Module['rafilonGuard']('share', (function () {
   'use strict';
   var lateCopy = false;
 
@@ -38,4 +38,4 @@ Module['rafilonShare'] = (function () {
       return late ? 1 : 0;
     },
   };
-})();
+})());

@@ -1,6 +1,6 @@
 // The reciters' timings.json files, each fetched once under the page's audio
 // address, in the background; the verse timer polls for what came in.
-Module['rafilonTimings'] = (function () {
+Module['rafilonTimings'] = Module['rafilonGuard']('timings', (function () {
   'use strict';
   var files = {};  // folder key: {state: 0 on its way, 1 in, 2 not to be had; text}
 
@@ -9,8 +9,12 @@ Module['rafilonTimings'] = (function () {
     state: function (key) {
       var file = files[key];
       if (!file) {
-        file = files[key] = { state: 0, text: '' };
-        fetch(Module['rafilonAudio'].address(key + '/timings.json'))
+        var address = Module['rafilonAudio'].address(key + '/timings.json');
+        file = files[key] = { state: address ? 0 : 2, text: '' };
+        if (!address) {
+          return file.state;
+        }
+        fetch(address)
           .then(function (response) {
             if (!response.ok) {
               throw new Error('HTTP ' + response.status);
@@ -32,4 +36,4 @@ Module['rafilonTimings'] = (function () {
       return files[key] ? files[key].text : '';
     },
   };
-})();
+})(), { text: '' });

@@ -4,13 +4,15 @@
 // network as on the desktop. The page calls back at the display's rate; the
 // app steps at 60 frames a second (FrameSchedule). The page's layer of DOM
 // elements follows the controls on screen, and asks for keys (the back
-// gesture) and taps on controls by label through the two exported calls.
+// gesture) and taps on controls by label through the exported calls; the
+// page's storage says when another tab changed the settings.
 #include <SDL.h>
 #include <emscripten.h>
 
 #include <memory>
 #include <string>
 
+#include "app/app.h"
 #include "platform/sdl/canvas.h"
 #include "program/app_folders.h"
 #include "program/canvas_target.h"
@@ -19,6 +21,7 @@
 #include "program/frame_schedule.h"
 #include "program/web/page_layer.h"
 #include "program/web/web_devices.h"
+#include "settings/stored_settings.h"
 
 namespace rafilon {
 
@@ -98,6 +101,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void rafilon_press_key(int number) {
 extern "C" EMSCRIPTEN_KEEPALIVE void rafilon_tap_control(const char* label) {
     if (rafilon::page_run != nullptr && label != nullptr) {
         rafilon::page_run->app->app.ui.activated = label;
+    }
+}
+
+// The settings file changed under the app (another tab saved it): the app
+// takes its settings again.
+extern "C" EMSCRIPTEN_KEEPALIVE void rafilon_settings_changed() {
+    if (rafilon::page_run != nullptr) {
+        rafilon::App& app = rafilon::page_run->app->app;
+        rafilon::setting_ini_scr(app.settings, app.p.ini, app.p.os);
     }
 }
 

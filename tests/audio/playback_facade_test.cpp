@@ -117,6 +117,21 @@ TEST(EndOfPlayback, WithoutAnAudioOutputTheTextStaysOpen) {
     EXPECT_EQ(t.app.nav.state, Screen::show);
 }
 
+TEST(EndOfPlayback, ATrackStillComingInIsWaitedFor) {
+    PlaybackFixture t;
+    t.open(0);
+    t.audio.length = 0;  // no length before the first bytes
+    t.audio.playing = 1;
+    t.audio.waiting = true;
+    t.frames(5000);
+    EXPECT_EQ(t.app.nav.state, Screen::show);
+    EXPECT_EQ(t.app.playback.is_stopped_timer, 0);
+    t.audio.waiting = false;  // the player gave up: the list returns as after any stop
+    t.audio.playing = 0;
+    t.frames(101);
+    EXPECT_EQ(t.app.nav.state, Screen::list);
+}
+
 TEST(EndOfPlayback, FramesWithoutPlaybackAddUpAcrossTracks) {
     PlaybackFixture t;
     t.open(0);

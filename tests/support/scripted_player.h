@@ -16,6 +16,7 @@ class ScriptedPlayer : public ExtAudio {
     double extaudio_get_current_selected_ii() override { return current_index; }
     std::optional<double> extaudio_get_isloaded() override { return loaded; }
     bool output_missing() const override { return no_output; }
+    bool waiting_for_data() const override { return waiting; }
 
     double length = 0;
     std::optional<double> position;
@@ -23,6 +24,7 @@ class ScriptedPlayer : public ExtAudio {
     double current_index = 0;
     std::optional<double> loaded;
     bool no_output = false;
+    bool waiting = false;
 
     std::string last_play_list, last_start;
     double last_play_mode = -1;

@@ -13,8 +13,8 @@ const site = process.env.RAFILON_SITE || path.join(root, 'build-web/site');
 // screenshot has the canvas's own 720 x 1280 pixels.
 const phone = { width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 
-async function serve(port = 0, folder = site) {
-  return start(folder, '127.0.0.1', port);
+async function serve(port = 0, folder = site, options = {}) {
+  return start(folder, '127.0.0.1', port, options);
 }
 
 async function launch() {

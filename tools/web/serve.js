@@ -1,12 +1,18 @@
 // A static file server for the browser build: the right types for WebAssembly
 // and the web app manifest, byte ranges for the audio element, no caching by
-// the browser (the service worker keeps what is kept).
-//   node tools/web/serve.js FOLDER [--host HOST] [--port PORT]
-// As a module: start(folder, host, port) resolves to the listening server.
+// the browser (the service worker keeps what is kept). The recitations can be
+// sent slowly, as over a phone's network: --audio-rate BYTES a second.
+//   node tools/web/serve.js FOLDER [--host HOST] [--port PORT] [--audio-rate BYTES]
+// As a module: start(folder, host, port, options) resolves to the listening
+// server. OPTIONS (all optional): audioRate, bytes a second for the .ogg files;
+// sent(pathname, bytes, whole), told when an answer's body has gone (WHOLE:
+// every byte asked for); before(request, response), which may answer a request
+// itself (it then returns true).
 'use strict';
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
+const { Transform } = require('stream');
 
 const types = {
   '.html': 'text/html; charset=utf-8',
@@ -20,7 +26,32 @@ const types = {
   '.ogg': 'audio/ogg',
 };
 
-function answer(root, request, response) {
+// Passes the bytes on at RATE bytes a second, in pieces of a tenth of a second.
+function throttled(rate) {
+  const piece = Math.max(1, Math.floor(rate / 10));
+  return new Transform({
+    transform(chunk, encoding, done) {
+      const pieces = [];
+      for (let at = 0; at < chunk.length; at += piece) {
+        pieces.push(chunk.subarray(at, at + piece));
+      }
+      const next = () => {
+        if (pieces.length === 0) {
+          done();
+          return;
+        }
+        this.push(pieces.shift());
+        setTimeout(next, 100);
+      };
+      next();
+    },
+  });
+}
+
+function answer(root, options, request, response) {
+  if (options.before && options.before(request, response)) {
+    return;
+  }
   let name;
   try {
     name = decodeURIComponent(new URL(request.url, 'http://host').pathname);
@@ -64,13 +95,27 @@ function answer(root, request, response) {
       response.end();
       return;
     }
-    fs.createReadStream(file, { start, end }).pipe(response);
+    let body = fs.createReadStream(file, { start, end });
+    if (options.audioRate && file.endsWith('.ogg')) {
+      body = body.pipe(throttled(options.audioRate));
+    }
+    let bytes = 0;
+    body.on('data', (chunk) => {
+      bytes += chunk.length;
+    });
+    response.on('close', () => {
+      if (options.sent) {
+        options.sent(name, bytes, bytes === end - start + 1);
+      }
+      body.destroy();
+    });
+    body.pipe(response);
   });
 }
 
-function start(folder, host, port) {
+function start(folder, host, port, options = {}) {
   const root = path.resolve(folder);
-  const server = http.createServer((request, response) => answer(root, request, response));
+  const server = http.createServer((request, response) => answer(root, options, request, response));
   return new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(port, host, () => resolve(server));
@@ -86,10 +131,11 @@ if (require.main === module) {
     return at >= 0 && args[at + 1] ? args[at + 1] : fallback;
   };
   if (!args[0] || args[0].startsWith('--')) {
-    console.error('usage: node tools/web/serve.js FOLDER [--host HOST] [--port PORT]');
+    console.error('usage: node tools/web/serve.js FOLDER [--host HOST] [--port PORT] [--audio-rate BYTES]');
     process.exit(2);
   }
-  start(args[0], option('--host', '127.0.0.1'), Number(option('--port', '8080'))).then(
+  start(args[0], option('--host', '127.0.0.1'), Number(option('--port', '8080')),
+    { audioRate: Number(option('--audio-rate', '0')) }).then(
     (server) => {
       const { address, port } = server.address();
       console.log('Serving ' + args[0] + ' at http://' + address + ':' + port + '/');
