@@ -54,6 +54,11 @@ void step_sleep_timer(SleepTimer& timer, const Playback& playback, ExtAudio& aud
 
 void keep_sleep_timer(SleepTimer& timer, Playback& playback, ExtAudio& audio, double speed) {
     if (playback.PausePlay) {
+        // Played again from outside the app (the lock screen's play) after the
+        // timer stopped it: heard at full volume, not at the fade's end.
+        if (timer.sleep_timer == 0 && e_is_playing(playback, audio).value_or(false)) {
+            audio.extaudio_set_volume(1);
+        }
         return;
     }
     if (timer.sleep_timer == 0) {

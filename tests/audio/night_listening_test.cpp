@@ -142,6 +142,14 @@ TEST(SleepTimer, FadesOutOverTheLastHalfMinuteThenPausesAndTheNextPlayIsFull) {
     r.frames(300);
     EXPECT_EQ(r.app.nav.state, Screen::show) << "paused, the reading screen stays";
 
+    // Played again from the lock screen, outside the app: at full volume.
+    r.player.extaudio_resume();
+    r.frame();
+    EXPECT_TRUE(r.playing());
+    EXPECT_EQ(r.player.volume, 1);
+    r.player.extaudio_pause();
+    r.frame();
+
     r.open_menu();
     r.tap(pause_label);
     r.frame();
