@@ -83,6 +83,10 @@ function siteWithLongTrack() {
   fs.mkdirSync(path.join(folder, path.dirname(trackPath)), { recursive: true });
   const track = longTrack(fs.readFileSync(path.join(app.site, trackPath)), 60);
   fs.writeFileSync(path.join(folder, trackPath), track);
+  // The reciter's verse times come with it, so the page does not fetch the track
+  // a second time to time it: what is measured here is the playing.
+  const timings = path.join(path.dirname(trackPath), 'timings.json');
+  fs.copyFileSync(path.join(app.site, timings), path.join(folder, timings));
   return { folder, bytes: track.length };
 }
 
