@@ -289,6 +289,7 @@ TEST_F(MediaControlsTest, NextAndPreviousOpenTheNeighbouringSurahWithinTheList) 
 TEST_F(MediaControlsTest, SeekMovesWithinTheTrackAndHoldsToItsEnds) {
     app.open("سورة الملك");
     app.d.audio.position = 100;
+    app.frame();  // the desktop sees the position the app last published
     struct Case {
         std::int64_t offset_us;
         double to;
