@@ -10,6 +10,7 @@
 
 #include "platform/sdl/stretched_track.h"
 #include "platform/sdl/time_stretch.h"
+#include "platform/sdl/track_music.h"
 #include "tests/audio/placeholder_audio.h"
 
 namespace rafilon {
