@@ -10,6 +10,9 @@
 // the network the app waits too, and the page says the recitation is loading;
 // it gives up on an error, or after waiting 30 s, and says why. The audio
 // address of the page is checked once: with a bad one, nothing plays.
+// A browser that plays no Ogg Vorbis (as Safari before 18.4) fetches each
+// track's MP3 file of the same name instead (KEY/067.mp3 for KEY/067.ogg); one
+// that plays it falls back to the MP3 file when the Ogg file is not there.
 Module['rafilonAudio'] = Module['rafilonGuard']('audio', (function () {
   'use strict';
   var element = null;
@@ -27,6 +30,7 @@ Module['rafilonAudio'] = Module['rafilonGuard']('audio', (function () {
   var retried = '';  // the track fetched again after its copy failed to decode
   var loadingText = 'جارٍ تحميل التلاوة…';
   var base = checkedBase();
+  var oggPlays = document.createElement('audio').canPlayType('audio/ogg; codecs="vorbis"') !== '';
 
   // The page's audio address as a URL, or null (said on the page and in the
   // console) when it is not an http(s) address.
@@ -48,9 +52,24 @@ Module['rafilonAudio'] = Module['rafilonGuard']('audio', (function () {
     return null;
   }
 
-  // The address of PATH under the audio address, or '' when there is none.
+  // The address of PATH under the audio address, or '' when there is none; an
+  // Ogg file's is its MP3 file's where Ogg Vorbis does not play.
   function trackAddress(path) {
-    return path && base ? new URL(path, base).href : '';
+    if (!path || !base) {
+      return '';
+    }
+    var url = new URL(path, base).href;
+    return oggPlays ? url : mp3Twin(url) || url;
+  }
+
+  // The address of the MP3 file beside the Ogg file at URL; '' for another file.
+  function mp3Twin(url) {
+    var address = new URL(url);
+    if (!/\.ogg$/.test(address.pathname)) {
+      return '';
+    }
+    address.pathname = address.pathname.replace(/\.ogg$/, '.mp3');
+    return address.href;
   }
 
   function audio() {
@@ -149,7 +168,9 @@ Module['rafilonAudio'] = Module['rafilonGuard']('audio', (function () {
   }
 
   // A track that cannot be played. A kept copy that does not decode is
-  // dropped, and the track fetched once more from the network.
+  // dropped, and the track fetched once more from the network. An Ogg file
+  // that is not there fails as one the element cannot play: the folder may
+  // hold MP3 files instead, and the MP3 file is tried before giving up.
   function trackFailed() {
     var url = element.getAttribute('src');
     if (!url) {
@@ -157,20 +178,37 @@ Module['rafilonAudio'] = Module['rafilonGuard']('audio', (function () {
     }
     var code = element.error ? element.error.code : 0;
     var undecodable = code === 3 || code === 4;  // MEDIA_ERR_DECODE, MEDIA_ERR_SRC_NOT_SUPPORTED
+    var cacheDropped = Promise.resolve(false);
     if (undecodable && typeof caches !== 'undefined') {
-      var cacheDropped = caches.open('rafilon-tracks').then(function (cache) {
+      cacheDropped = caches.open('rafilon-tracks').then(function (cache) {
         return cache.delete(url);
       });
-      if (retried !== url && navigator.onLine) {
-        retried = url;
-        var at = index;
-        var startsThen = starts;
-        cacheDropped.then(function (dropped) {
-          if (dropped && starts === startsThen) {
-            start(at);
-          }
-        });
-      }
+    }
+    var at = index;
+    var startsThen = starts;
+    var refetch = undecodable && retried !== url && navigator.onLine;
+    var twin = code === 4 ? mp3Twin(url) : '';
+    if (twin) {
+      cacheDropped.then(function (dropped) {
+        if (starts !== startsThen) {
+          return;
+        }
+        if (dropped && refetch) {
+          retried = url;
+        } else {
+          tracks[at].url = twin;
+        }
+        start(at);
+      });
+      return;
+    }
+    if (refetch) {
+      retried = url;
+      cacheDropped.then(function (dropped) {
+        if (dropped && starts === startsThen) {
+          start(at);
+        }
+      });
     }
     giveUp(code === 2 ? 'انقطع تحميل التلاوة: تحقّق من الاتصال ثم افتح السورة مرة أخرى.'
       : 'تعذّر تشغيل هذه التلاوة.');
@@ -273,6 +311,8 @@ Module['rafilonAudio'] = Module['rafilonGuard']('audio', (function () {
     },
     // The address of PATH under the page's audio address ('' without one).
     address: trackAddress,
+    // The address of the MP3 file that stands in for a missing Ogg file at URL ('' for another).
+    mp3Twin: mp3Twin,
     // True while the track is to play and the element waits for its data.
     waiting: function () {
       return waiting() ? 1 : 0;
