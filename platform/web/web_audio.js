@@ -12,7 +12,7 @@
 // address of the page is checked once: with a bad one, nothing plays.
 // A browser that plays no Ogg Vorbis (as Safari before 18.4) fetches each
 // track's MP3 file of the same name instead (KEY/067.mp3 for KEY/067.ogg); one
-// that plays it falls back to the MP3 file when the Ogg file is not there.
+// that plays it falls back to the MP3 file where the Ogg file is not there.
 Module['rafilonAudio'] = Module['rafilonGuard']('audio', (function () {
   'use strict';
   var element = null;
@@ -167,48 +167,57 @@ Module['rafilonAudio'] = Module['rafilonGuard']('audio', (function () {
     element.load();
   }
 
-  // A track that cannot be played. A kept copy that does not decode is
-  // dropped, and the track fetched once more from the network. An Ogg file
-  // that is not there fails as one the element cannot play: the folder may
-  // hold MP3 files instead, and the MP3 file is tried before giving up.
+  // A track that cannot be played. An Ogg file that is not there (a 404, which
+  // the element reports as a file it cannot play) may have an MP3 file in its
+  // place: that one plays instead.
   function trackFailed() {
     var url = element.getAttribute('src');
     if (!url) {
       return;
     }
     var code = element.error ? element.error.code : 0;
-    var undecodable = code === 3 || code === 4;  // MEDIA_ERR_DECODE, MEDIA_ERR_SRC_NOT_SUPPORTED
-    var cacheDropped = Promise.resolve(false);
-    if (undecodable && typeof caches !== 'undefined') {
-      cacheDropped = caches.open('rafilon-tracks').then(function (cache) {
-        return cache.delete(url);
-      });
+    var twin = code === 4 ? mp3Twin(url) : '';
+    if (!twin) {
+      cannotPlay(url, code);
+      return;
     }
     var at = index;
     var startsThen = starts;
-    var refetch = undecodable && retried !== url && navigator.onLine;
-    var twin = code === 4 ? mp3Twin(url) : '';
-    if (twin) {
-      cacheDropped.then(function (dropped) {
-        if (starts !== startsThen) {
-          return;
-        }
-        if (dropped && refetch) {
-          retried = url;
-        } else {
-          tracks[at].url = twin;
-        }
+    fetch(url, { method: 'HEAD' }).then(function (response) {
+      return response.status === 404;
+    }, function () {
+      return false;
+    }).then(function (missing) {
+      if (starts !== startsThen) {
+        return;
+      }
+      if (missing) {
+        tracks[at].url = twin;
         start(at);
+      } else {
+        cannotPlay(url, code);
+      }
+    });
+  }
+
+  // A kept copy that does not decode is dropped, and the track fetched once
+  // more from the network; else the player gives up on the track.
+  function cannotPlay(url, code) {
+    var undecodable = code === 3 || code === 4;  // MEDIA_ERR_DECODE, MEDIA_ERR_SRC_NOT_SUPPORTED
+    if (undecodable && typeof caches !== 'undefined') {
+      var cacheDropped = caches.open('rafilon-tracks').then(function (cache) {
+        return cache.delete(url);
       });
-      return;
-    }
-    if (refetch) {
-      retried = url;
-      cacheDropped.then(function (dropped) {
-        if (dropped && starts === startsThen) {
-          start(at);
-        }
-      });
+      if (retried !== url && navigator.onLine) {
+        retried = url;
+        var at = index;
+        var startsThen = starts;
+        cacheDropped.then(function (dropped) {
+          if (dropped && starts === startsThen) {
+            start(at);
+          }
+        });
+      }
     }
     giveUp(code === 2 ? 'انقطع تحميل التلاوة: تحقّق من الاتصال ثم افتح السورة مرة أخرى.'
       : 'تعذّر تشغيل هذه التلاوة.');
