@@ -14,8 +14,10 @@ using Bytes = std::vector<unsigned char>;
 
 constexpr size_t header_size = 4;
 constexpr size_t id3v2_header_size = 10;
-// The audio starts within this much of the file start (a tag may carry a cover picture).
+// The audio starts within this much of the file start (a tag may carry a cover
+// picture), after at most this many tags.
 constexpr uint64_t tags_limit = 4 * 1024 * 1024;
+constexpr int max_tags = 8;
 // Bytes after the tags searched for the first frame (padding, a stray byte).
 constexpr size_t sync_window = 64 * 1024;
 // The largest layer III frame: 320 kb/s at 32 kHz, padded.
@@ -148,7 +150,7 @@ std::optional<CountedStream> header_count(const Bytes& data, size_t at, const Fr
     return std::nullopt;
 }
 
-// The first frame at or after AT in DATA that the next frame follows, within the window.
+// Where in DATA, within the window, the first frame starts that another frame follows.
 std::optional<size_t> first_frame(const Bytes& data) {
     for (size_t at = 0; at < sync_window && at + header_size <= data.size(); ++at) {
         const std::optional<Frame> frame = frame_at(&data[at]);
@@ -200,14 +202,14 @@ TrackScan scan_mp3(const TrackFile& file) {
     }
     const TrackScan damaged{TrackState::damaged};
     uint64_t start = 0;
-    for (;;) {
+    for (int tags = 0;; ++tags) {
         const Bytes head = file.read(start, id3v2_header_size);
         const uint64_t tag = head.size() == id3v2_header_size ? id3v2_size(head.data()) : 0;
         if (tag == 0) {
             break;
         }
         start += tag;
-        if (start > tags_limit) {
+        if (start > tags_limit || tags == max_tags) {
             return damaged;
         }
     }
