@@ -108,8 +108,8 @@ std::optional<CountedStream> header_count(const Bytes& data, size_t at, const Fr
     if (at + frame.size > data.size()) {
         return std::nullopt;
     }
-    const unsigned char* xing = &data[at + header_size + frame.side_info];
-    const unsigned char* end = &data[at + frame.size];
+    const unsigned char* xing = data.data() + at + header_size + frame.side_info;
+    const unsigned char* end = data.data() + at + frame.size;
     if (end - xing >= 8 &&
         (std::memcmp(xing, "Xing", 4) == 0 || std::memcmp(xing, "Info", 4) == 0)) {
         const uint32_t flags = read_be32(xing + 4);
@@ -142,7 +142,7 @@ std::optional<CountedStream> header_count(const Bytes& data, size_t at, const Fr
         }
         return CountedStream{samples, bytes ? read_be32(bytes) : 0};
     }
-    const unsigned char* vbri = &data[at + header_size + 32];
+    const unsigned char* vbri = data.data() + at + header_size + 32;
     if (end - vbri >= 18 && std::memcmp(vbri, "VBRI", 4) == 0) {
         return CountedStream{uint64_t{read_be32(vbri + 14)} * static_cast<uint64_t>(frame.samples),
                              read_be32(vbri + 10)};
