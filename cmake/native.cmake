@@ -1,13 +1,18 @@
 # The desktop build: the command line's program (windowed, headless, tour,
 # audio check), its runtime files, the tools, the tests, the benchmarks and the
 # fuzz targets.
-# The desktop player's decoder and its time-stretching stage; the decoder also
-# serves timing recitations by themselves, on the desktop only.
+# The desktop's decoders of recitation files (Ogg Vorbis, MP3), which the
+# player's stream and the timing of recitations by themselves share, and the
+# player's time-stretching stage; on the desktop only.
 pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
+pkg_check_modules(MPG123 REQUIRED IMPORTED_TARGET libmpg123)
 pkg_check_modules(SOUNDTOUCH REQUIRED IMPORTED_TARGET soundtouch)
-target_link_libraries(rafilon_devices_sdl PRIVATE PkgConfig::VORBISFILE PkgConfig::SOUNDTOUCH)
+rafilon_library(rafilon_decoding platform/decoding)
+target_link_libraries(rafilon_decoding PUBLIC rafilon_platform
+  PRIVATE PkgConfig::VORBISFILE PkgConfig::MPG123)
+target_link_libraries(rafilon_devices_sdl PUBLIC rafilon_decoding PRIVATE PkgConfig::SOUNDTOUCH)
 rafilon_library(rafilon_devices_timing platform/timing)
-target_link_libraries(rafilon_devices_timing PUBLIC rafilon_platform PRIVATE PkgConfig::VORBISFILE)
+target_link_libraries(rafilon_devices_timing PUBLIC rafilon_platform PRIVATE rafilon_decoding)
 
 # The desktop's media controls over D-Bus (MPRIS), with sd-bus.
 pkg_check_modules(LIBSYSTEMD REQUIRED IMPORTED_TARGET libsystemd)

@@ -1,9 +1,9 @@
 # The browser build's site, in RAFILON_SITE_DIR: the page (program/web/), the
 # app as rafilon.js, rafilon.wasm and rafilon.data (the art and fonts, found
 # where the desktop installs them), the icons, and the placeholder recitations
-# under audio/. The art, fonts, audio and icons come from the native build in
-# RAFILON_HOST_BUILD; the service worker is written last, with a version made
-# from every file it keeps.
+# under audio/ (KEY/067.ogg … and KEY/067.mp3 …, with one timings.json). The
+# art, fonts, audio and icons come from the native build in RAFILON_HOST_BUILD;
+# the service worker is written last, with a version made from every file it keeps.
 set(RAFILON_SITE_DIR ${CMAKE_BINARY_DIR}/site CACHE PATH "Where the browser build's site is made")
 set(host_share ${RAFILON_HOST_BUILD}/share/rafilon)
 set(web_source ${CMAKE_SOURCE_DIR}/program/web)
@@ -40,6 +40,8 @@ add_custom_target(rafilon_site ALL
           ${RAFILON_SITE_DIR}/icons
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${RAFILON_SITE_DIR}/audio
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${host_share}/audio ${RAFILON_SITE_DIR}/audio
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${RAFILON_HOST_BUILD}/placeholder_mp3
+          ${RAFILON_SITE_DIR}/audio
   COMMAND ${CMAKE_COMMAND} -DSITE=${RAFILON_SITE_DIR} -DTEMPLATE=${web_source}/sw.js
           -P ${CMAKE_SOURCE_DIR}/cmake/web_service_worker.cmake
   DEPENDS rafilon_web ${page_sources} ${web_source}/sw.js

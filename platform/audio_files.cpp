@@ -10,6 +10,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/mp3_scan.h"
+
 namespace rafilon {
 
 namespace fs = std::filesystem;
@@ -38,7 +40,7 @@ const char* describe(TrackState state) {
         case TrackState::unreadable:
             return "cannot be read";
         case TrackState::damaged:
-            return "cannot be played (not a sound Ogg Vorbis file)";
+            return "cannot be played (not a sound Ogg Vorbis or MP3 file)";
     }
     return "";
 }
@@ -289,8 +291,12 @@ TrackScan scan_ogg_vorbis(const TrackFile& file) {
     return {TrackState::playable, seconds};
 }
 
+TrackScan scan_recitation(const TrackFile& file) {
+    return starts_like_mp3(file.read(0, 4)) ? scan_mp3(file) : scan_ogg_vorbis(file);
+}
+
 TrackScan scan_track(const fs::path& path) {
-    return scan_ogg_vorbis(TrackFile(path));
+    return scan_recitation(TrackFile(path));
 }
 
 }  // namespace rafilon

@@ -1,5 +1,5 @@
 // Recitation files under an audio folder: one sub-folder per reciter folder key
-// holding 067.ogg … 077.ogg.
+// holding 067.ogg … 077.ogg (or MP3 files, 067.mp3 …, in their place).
 #pragma once
 
 #include <cstdint>
@@ -21,7 +21,7 @@ enum class TrackState {
     missing,
     not_a_file,  // a folder, a FIFO or a device stands in its place
     unreadable,  // there, but it cannot be opened
-    damaged,     // not a sound Ogg Vorbis file, or one whose headers or length cannot be
+    damaged,     // not a sound Ogg Vorbis or MP3 file, or one whose headers or length cannot be
 };
 
 // How the audio check and the players' messages name a state.
@@ -65,6 +65,10 @@ struct TrackScan {
 // the last whole page, as far as the decoder plays: bytes after it are passed
 // over, and a file cut short plays up to where it was cut.
 TrackScan scan_ogg_vorbis(const TrackFile& file);
+
+// Scans the recitation open in FILE as an MP3 file (mp3_scan.h) when its first
+// bytes are those of one, else as an Ogg Vorbis file.
+TrackScan scan_recitation(const TrackFile& file);
 
 // Opens the file at PATH and scans it.
 TrackScan scan_track(const std::filesystem::path& path);

@@ -7,6 +7,7 @@
 
 #include "platform/audio_files.h"
 #include "platform/timings_file.h"
+#include "platform/track_location.h"
 
 namespace rafilon {
 
@@ -91,7 +92,7 @@ std::optional<fs::path> VerseTimeStore::cache_path(const std::string& track, int
 }
 
 std::optional<VerseTimeStore::Located> VerseTimeStore::locate(const std::string& track) const {
-    const std::optional<fs::path> file = resolve_track_path(audio_dir_, track);
+    const std::optional<fs::path> file = find_track_file(audio_dir_, track);
     const std::optional<TrackStamp> stamp = file ? stamp_of(*file) : std::nullopt;
     if (!stamp) {
         return std::nullopt;

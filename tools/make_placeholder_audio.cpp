@@ -1,9 +1,11 @@
 // make_placeholder_audio: writes placeholder recitations, KEY/067.ogg … KEY/077.ogg
 // for every reciter folder key, under the folder given, and each folder's
-// timings.json. Each track is a hummed phrase per verse, not a recitation: the
-// basmala first, each phrase as long as its verse has letters, with a pause
-// between (tools/placeholder_layout.h), pitched by reciter and surah. The output
-// is deterministic; files already written by this version are left alone.
+// timings.json; with --mp3, MP3 files instead, KEY/067.mp3 … (for browsers that
+// play no Ogg Vorbis). Each track is a hummed phrase per verse, not a
+// recitation: the basmala first, each phrase as long as its verse has letters,
+// with a pause between (tools/placeholder_layout.h), pitched by reciter and
+// surah. The output is deterministic; files already written by this version are
+// left alone.
 
 #include <cmath>
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include "catalogue/surah_range.h"
 #include "catalogue/track_names.h"
 #include "platform/timings_file.h"
+#include "tools/mp3_writer.h"
 #include "tools/ogg_vorbis_writer.h"
 #include "tools/placeholder_layout.h"
 
@@ -57,7 +60,8 @@ std::vector<float> hummed_phrases(const rafilon::PlaceholderLayout& layout, int 
     return samples;
 }
 
-// A file this version wrote carries the marker in its comment header, near the start.
+// A file this version wrote carries the marker in its comment header (an Ogg
+// file) or its ID3v2 tag (an MP3 file), near the start.
 // Anything but a regular file (a FIFO would block the read) is replaced.
 bool is_current(const fs::path& path) {
     std::error_code error;
@@ -87,19 +91,22 @@ bool write_timings(const fs::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: make_placeholder_audio OUTPUT_DIR\n";
+    const bool mp3 = argc == 3 && std::string(argv[1]) == "--mp3";
+    if (argc != 2 && !mp3) {
+        std::cerr << "usage: make_placeholder_audio [--mp3] OUTPUT_DIR\n";
         return 2;
     }
-    const fs::path root = argv[1];
+    const fs::path root = argv[argc - 1];
     int written = 0;
     for (size_t r = 0; r < rafilon::reciter_entries.size(); ++r) {
         const fs::path folder = root / rafilon::reciter_entries[r].folder_key;
         std::error_code error;
         fs::create_directories(folder, error);
         for (int s = 0; s < rafilon::surah_count; ++s) {
-            const fs::path path =
-                folder / rafilon::track_file_name(rafilon::first_surah_number + s);
+            fs::path path = folder / rafilon::track_file_name(rafilon::first_surah_number + s);
+            if (mp3) {
+                path.replace_extension(".mp3");
+            }
             if (is_current(path)) {
                 continue;
             }
@@ -108,11 +115,17 @@ int main(int argc, char** argv) {
             // Written aside and renamed, so an interrupted build leaves no half file.
             const fs::path partial = path.string() + ".partial";
             const int serial = 6700 + static_cast<int>(r) * 100 + s;
-            const std::vector<std::string> comments = {
-                "TITLE=" + title, "ARTIST=Rafilon placeholder (not a recitation)", version_marker};
+            const std::string artist = "Rafilon placeholder (not a recitation)";
             const std::vector<float> samples =
                 hummed_phrases(rafilon::placeholder_layout(s), static_cast<int>(r), s);
-            if (!rafilon::write_ogg_vorbis(partial, samples, sample_rate, comments, serial)) {
+            const bool encoded =
+                mp3 ? rafilon::write_mp3(
+                          partial, samples, sample_rate,
+                          {"-V", "6", "--tt", title, "--ta", artist, "--tc", version_marker})
+                    : rafilon::write_ogg_vorbis(
+                          partial, samples, sample_rate,
+                          {"TITLE=" + title, "ARTIST=" + artist, version_marker}, serial);
+            if (!encoded) {
                 std::cerr << "make_placeholder_audio: cannot write " << path << "\n";
                 return 1;
             }

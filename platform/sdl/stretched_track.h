@@ -1,10 +1,9 @@
-// A track that the scan found playable, decoded, time-stretched to the speed in
-// use (the pitch kept) and brought to the output's format, for SDL_mixer's
-// music hook. The audio thread pulls the output with fill(); the player thread
-// pauses, seeks and sets the speed and the volume; a mutex held while either
-// works on the track keeps them apart. Position and length are in seconds of
-// the track's own time, at any speed. The decoder reads the very file the scan
-// read, and its reads can be called off as those of TrackReads.
+// A track that the scan found playable, decoded (track_decoder.h), time-stretched
+// to the speed in use (the pitch kept) and brought to the output's format, for
+// SDL_mixer's music hook. The audio thread pulls the output with fill(); the
+// player thread pauses, seeks and sets the speed and the volume; a mutex held
+// while either works on the track keeps them apart. Position and length are in
+// seconds of the track's own time, at any speed.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +12,8 @@
 #include <vector>
 
 #include "platform/audio_files.h"
+#include "platform/decoding/track_decoder.h"
 #include "platform/sdl/time_stretch.h"
-#include "platform/sdl/track_music.h"
 
 namespace rafilon {
 
@@ -40,13 +39,12 @@ class StretchedTrack {
     bool finished();
 
   private:
-    struct Decoder;
-    StretchedTrack(std::unique_ptr<Decoder> decoder, int rate, int channels);
+    StretchedTrack(std::unique_ptr<TrackDecoder> decoder, int rate, int channels);
     // Decodes the next stretch of the track into the stage; at the end lets out its rest.
     void decode_more();
 
     std::mutex mutex_;
-    std::unique_ptr<Decoder> decoder_;
+    std::unique_ptr<TrackDecoder> decoder_;
     const int rate_, channels_;
     const int track_channels_;
     TimeStretch stretch_;

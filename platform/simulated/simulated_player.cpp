@@ -6,6 +6,7 @@
 
 #include "platform/audio_files.h"
 #include "platform/play_list.h"
+#include "platform/track_location.h"
 
 namespace rafilon {
 
@@ -13,7 +14,7 @@ SimulatedPlayer::SimulatedPlayer(std::string audio_folder, std::optional<double>
     : folder_(std::move(audio_folder)), track_seconds_(track_seconds) {}
 
 double SimulatedPlayer::track_length(const std::string& track) const {
-    const std::optional<std::filesystem::path> file = resolve_track_path(folder_, track);
+    const std::optional<std::filesystem::path> file = find_track_file(folder_, track);
     if (!file) {
         return 0;
     }

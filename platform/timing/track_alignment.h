@@ -1,5 +1,6 @@
-// Timing a recitation file by itself: the Ogg Vorbis track decoded block by
-// block into its loudness envelope, whose pauses are matched to the verses.
+// Timing a recitation file by itself: the Ogg Vorbis or MP3 track decoded
+// block by block (track_decoder.h) into its loudness envelope, whose pauses are
+// matched to the verses.
 #pragma once
 
 #include <filesystem>
@@ -14,7 +15,7 @@ namespace rafilon {
 struct TrackAlignment {
     enum class Result {
         timed,
-        unreadable,    // missing, not a file, or not Ogg Vorbis that decodes
+        unreadable,    // missing, not a file, or not Ogg Vorbis or MP3 that decodes
         not_credible,  // decodes, but holds no credible recitation of the surah
         stopped,       // KEEP_GOING said to stop
     };
@@ -23,7 +24,7 @@ struct TrackAlignment {
     std::string reason;  // when not timed
 };
 
-// The loudness envelope of the Ogg Vorbis file at PATH (LoudnessEnvelope's
+// The loudness envelope of the Ogg Vorbis or MP3 file at PATH (LoudnessEnvelope's
 // decibels), decoded in blocks; KEEP_GOING is asked between blocks. False, with
 // REASON, when it cannot be read or decoded, or was stopped.
 bool decode_envelope(const std::filesystem::path& path, std::vector<float>& decibels,

@@ -10,6 +10,9 @@
 // the network the app waits too, and the page says the recitation is loading;
 // it gives up on an error, or after waiting 30 s, and says why. The audio
 // address of the page is checked once: with a bad one, nothing plays.
+// A browser that plays no Ogg Vorbis (as Safari before 18.4) fetches each
+// track's MP3 file of the same name instead (KEY/067.mp3 for KEY/067.ogg); one
+// that plays it falls back to the MP3 file where the Ogg file is not there.
 Module['rafilonAudio'] = Module['rafilonGuard']('audio', (function () {
   'use strict';
   var element = null;
@@ -27,6 +30,7 @@ Module['rafilonAudio'] = Module['rafilonGuard']('audio', (function () {
   var retried = '';  // the track fetched again after its copy failed to decode
   var loadingText = 'جارٍ تحميل التلاوة…';
   var base = checkedBase();
+  var oggPlays = document.createElement('audio').canPlayType('audio/ogg; codecs="vorbis"') !== '';
 
   // The page's audio address as a URL, or null (said on the page and in the
   // console) when it is not an http(s) address.
@@ -48,9 +52,24 @@ Module['rafilonAudio'] = Module['rafilonGuard']('audio', (function () {
     return null;
   }
 
-  // The address of PATH under the audio address, or '' when there is none.
+  // The address of PATH under the audio address, or '' when there is none; an
+  // Ogg file's is its MP3 file's where Ogg Vorbis does not play.
   function trackAddress(path) {
-    return path && base ? new URL(path, base).href : '';
+    if (!path || !base) {
+      return '';
+    }
+    var url = new URL(path, base).href;
+    return oggPlays ? url : mp3Twin(url) || url;
+  }
+
+  // The address of the MP3 file beside the Ogg file at URL; '' for another file.
+  function mp3Twin(url) {
+    var address = new URL(url);
+    if (!/\.ogg$/.test(address.pathname)) {
+      return '';
+    }
+    address.pathname = address.pathname.replace(/\.ogg$/, '.mp3');
+    return address.href;
   }
 
   function audio() {
@@ -148,14 +167,42 @@ Module['rafilonAudio'] = Module['rafilonGuard']('audio', (function () {
     element.load();
   }
 
-  // A track that cannot be played. A kept copy that does not decode is
-  // dropped, and the track fetched once more from the network.
+  // A track that cannot be played. An Ogg file that is not there (a 404, which
+  // the element reports as a file it cannot play) may have an MP3 file in its
+  // place: that one plays instead.
   function trackFailed() {
     var url = element.getAttribute('src');
     if (!url) {
       return;
     }
     var code = element.error ? element.error.code : 0;
+    var twin = code === 4 ? mp3Twin(url) : '';
+    if (!twin) {
+      cannotPlay(url, code);
+      return;
+    }
+    var at = index;
+    var startsThen = starts;
+    fetch(url, { method: 'HEAD' }).then(function (response) {
+      return response.status === 404;
+    }, function () {
+      return false;
+    }).then(function (missing) {
+      if (starts !== startsThen) {
+        return;
+      }
+      if (missing) {
+        tracks[at].url = twin;
+        start(at);
+      } else {
+        cannotPlay(url, code);
+      }
+    });
+  }
+
+  // A kept copy that does not decode is dropped, and the track fetched once
+  // more from the network; else the player gives up on the track.
+  function cannotPlay(url, code) {
     var undecodable = code === 3 || code === 4;  // MEDIA_ERR_DECODE, MEDIA_ERR_SRC_NOT_SUPPORTED
     if (undecodable && typeof caches !== 'undefined') {
       var cacheDropped = caches.open('rafilon-tracks').then(function (cache) {
@@ -273,6 +320,8 @@ Module['rafilonAudio'] = Module['rafilonGuard']('audio', (function () {
     },
     // The address of PATH under the page's audio address ('' without one).
     address: trackAddress,
+    // The address of the MP3 file that stands in for a missing Ogg file at URL ('' for another).
+    mp3Twin: mp3Twin,
     // True while the track is to play and the element waits for its data.
     waiting: function () {
       return waiting() ? 1 : 0;

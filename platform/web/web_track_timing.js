@@ -35,7 +35,12 @@ Module['rafilonTrackTiming'] = (function () {
     var job = { state: fetching, size: 0, version: 0, response: null, audio: null, at: 0 };
     job.controller = typeof AbortController === 'function' ? new AbortController() : null;
     var options = job.controller ? { signal: job.controller.signal } : {};
-    fetch(Module['rafilonAudio'].address(track), options).then(function (response) {
+    var address = Module['rafilonAudio'].address(track);
+    fetch(address, options).then(function (response) {
+      // A folder may hold the MP3 file in place of the Ogg one.
+      var twin = response.status === 404 ? Module['rafilonAudio'].mp3Twin(address) : '';
+      return twin ? fetch(twin, options) : response;
+    }).then(function (response) {
       if (!response.ok) {
         throw new Error('HTTP ' + response.status);
       }

@@ -9,6 +9,7 @@
 #include "catalogue/track_names.h"
 #include "platform/audio_files.h"
 #include "platform/sdl/stretched_track.h"
+#include "platform/track_location.h"
 #include "program/exit_codes.h"
 
 namespace rafilon {
@@ -43,13 +44,14 @@ int check_audio(const std::string& audio_dir, std::ostream& out, std::ostream& e
     for (const ReciterEntry& reciter : reciter_entries) {
         out << reciter.folder_key << " (" << reciter.name << ")\n";
         for (int surah = first_surah_number; surah <= last_surah_number; ++surah) {
-            const std::string name = track_file_name(surah);
             const std::optional<fs::path> file =
-                resolve_track_path(audio_dir, track_path(reciter.folder_key, surah));
+                find_track_file(audio_dir, track_path(reciter.folder_key, surah));
             ++tracks;
+            // The file's own name: an MP3 file stands in for a missing Ogg file.
+            const std::string name = file ? file->filename().string() : track_file_name(surah);
             out << "  " << name << "  ";
             TrackFile track(file.value_or(fs::path()));
-            const TrackScan scan = scan_ogg_vorbis(track);
+            const TrackScan scan = scan_recitation(track);
             TrackState state = scan.state;
             if (state == TrackState::playable && !decodes(std::move(track))) {
                 state = TrackState::damaged;

@@ -29,7 +29,7 @@ self.addEventListener('fetch', (event) => {
     return;
   }
   const url = new URL(request.url);
-  if (url.pathname.endsWith('.ogg')) {
+  if (url.pathname.endsWith('.ogg') || url.pathname.endsWith('.mp3')) {
     event.respondWith(track(event));
   } else if (url.origin === self.location.origin) {
     event.respondWith(appFile(request));

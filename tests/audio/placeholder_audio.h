@@ -13,6 +13,11 @@ inline std::string placeholder_audio_dir() {
     return std::string(RAFILON_BUILD_DIR) + "/share/rafilon/audio";
 }
 
+// The same tracks as MP3 files, KEY/067.mp3 …, each folder with the same timings.json.
+inline std::string placeholder_mp3_dir() {
+    return std::string(RAFILON_BUILD_DIR) + "/placeholder_mp3";
+}
+
 // The first reciter's eleven tracks as a play list, and one of them.
 inline std::string placeholder_track(int index) {
     return track_of(reciter_entries[0].folder_key, index);

@@ -4,7 +4,7 @@
 // sent slowly, as over a phone's network: --audio-rate BYTES a second.
 //   node tools/web/serve.js FOLDER [--host HOST] [--port PORT] [--audio-rate BYTES]
 // As a module: start(folder, host, port, options) resolves to the listening
-// server. OPTIONS (all optional): audioRate, bytes a second for the .ogg files;
+// server. OPTIONS (all optional): audioRate, bytes a second for the recitations;
 // sent(pathname, bytes, whole), told when an answer's body has gone (WHOLE:
 // every byte asked for); before(request, response), which may answer a request
 // itself (it then returns true).
@@ -24,6 +24,7 @@ const types = {
   '.png': 'image/png',
   '.svg': 'image/svg+xml',
   '.ogg': 'audio/ogg',
+  '.mp3': 'audio/mpeg',
 };
 
 // Passes the bytes on at RATE bytes a second, in pieces of a tenth of a second.
@@ -96,7 +97,7 @@ function answer(root, options, request, response) {
       return;
     }
     let body = fs.createReadStream(file, { start, end });
-    if (options.audioRate && file.endsWith('.ogg')) {
+    if (options.audioRate && /\.(ogg|mp3)$/.test(file)) {
       body = body.pipe(throttled(options.audioRate));
     }
     let bytes = 0;

@@ -34,13 +34,39 @@ std::string listed(const std::string& text, const std::string& key, int surah) {
     return text.substr(from, text.find('\n', from) - from);
 }
 
+// The placeholders as Ogg files, and as MP3 files in their place, listed by their own names.
 TEST(CheckAudio, TheInstalledPlaceholdersAllPlay) {
+    for (const auto& [folder, name] : {std::pair{testing::placeholder_audio_dir(), "067.ogg"},
+                                       std::pair{testing::placeholder_mp3_dir(), "067.mp3"}}) {
+        std::ostringstream out, err;
+        EXPECT_EQ(check_audio(folder, out, err), 0) << out.str();
+        EXPECT_NE(out.str().find("All 55 tracks can be played."), std::string::npos) << out.str();
+        EXPECT_NE(
+            out.str().find("  " + std::string(name) + "  " + first_placeholder_length() + "\n"),
+            std::string::npos)
+            << out.str();
+        EXPECT_EQ(err.str(), "");
+    }
+}
+
+// A folder that mixes the two: the Ogg file where both are there; an MP3 file
+// that cannot be played is named as it is.
+TEST(CheckAudio, ListsTheFileThatPlaysEachTrack) {
+    testing::TempFolder audio;
+    fs::copy(testing::placeholder_mp3_dir(), audio.path(), fs::copy_options::recursive);
+    const std::string key = reciter_entries[0].folder_key;
+    fs::copy_file(testing::placeholder_audio_dir() + "/" + track_path(key, 68),
+                  audio.file(track_path(key, 68)));
+    const std::string damaged = audio.file(key + "/069.mp3");
+    fs::resize_file(damaged, 10);
     std::ostringstream out, err;
-    EXPECT_EQ(check_audio(testing::placeholder_audio_dir(), out, err), 0) << out.str();
-    EXPECT_NE(out.str().find("All 55 tracks can be played."), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find("  067.ogg  " + first_placeholder_length() + "\n"), std::string::npos)
-        << out.str();
-    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(check_audio(audio.path(), out, err), 3);
+    const std::string text = out.str();
+    EXPECT_NE(text.find("  068.ogg  0:58 (58 s)\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("  069.mp3  " + std::string(describe(TrackState::damaged)) + "\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(err.str(), "rafilon: 1 of 55 tracks are missing or cannot be played.\n");
 }
 
 TEST(CheckAudio, NamesWhatIsWrongWithEachTrackAndSumsUpOnStandardError) {

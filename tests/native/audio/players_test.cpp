@@ -193,6 +193,23 @@ TYPED_TEST(Players, StopAtTheEndOfTheListInModeTwo) {
     EXPECT_EQ(this->index(), 10);
 }
 
+// A folder of MP3 files plays as one of Ogg files: the track paths name the Ogg
+// files, and each MP3 file stands in for its missing one.
+TYPED_TEST(Players, PlayMp3FilesInPlaceOfMissingOggFiles) {
+    this->start(testing::placeholder_mp3_dir());
+    ASSERT_TRUE(this->play(0, 2));
+    EXPECT_NEAR(this->length(), placeholder_seconds(0), 1e-3);
+    EXPECT_EQ(this->playing(), 1);
+    this->player().extaudio_seek(10);
+    ASSERT_TRUE(this->until([&] { return this->position() >= 10; }));
+    EXPECT_LT(this->position(), 12);
+    // Played out to its end, then the next one.
+    this->player().extaudio_seek(this->length() - 0.3);
+    ASSERT_TRUE(this->until([&] { return this->index() == 1 && this->length() > 1; }));
+    EXPECT_NEAR(this->length(), placeholder_seconds(1), 1e-3);
+    EXPECT_EQ(this->playing(), 1);
+}
+
 // A damaged track plays nothing, the player stops on it whatever the mode, and
 // it takes the next play list.
 TYPED_TEST(Players, PlayNothingOfADamagedTrackAndTakeTheNextList) {

@@ -10,6 +10,7 @@
 
 #include "platform/sdl/stretched_track.h"
 #include "platform/sdl/time_stretch.h"
+#include "platform/sdl/track_music.h"
 #include "tests/audio/placeholder_audio.h"
 
 namespace rafilon {
@@ -73,53 +74,56 @@ TEST(TimeStretch, KeepsAToneItsPitchAndChangesItsLengthByTheTempo) {
 }
 
 // Placeholder track 0: one hummed phrase a verse of surah 67, where its layout
-// says. Its pitch at every speed is the pitch at speed 1.
+// says, as an Ogg Vorbis file and as an MP3 file. Its pitch at every speed is
+// the pitch at speed 1.
 TEST(StretchedTrack, PlaysARecitationAtTheSpeedWithItsPitchInTheTracksOwnTime) {
-    const std::string folder = testing::placeholder_audio_dir();
     const PlaceholderLayout layout = placeholder_layout(0);
-    double pitch_at_speed_1 = 0;
-    for (double speed : {1.0, 1.25, 0.75}) {
-        std::optional<PlayableTrack> file =
-            open_playable_track(folder, testing::placeholder_track(0));
-        ASSERT_TRUE(file);
-        const auto track =
-            StretchedTrack::open(std::move(file->file), TrackReads{}, output_rate, 2);
-        ASSERT_TRUE(track);
-        track->set_speed(speed);
-        std::vector<float> left;
-        std::vector<std::int16_t> buffer(2 * 1024);
-        size_t frames = 0;
-        while (!track->finished() && frames < static_cast<size_t>(output_rate) * 120) {
-            track->fill(reinterpret_cast<std::uint8_t*>(buffer.data()),
-                        static_cast<int>(buffer.size() * sizeof(std::int16_t)));
-            for (size_t i = 0; i < buffer.size(); i += 2) {
-                EXPECT_EQ(buffer[i], buffer[i + 1]) << "the mono track on both channels";
-                left.push_back(buffer[i] / 32768.0f);
+    for (const std::string& folder :
+         {testing::placeholder_audio_dir(), testing::placeholder_mp3_dir()}) {
+        double pitch_at_speed_1 = 0;
+        for (double speed : {1.0, 1.25, 0.75}) {
+            std::optional<PlayableTrack> file =
+                open_playable_track(folder, testing::placeholder_track(0));
+            ASSERT_TRUE(file);
+            const auto track =
+                StretchedTrack::open(std::move(file->file), TrackReads{}, output_rate, 2);
+            ASSERT_TRUE(track);
+            track->set_speed(speed);
+            std::vector<float> left;
+            std::vector<std::int16_t> buffer(2 * 1024);
+            size_t frames = 0;
+            while (!track->finished() && frames < static_cast<size_t>(output_rate) * 120) {
+                track->fill(reinterpret_cast<std::uint8_t*>(buffer.data()),
+                            static_cast<int>(buffer.size() * sizeof(std::int16_t)));
+                for (size_t i = 0; i < buffer.size(); i += 2) {
+                    EXPECT_EQ(buffer[i], buffer[i + 1]) << "the mono track on both channels";
+                    left.push_back(buffer[i] / 32768.0f);
+                }
+                frames += buffer.size() / 2;
             }
-            frames += buffer.size() / 2;
+            ASSERT_TRUE(track->finished()) << folder << " " << speed;
+            // Up to the last sound of the output: the stream is silent after the end.
+            size_t heard = left.size();
+            while (heard > 0 && std::fabs(left[heard - 1]) < 1e-4f) {
+                --heard;
+            }
+            EXPECT_NEAR(static_cast<double>(heard) / output_rate, layout.phrases.back().end / speed,
+                        0.4 / speed)
+                << folder << " " << speed;
+            EXPECT_NEAR(track->position(), layout.seconds, 0.2)
+                << folder << " " << speed << ": position in the track's own time";
+            // The second phrase, a little after its start, for a quarter of a second.
+            const auto note_start =
+                static_cast<long>((layout.phrases[1].start + 0.1) / speed * output_rate);
+            const std::vector<float> note(left.begin() + note_start,
+                                          left.begin() + note_start + output_rate / 4);
+            const double pitch = autocorrelation_frequency(note, output_rate);
+            if (speed == 1.0) {
+                pitch_at_speed_1 = pitch;
+                EXPECT_GT(pitch, 80) << "a hummed note";
+            }
+            EXPECT_NEAR(pitch, pitch_at_speed_1, 0.03 * pitch_at_speed_1) << folder << " " << speed;
         }
-        ASSERT_TRUE(track->finished()) << speed;
-        // Up to the last sound of the output: the stream is silent after the end.
-        size_t heard = left.size();
-        while (heard > 0 && std::fabs(left[heard - 1]) < 1e-4f) {
-            --heard;
-        }
-        EXPECT_NEAR(static_cast<double>(heard) / output_rate, layout.phrases.back().end / speed,
-                    0.4 / speed)
-            << speed;
-        EXPECT_NEAR(track->position(), layout.seconds, 0.2)
-            << speed << ": position in the track's own time";
-        // The second phrase, a little after its start, for a quarter of a second.
-        const auto note_start =
-            static_cast<long>((layout.phrases[1].start + 0.1) / speed * output_rate);
-        const std::vector<float> note(left.begin() + note_start,
-                                      left.begin() + note_start + output_rate / 4);
-        const double pitch = autocorrelation_frequency(note, output_rate);
-        if (speed == 1.0) {
-            pitch_at_speed_1 = pitch;
-            EXPECT_GT(pitch, 80) << "a hummed note";
-        }
-        EXPECT_NEAR(pitch, pitch_at_speed_1, 0.03 * pitch_at_speed_1) << speed;
     }
 }
 

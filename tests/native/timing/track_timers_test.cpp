@@ -11,6 +11,7 @@
 #include "catalogue/verse_ranges.h"
 #include "tests/native/timing/recorded_recitations.h"
 #include "tests/support/temp_folder.h"
+#include "tools/mp3_writer.h"
 
 namespace rafilon {
 namespace {
@@ -102,17 +103,25 @@ TEST(TrackTimers, KnowNoTimesOfATrackThatIsNotThere) {
     EXPECT_EQ(counting.calls, 0);
 }
 
+// The recording as an Ogg Vorbis file, and as an MP3 file in its place.
 TEST(TrackTimers, TimeARecordingItselfInsideTheCall) {
-    testing::TempFolder audio, data;
-    fs::create_directories(audio.file("reader"));
     const SurahVerses surah = surah_verses(10);  // al-Mursalat, 50 short verses
     const testing::Recitation recitation = testing::synthetic_recitation(surah, {});
-    testing::write_recording(audio.file("reader/077.ogg"), recitation.samples);
-    ImmediateVerseTimer timer(audio.path(), data.path());
-    const TrackTiming timing = timer.verse_times("reader/077.ogg", surah);
-    ASSERT_EQ(timing.state, State::ready);
-    ASSERT_EQ(timing.verses.size(), recitation.starts.size());
-    EXPECT_NEAR(timing.verses.back().start, recitation.starts.back(), 0.25);
+    for (const bool mp3 : {false, true}) {
+        testing::TempFolder audio, data;
+        fs::create_directories(audio.file("reader"));
+        if (mp3) {
+            ASSERT_TRUE(write_mp3(audio.file("reader/077.mp3"), recitation.samples,
+                                  testing::recitation_rate, {"-V", "6"}));
+        } else {
+            testing::write_recording(audio.file("reader/077.ogg"), recitation.samples);
+        }
+        ImmediateVerseTimer timer(audio.path(), data.path());
+        const TrackTiming timing = timer.verse_times("reader/077.ogg", surah);
+        ASSERT_EQ(timing.state, State::ready) << mp3;
+        ASSERT_EQ(timing.verses.size(), recitation.starts.size()) << mp3;
+        EXPECT_NEAR(timing.verses.back().start, recitation.starts.back(), 0.25) << mp3;
+    }
 }
 
 // Asks TIMER until it answers something other than pending.
