@@ -21,7 +21,7 @@ sysroot=$(RAFILON_WEB_JOBS=$jobs "$root/tools/web/sysroot.sh")
 host=$out/host
 cmake -S "$root" -B "$host" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 # shellcheck disable=SC2086
-cmake --build "$host" -j"$jobs" --target make_surah_texts make_web_icons rafilon_art \
+cmake --build "$host" -j"$jobs" --target make_surah_texts make_web_icons list_drawn_code_points rafilon_art \
     rafilon_placeholder_audio ${RAFILON_HOST_TARGETS:-}
 
 emcmake cmake -S "$root" -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release -DRAFILON_SYSROOT="$sysroot" \

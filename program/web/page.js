@@ -54,6 +54,15 @@
       navigator.serviceWorker.register('sw.js').catch(function (error) {
         console.warn('Rafilon: no offline copy on this browser: ' + error.message);
       });
+      // A worker that takes over from another brings a new version of the
+      // app's files: this page runs on as it is, the next launch has them.
+      var controlled = navigator.serviceWorker.controller !== null;
+      navigator.serviceWorker.addEventListener('controllerchange', function () {
+        if (controlled && window.Module['rafilonNotice']) {
+          window.Module['rafilonNotice'].show('update',
+            'نسخة جديدة من التطبيق جاهزة: تظهر عند فتحه من جديد.', 10000);
+        }
+      });
     });
   }
 })();
