@@ -16,30 +16,12 @@ file(GLOB device_scripts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.js
 # app's own code names unless told. (CMake would mangle the "$" in a link option.)
 file(WRITE ${CMAKE_BINARY_DIR}/kept_js_functions.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
 
-# The fonts, cut down to the code points the app can draw: those of its
-# sources (the labels and the names of reciters and screens) and of the derived
-# surah texts, with the forms the display conversion gives their letters.
-file(GLOB_RECURSE drawn_text_sources CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/app/*.[ch]* ${CMAKE_SOURCE_DIR}/screens/*.[ch]*
-  ${CMAKE_SOURCE_DIR}/settings/*.[ch]* ${CMAKE_SOURCE_DIR}/catalogue/*.[ch]*
-  ${CMAKE_SOURCE_DIR}/audio/*.[ch]* ${CMAKE_SOURCE_DIR}/ads/*.[ch]*
-  ${CMAKE_SOURCE_DIR}/text/*.[ch]* ${CMAKE_SOURCE_DIR}/platform/*.[ch]*
-  ${CMAKE_SOURCE_DIR}/program/*.[ch]*)
-list(APPEND drawn_text_sources ${RAFILON_HOST_BUILD}/generated/surah_texts_data.h)
-find_program(RAFILON_FONTTOOLS_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED
-  DOC "Debian's python, which has Debian's fonttools")
+# The fonts, cut down to the code points the app can draw.
+include(${CMAKE_SOURCE_DIR}/cmake/cut_fonts.cmake)
+rafilon_cut_fonts(rafilon_web_fonts ${CMAKE_BINARY_DIR}/fonts
+  ${RAFILON_HOST_BUILD}/bin/list_drawn_code_points
+  ${RAFILON_HOST_BUILD}/generated/surah_texts_data.h ${host_share}/fonts)
 set(web_fonts ${CMAKE_BINARY_DIR}/fonts/Amiri-Regular.ttf ${CMAKE_BINARY_DIR}/fonts/DejaVuSans.ttf)
-add_custom_command(OUTPUT ${web_fonts}
-  COMMAND ${RAFILON_HOST_BUILD}/bin/list_drawn_code_points ${CMAKE_BINARY_DIR}/drawn_code_points.txt
-          ${drawn_text_sources}
-  COMMAND ${RAFILON_FONTTOOLS_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/subset_fonts.py
-          ${CMAKE_BINARY_DIR}/drawn_code_points.txt ${host_share}/fonts/Amiri-Regular.ttf
-          ${host_share}/fonts/DejaVuSans.ttf ${CMAKE_BINARY_DIR}/fonts
-  DEPENDS ${drawn_text_sources} ${CMAKE_SOURCE_DIR}/tools/web/subset_fonts.py
-          ${RAFILON_HOST_BUILD}/bin/list_drawn_code_points ${host_share}/fonts/Amiri-Regular.ttf
-          ${host_share}/fonts/DejaVuSans.ttf
-  COMMENT "Cutting the fonts down to the code points the app draws")
-add_custom_target(rafilon_web_fonts DEPENDS ${web_fonts})
 find_program(RAFILON_NODE node REQUIRED)
 
 # The browser's entry and the page's assembly of the devices: program/web/.

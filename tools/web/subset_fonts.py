@@ -23,7 +23,7 @@ def cut(source, codes, target):
     options.layout_features = []
     options.notdef_outline = True
     options.name_IDs = ['*']
-    options.drop_tables += ['GSUB', 'GPOS', 'GDEF', 'DSIG', 'MATH', 'kern']
+    options.drop_tables += ['GSUB', 'GPOS', 'GDEF', 'DSIG', 'MATH', 'FFTM', 'kern']
     font = TTFont(source)
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=codes)
