@@ -49,8 +49,19 @@
   app.src = 'rafilon.js';
   document.body.appendChild(app);
 
+  // The worker is registered once the app runs: by then the page has every
+  // file the worker keeps, and its install takes them from the browser's cache.
+  function whenRunning(then) {
+    new MutationObserver(function (changes, observer) {
+      if (root.dataset.rafilon === 'running') {
+        observer.disconnect();
+        then();
+      }
+    }).observe(root, { attributes: true, attributeFilter: ['data-rafilon'] });
+  }
+
   if ('serviceWorker' in navigator && window.isSecureContext) {
-    addEventListener('load', function () {
+    whenRunning(function () {
       navigator.serviceWorker.register('sw.js').catch(function (error) {
         console.warn('Rafilon: no offline copy on this browser: ' + error.message);
       });
