@@ -93,6 +93,9 @@ function get(address, headers) {
 
 const unpack = { br: zlib.brotliDecompressSync, gzip: zlib.gunzipSync };
 
+// SIZE bytes of a pattern that SEED sets.
+const pattern = (size, seed) => Buffer.from(Array.from({ length: size }, (_, at) => (at * 31 + seed) % 251));
+
 test('the server sends the app\'s files compressed as accepted, with validators and 304s', async () => {
   // A site of two files: the build's compressed copy of one is stale.
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'rafilon-web-serve-'));
@@ -100,8 +103,9 @@ test('the server sends the app\'s files compressed as accepted, with validators 
   fs.writeFileSync(path.join(folder, 'app.js.gz'), zlib.gzipSync('an older script'));
   fs.utimesSync(path.join(folder, 'app.js.gz'), new Date(1000), new Date(1000));
   fs.writeFileSync(path.join(folder, 'app.js'), script);
-  const track = crypto.randomBytes(5000);
+  const track = pattern(5000, 1);
   fs.writeFileSync(path.join(folder, 'track.ogg'), track);
+  fs.utimesSync(path.join(folder, 'track.ogg'), new Date(2000000000), new Date(2000000000));
   const server = await app.serve(0, folder);
   const at = 'http://127.0.0.1:' + server.address().port + '/';
   try {
@@ -136,9 +140,9 @@ test('the server sends the app\'s files compressed as accepted, with validators 
 
     // The track is replaced: old validators no longer hold, and a range of the
     // old copy is answered with the whole new one.
-    const replaced = crypto.randomBytes(6000);
+    const replaced = pattern(6000, 2);
     fs.writeFileSync(path.join(folder, 'track.ogg'), replaced);
-    fs.utimesSync(path.join(folder, 'track.ogg'), new Date(), new Date(Date.now() + 5000));
+    fs.utimesSync(path.join(folder, 'track.ogg'), new Date(3000000000), new Date(3000000000));
     const stale = await get(at + 'track.ogg', { 'If-None-Match': first.headers.etag });
     assert.equal(stale.status, 200);
     assert.deepEqual(stale.body, replaced);
