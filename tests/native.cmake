@@ -10,5 +10,5 @@ target_link_libraries(rafilon_tests PRIVATE rafilon_program_native PkgConfig::OG
 target_compile_definitions(rafilon_tests PRIVATE
   RAFILON_SOURCE_DIR="${CMAKE_SOURCE_DIR}" RAFILON_BUILD_DIR="${CMAKE_BINARY_DIR}")
 gtest_discover_tests(rafilon_tests DISCOVERY_TIMEOUT 60)
-add_dependencies(rafilon_tests rafilon_art)
+add_dependencies(rafilon_tests rafilon_art rafilon_browser_fonts)
 add_test(NAME clang_format COMMAND ${CMAKE_SOURCE_DIR}/tools/check-format.sh)

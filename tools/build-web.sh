@@ -21,8 +21,8 @@ sysroot=$(RAFILON_WEB_JOBS=$jobs "$root/tools/web/sysroot.sh")
 host=$out/host
 cmake -S "$root" -B "$host" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 # shellcheck disable=SC2086
-cmake --build "$host" -j"$jobs" --target make_surah_texts make_web_icons rafilon_art \
-    rafilon_placeholder_audio rafilon_placeholder_mp3 ${RAFILON_HOST_TARGETS:-}
+cmake --build "$host" -j"$jobs" --target make_surah_texts make_web_icons list_drawn_code_points \
+    rafilon_art rafilon_placeholder_audio rafilon_placeholder_mp3 ${RAFILON_HOST_TARGETS:-}
 
 emcmake cmake -S "$root" -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release -DRAFILON_SYSROOT="$sysroot" \
     -DRAFILON_HOST_BUILD="$host" -DRAFILON_SITE_DIR="$out/site" "$@" >/dev/null

@@ -76,10 +76,11 @@ Module['rafilonLayer'] = (function () {
     return element;
   }
 
+  // Moved by a transform, not by its offsets: the list's glide is then no
+  // shift of the page's layout.
   function place(element, control, scale, left, top) {
     var r = control.rect;
-    element.style.left = (left + r[0] * scale) + 'px';
-    element.style.top = (top + r[1] * scale) + 'px';
+    element.style.transform = 'translate(' + (left + r[0] * scale) + 'px, ' + (top + r[1] * scale) + 'px)';
     element.style.width = ((r[2] - r[0]) * scale) + 'px';
     element.style.height = ((r[3] - r[1]) * scale) + 'px';
   }

@@ -49,8 +49,35 @@
   app.src = 'rafilon.js';
   document.body.appendChild(app);
 
+  // Calls THEN once the app runs (at once if it does).
+  function whenRunning(then) {
+    if (root.dataset.rafilon === 'running') {
+      then();
+      return;
+    }
+    new MutationObserver(function (changes, observer) {
+      if (root.dataset.rafilon === 'running') {
+        observer.disconnect();
+        then();
+      }
+    }).observe(root, { attributes: true, attributeFilter: ['data-rafilon'] });
+  }
+
   if ('serviceWorker' in navigator && window.isSecureContext) {
-    addEventListener('load', function () {
+    // A worker that takes over from another brings a new version of the app's
+    // files: this page runs on as it is, the next launch has them.
+    var controlled = navigator.serviceWorker.controller !== null;
+    navigator.serviceWorker.addEventListener('controllerchange', function () {
+      if (controlled) {
+        whenRunning(function () {
+          window.Module['rafilonNotice'].show('update',
+            'نسخة جديدة من التطبيق جاهزة: تظهر عند فتحه من جديد.', 10000);
+        });
+      }
+    });
+    // Registered once the app runs: by then the page has every file the
+    // worker keeps, and its install takes them from the browser's cache.
+    whenRunning(function () {
       navigator.serviceWorker.register('sw.js').catch(function (error) {
         console.warn('Rafilon: no offline copy on this browser: ' + error.message);
       });

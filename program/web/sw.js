@@ -9,9 +9,28 @@ const trackCache = 'rafilon-tracks';
 self.addEventListener('install', (event) => {
   event.waitUntil(
     caches.open(appCache)
-      .then((cache) => cache.addAll(appFiles))
+      .then((cache) => Promise.all(appFiles.map((file) => keepAppFile(cache, file))))
       .then(() => self.skipWaiting()));
 });
+
+// Keeps FILE as this version has it: the copy in the browser's HTTP cache when
+// its bytes are this version's (on a first visit the page has just fetched
+// it, and an unchanged file need not come again), else the server's.
+async function keepAppFile(cache, file) {
+  let response = await fetch(file, { cache: 'force-cache' });
+  if (!response.ok || await sha256(response.clone()) !== appHashes[file]) {
+    response = await fetch(file, { cache: 'no-cache' });
+  }
+  if (!response.ok) {
+    throw new Error(file + ': ' + response.status);
+  }
+  await cache.put(file, response);
+}
+
+async function sha256(response) {
+  const digest = await crypto.subtle.digest('SHA-256', await response.arrayBuffer());
+  return Array.from(new Uint8Array(digest), (byte) => byte.toString(16).padStart(2, '0')).join('');
+}
 
 self.addEventListener('activate', (event) => {
   event.waitUntil(
@@ -39,7 +58,8 @@ self.addEventListener('fetch', (event) => {
 // The kept copy first; the network for what was never kept (not stored).
 async function appFile(request) {
   const cache = await caches.open(appCache);
-  const kept = await cache.match(request, { ignoreSearch: true });
+  const page = new URL(request.url).pathname.endsWith('/index.html');
+  const kept = await cache.match(page ? './' : request, { ignoreSearch: true });
   return kept || fetch(request);
 }
 

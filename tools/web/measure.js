@@ -1,6 +1,8 @@
 // Measures the browser build: the sizes of what a first visit downloads, raw and
-// gzipped; the time from navigation to the first drawn frame in headless
-// chromium (median of 5); the page's CPU at rest on the reading screen.
+// gzipped; what a first visit in headless chromium takes over the wire (the
+// server's count, compressed as sent, until the service worker has kept the
+// app); the time from navigation to the first drawn frame (median of 5); the
+// page's CPU at rest on the reading screen.
 //   NODE_PATH=$(tools/web/node-modules.sh) node tools/web/measure.js
 'use strict';
 const fs = require('fs');
@@ -38,6 +40,21 @@ function sizes() {
   });
   walk(path.join(app.site, 'audio'));
   console.log('audio (55)    ' + kb(audio).padStart(10) + kb(audioPacked).padStart(10) + ' gzipped');
+}
+
+async function overTheWire(browser) {
+  const sent = [];
+  const server = await app.serve(0, app.site, { sent: (name, bytes) => sent.push({ name, bytes }) });
+  const page = await app.newPage(browser);
+  await app.openApp(page, 'http://127.0.0.1:' + server.address().port + '/');
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await app.sleep(2000);
+  const bytes = sent.reduce((sum, answer) => sum + answer.bytes, 0);
+  const files = new Set(sent.map((answer) => answer.name)).size;
+  console.log('over the wire ' + (bytes / 1024).toFixed(0).padStart(6) + ' KiB in ' + sent.length +
+    ' requests, ' + files + ' files');
+  await page.closeAll();
+  server.close();
 }
 
 async function firstFrames(browser, address) {
@@ -81,6 +98,7 @@ async function cpuAtRest(browser, address) {
   const server = await app.serve();
   const address = 'http://127.0.0.1:' + server.address().port + '/';
   try {
+    await overTheWire(browser);
     await firstFrames(browser, address);
     await cpuAtRest(browser, address);
   } finally {

@@ -29,28 +29,35 @@ inline void write_test_art(const std::string& art_dir) {
         << R"({"sprites": {"bar": {"files": ["bar_0.svg", "bar_1.svg"], "origin": [0, 10]}}})";
 }
 
-inline void copy_fonts(const std::string& fonts_dir) {
+// The fonts the desktop build installs.
+inline std::string whole_fonts() {
+    return std::string(RAFILON_BUILD_DIR) + "/share/rafilon/fonts";
+}
+
+inline void copy_fonts(const std::string& fonts_dir, const std::string& built = whole_fonts()) {
     std::filesystem::create_directories(fonts_dir);
-    const std::string built = std::string(RAFILON_BUILD_DIR) + "/share/rafilon/fonts";
     for (const char* name : {"Amiri-Regular.ttf", "DejaVuSans.ttf"}) {
         std::filesystem::copy_file(built + "/" + name, fonts_dir + "/" + std::string(name),
                                    std::filesystem::copy_options::overwrite_existing);
     }
 }
 
+// A share folder with the fonts of FONTS (the whole fonts unless told).
 struct ShareFolder {
-    ShareFolder() {
+    explicit ShareFolder(const std::string& fonts = whole_fonts()) {
         write_test_art(folder.file("art"));
-        copy_fonts(folder.file("fonts"));
+        copy_fonts(folder.file("fonts"), fonts);
     }
     TempFolder folder;
 };
 
 // A draw list over an offscreen canvas (on an output of the canvas's size
-// unless told): draw into g(), then take picture().
+// unless told, with the fonts of FONTS): draw into g(), then take picture().
 struct OffscreenCanvas {
-    explicit OffscreenCanvas(int width = canvas_width, int height = canvas_height)
-        : canvas(Canvas::create_offscreen(share.folder.path(), error, width, height)),
+    explicit OffscreenCanvas(int width = canvas_width, int height = canvas_height,
+                             const std::string& fonts = whole_fonts())
+        : share(fonts),
+          canvas(Canvas::create_offscreen(share.folder.path(), error, width, height)),
           gfx(canvas ? canvas->metrics() : DrawMetrics{}) {}
     Graphics& g() { return gfx; }
     // The canvas with the commands drawn so far.
