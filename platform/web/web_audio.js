@@ -8,8 +8,9 @@
 // holds the track, which the app still polls as playing, so that the reading
 // screen waits for the user instead of ending. While the element waits for
 // the network the app waits too, and the page says the recitation is loading;
-// it gives up on an error, or after waiting 30 s, and says why. The audio
-// address of the page is checked once: with a bad one, nothing plays.
+// it gives up on an error, or after waiting 30 s, and tells the app why (the
+// reading screen says it). The audio address of the page is checked once:
+// with a bad one, nothing plays.
 Module['rafilonAudio'] = Module['rafilonGuard']('audio', (function () {
   'use strict';
   var element = null;
@@ -17,6 +18,7 @@ Module['rafilonAudio'] = Module['rafilonGuard']('audio', (function () {
   var index = 0;
   var mode = 2;
   var failed = false;  // the current track cannot be played
+  var fault = 0;  // why the player gave up on it: 0 not, 1 offline, 2 no answer, 3 unplayable
   var active = false;  // a track is playing, paused or held
   var held = false;  // paused from the lock screen's controls
   var rate = 1;  // the recitation's speed
@@ -98,6 +100,7 @@ Module['rafilonAudio'] = Module['rafilonGuard']('audio', (function () {
     starts += 1;
     index = i;
     failed = false;
+    fault = 0;
     held = false;
     active = true;
     if (!tracks[i].url) {
@@ -130,19 +133,20 @@ Module['rafilonAudio'] = Module['rafilonGuard']('audio', (function () {
     if (waitingSince === null) {
       waitingSince = now;
     } else if (now - waitingSince > waitLimitMs) {
-      giveUp('تعذّر تحميل التلاوة: الشبكة لا تجيب. تحقّق من الاتصال ثم افتح السورة مرة أخرى.');
+      giveUp(2, 'the network did not bring the track in time');
     } else if (now - waitingSince > 400) {
       Module['rafilonNotice'].show('loading', loadingText);
     }
   }
 
-  function giveUp(text) {
-    console.warn('Rafilon: ' + (tracks[index] ? tracks[index].url : '') + ': ' + text);
+  // REASON is a fault code; without a network, none is kept and the cause is that.
+  function giveUp(reason, detail) {
+    console.warn('Rafilon: ' + (tracks[index] ? tracks[index].url : '') + ': ' + detail);
     failed = true;
+    fault = navigator.onLine === false ? 1 : reason;
     active = false;
     waitingSince = null;
     Module['rafilonNotice'].hide('loading');
-    Module['rafilonNotice'].show('audio', text, 3000);
     element.pause();
     element.removeAttribute('src');
     element.load();
@@ -172,8 +176,7 @@ Module['rafilonAudio'] = Module['rafilonGuard']('audio', (function () {
         });
       }
     }
-    giveUp(code === 2 ? 'انقطع تحميل التلاوة: تحقّق من الاتصال ثم افتح السورة مرة أخرى.'
-      : 'تعذّر تشغيل هذه التلاوة.');
+    giveUp(code === 2 ? 2 : 3, 'the track cannot be played (media error ' + code + ')');
   }
 
   // The end-of-track mode, by the rule the desktop players share (play_list.cpp).
@@ -277,6 +280,11 @@ Module['rafilonAudio'] = Module['rafilonGuard']('audio', (function () {
     waiting: function () {
       return waiting() ? 1 : 0;
     },
+    // Why the player gave up on the current track: 0 it has not, 1 offline and
+    // not kept, 2 the network did not answer, 3 the track cannot be played.
+    fault: function () {
+      return fault;
+    },
     // How long the player waits for the network before it gives up.
     setWaitLimit: function (ms) {
       waitLimitMs = ms;
@@ -348,6 +356,7 @@ Module['rafilonAudio'] = Module['rafilonGuard']('audio', (function () {
   function stopPlaying() {
     starts += 1;
     active = false;
+    fault = 0;
     held = false;
     if (element) {
       element.pause();
