@@ -61,8 +61,7 @@ void draw_track_fault_notice(Ui& ui, TrackFault fault) {
     ui.gfx.draw_roundrect(notice_box, 24, all_corners(make_colour(20, 40, 36)), 0.85, false);
     const TextArray& lines = fault_lines(*index);
     const double centre_y = (notice_box.top + notice_box.bottom) / 2;
-    const double first_y =
-        centre_y - line_pitch * (static_cast<double>(lines.size()) - 1) / 2;
+    const double first_y = centre_y - line_pitch * (static_cast<double>(lines.size()) - 1) / 2;
     const TextAlignScope align(ui.gfx, HAlign::centre, VAlign::middle);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         ui.gfx.draw_text((notice_box.left + notice_box.right) / 2,
