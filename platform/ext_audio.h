@@ -13,7 +13,7 @@ namespace rafilon {
 // Why the current track cannot be had, once the player has given up on it.
 enum class TrackFault {
     none,
-    offline,     // no network, and no copy of the track kept on the device
+    offline,     // the network cannot be reached, and no copy of the track is kept
     no_answer,   // the network did not bring the track in time, or broke off
     unplayable,  // the server answered an error, or the track does not decode
 };

@@ -15,12 +15,14 @@ namespace {
 constexpr Rect button_box{100, 960, 620, 1070};
 constexpr Rect status_box{40, 1085, 680, 1150};
 
-// "١٢٫٥ ميغابايت": BYTES in megabytes, to one decimal under ten.
-std::string megabytes(double bytes) {
-    const double mb = bytes / 1e6;
+// "١٢٫٥ ميغابايت": BYTES in megabytes, or gigabytes from a thousand of them,
+// to one decimal under ten.
+std::string storage_size(double bytes) {
+    const bool giga = bytes >= 1e9;
+    const double amount = bytes / (giga ? 1e9 : 1e6);
     char text[32];
-    std::snprintf(text, sizeof text, mb < 10 ? "%.1f" : "%.0f", mb);
-    return arabic_indic(text) + " ميغابايت";
+    std::snprintf(text, sizeof text, amount < 10 ? "%.1f" : "%.0f", amount);
+    return arabic_indic(text) + (giga ? " غيغابايت" : " ميغابايت");
 }
 
 // "٣ / ١١"
@@ -44,19 +46,18 @@ std::string kept_tracks_status(const KeptTracks& kept) {
         return "التلاوات محفوظة على الجهاز وتُسمع دون اتصال.";
     }
     if (kept.running) {
-        return "جارٍ تنزيل التلاوات…";
+        return "جارٍ تنزيل التلاوات";
     }
     if (kept.failed > 0) {
         return "تعذّر تنزيل " + arabic_indic(std::to_string(kept.failed)) + " من " +
-               arabic_indic(std::to_string(kept.total)) +
-               "، وحُفظ الباقي. اضغط للمحاولة مرة أخرى.";
+               arabic_indic(std::to_string(kept.total)) + "، وحُفظ الباقي. اضغط للمحاولة مرة أخرى.";
     }
     if (!kept.bytes_to_keep) {
-        return "جارٍ حساب المساحة اللازمة…";
+        return "جارٍ حساب المساحة اللازمة";
     }
-    std::string status = "ستشغل نحو " + megabytes(*kept.bytes_to_keep);
+    std::string status = "ستشغل نحو " + storage_size(*kept.bytes_to_keep);
     if (kept.bytes_free) {
-        status += "، والمتاح " + megabytes(*kept.bytes_free);
+        status += "، والمتاح " + storage_size(*kept.bytes_free);
     }
     return status + ".";
 }
@@ -82,8 +83,8 @@ void draw_keep_tracks_control(Ui& ui, TrackKeeper& keeper, const std::vector<std
     } else {
         const std::string label = all_kept(kept) ? remove_kept_tracks_label : keep_tracks_label;
         const ControlTouch touch = touch_button(ui, label, button_box);
-        ui.gfx.draw_roundrect(button_box, 24,
-                              all_corners(touch.over ? look._menu_text_col_over : c_white), 1, true);
+        ui.gfx.draw_roundrect(
+            button_box, 24, all_corners(touch.over ? look._menu_text_col_over : c_white), 1, true);
         draw_centred(ui.gfx, (button_box.top + button_box.bottom) / 2, label, 1.2);
         if (touch.released) {
             if (all_kept(kept)) {

@@ -10,10 +10,10 @@ namespace rafilon {
 
 namespace {
 
-// Left of the candle, between the page's frame and the banner.
-constexpr Rect notice_box{30, 850, 540, 1160};
+// Left of the candle, under the page's frame: the box grows down with the lines.
+constexpr double notice_left = 30, notice_right = 540, notice_top = 860, notice_margin = 30;
 constexpr double line_pitch = 50;
-constexpr double wrap_budget = 26;
+constexpr double wrap_budget = 40;
 
 struct FaultText {
     TrackFault fault;
@@ -22,8 +22,8 @@ struct FaultText {
 
 constexpr std::array<FaultText, 3> fault_texts = {{
     {TrackFault::offline,
-     "لا اتصال بالشبكة، وتلاوة هذه السورة غير محفوظة على الجهاز. نزّل التلاوات من شاشة "
-     "أختيار القارئ لتسمعها دون اتصال."},
+     "تعذّر الوصول إلى الشبكة، وتلاوة هذه السورة غير محفوظة على الجهاز. نزّل التلاوات "
+     "من شاشة أختيار القارئ لتسمعها دون اتصال."},
     {TrackFault::no_answer,
      "تعذّر تحميل التلاوة: الشبكة لا تجيب. تحقّق من الاتصال ثم افتح السورة مرة أخرى."},
     {TrackFault::unplayable, "تعذّر تشغيل هذه التلاوة: لم يرسلها الخادم أو أنها تالفة."},
@@ -58,17 +58,17 @@ void draw_track_fault_notice(Ui& ui, TrackFault fault) {
     if (!index) {
         return;
     }
-    ui.gfx.draw_roundrect(notice_box, 24, all_corners(make_colour(20, 40, 36)), 0.85, false);
     const TextArray& lines = fault_lines(*index);
-    const double centre_y = (notice_box.top + notice_box.bottom) / 2;
-    const double first_y = centre_y - line_pitch * (static_cast<double>(lines.size()) - 1) / 2;
+    const Rect box{notice_left, notice_top, notice_right,
+                   notice_top + 2 * notice_margin + line_pitch * static_cast<double>(lines.size())};
+    ui.gfx.draw_roundrect(box, 24, all_corners(make_colour(20, 40, 36)), 0.85, false);
     const TextAlignScope align(ui.gfx, HAlign::centre, VAlign::middle);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        ui.gfx.draw_text((notice_box.left + notice_box.right) / 2,
-                         first_y + line_pitch * static_cast<double>(i), lines[i], 0.9, 0.9, 0,
-                         all_corners(c_white), 1);
+        ui.gfx.draw_text((box.left + box.right) / 2,
+                         box.top + notice_margin + line_pitch * (static_cast<double>(i) + 0.5),
+                         lines[i], 1, 1, 0, all_corners(c_white), 1);
     }
-    declare_text(ui, ControlRole::text, fault_texts[*index].text, notice_box);
+    declare_text(ui, ControlRole::text, fault_texts[*index].text, box);
 }
 
 }  // namespace rafilon

@@ -168,15 +168,23 @@ Module['rafilonAudio'] = Module['rafilonGuard']('audio', (function () {
       if (retried !== url && navigator.onLine) {
         retried = url;
         var at = index;
-        var startsThen = starts;
+        var startsBefore = starts;
         cacheDropped.then(function (dropped) {
-          if (dropped && starts === startsThen) {
+          if (dropped && starts === startsBefore) {
             start(at);
           }
         });
       }
     }
     giveUp(code === 2 ? 2 : 3, 'the track cannot be played (media error ' + code + ')');
+    // The element tells a server that cannot be reached from one that answers
+    // an error: a request the service worker leaves to the network does.
+    var startsThen = starts;
+    fetch(url, { method: 'HEAD', cache: 'no-store' }).catch(function () {
+      if (failed && starts === startsThen) {
+        fault = 1;
+      }
+    });
   }
 
   // The end-of-track mode, by the rule the desktop players share (play_list.cpp).

@@ -83,11 +83,14 @@ TEST(ReaderSelection, TheChosenReciterIsKeptForOfflineAfterItsEstimateAndRemoved
     keeper.present = true;
     keeper.state.total = 11;
     s.frame();
-    EXPECT_EQ(keeping_status(s.t.app), "جارٍ حساب المساحة اللازمة…");
+    EXPECT_EQ(keeping_status(s.t.app), "جارٍ حساب المساحة اللازمة");
     keeper.state.bytes_to_keep = 4.25e6;
     keeper.state.bytes_free = 1.2e8;
     s.frame();
     EXPECT_EQ(keeping_status(s.t.app), "ستشغل نحو ٤٫٢ ميغابايت، والمتاح ١٢٠ ميغابايت.");
+    keeper.state.bytes_free = 10.74e9;
+    s.frame();
+    EXPECT_EQ(keeping_status(s.t.app), "ستشغل نحو ٤٫٢ ميغابايت، والمتاح ١١ غيغابايت.");
 
     s.tap(360, 600);  // the third reciter: the control keeps that one's tracks
     const std::vector<std::string> third = track_paths(s.t.app.catalogue.tracks);
