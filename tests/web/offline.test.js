@@ -1,6 +1,6 @@
 // Listening without a network in headless chromium on a phone: the reciter's
 // tracks kept from the reader chooser play once the server is gone, and a
-// track that cannot be had leaves the reading screen open with the reason.
+// track never kept leaves the reading screen open with the reason.
 'use strict';
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
@@ -158,33 +158,17 @@ test('a track the server cannot send is said, and the others are kept', async ()
   }, /404|Failed to load/);
 });
 
-test('a track that cannot be had leaves the reading screen open with the reason', async () => {
-  const cases = [
-    { name: 'the server answers 404', serve: 'missing', reason: /^تعذّر تشغيل هذه التلاوة/ },
-    { name: 'the server is gone and the track was never kept', serve: 'gone', reason: /^تعذّر الوصول إلى الشبكة/ },
-  ];
-  for (const c of cases) {
-    const options = {
-      before: (request, response) => {
-        if (c.serve !== 'missing' || !request.url.endsWith('.ogg')) {
-          return false;
-        }
-        response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
-        return true;
-      },
-    };
-    await withSite(options, async (page, at, server) => {
-      if (c.serve === 'gone') {
-        server.closeAllConnections();
-        await new Promise((resolve) => server.close(resolve));
-      }
-      await tapLabelled(page, 'سورة الملك');
-      await labelMatching(page, c.reason);
-      await app.sleep(3000);  // well beyond the 100 frames after which a stop ends the reading
-      const shown = await labels(page);
-      assert.ok(shown.some((label) => c.reason.test(label)), c.name + ': ' + shown.join(' | '));
-      assert.ok(shown.includes('تبارك الذي بيده'), c.name + ': the text stays');
-      assert.ok(!shown.includes('سورة الملك'), c.name + ': not back on the list');
-    }, /404|ERR_CONNECTION_REFUSED|Failed to load/);
-  }
+test('a track never kept, with the server gone, leaves the reading screen open with the reason', async () => {
+  await withSite({}, async (page, at, server) => {
+    server.closeAllConnections();
+    await new Promise((resolve) => server.close(resolve));
+    await tapLabelled(page, 'سورة الملك');
+    const reason = /^تعذّر الوصول إلى الشبكة، وتلاوة هذه السورة غير محفوظة على الجهاز/;
+    await labelMatching(page, reason);
+    await app.sleep(3000);  // well beyond the 100 frames after which a stop ends the reading
+    const shown = await labels(page);
+    assert.ok(shown.some((label) => reason.test(label)), shown.join(' | '));
+    assert.ok(shown.includes('تبارك الذي بيده'), 'the text stays');
+    assert.ok(!shown.includes('سورة الملك'), 'not back on the list');
+  }, /ERR_CONNECTION_REFUSED|Failed to load/);
 });
