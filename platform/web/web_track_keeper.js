@@ -58,8 +58,7 @@ Module['rafilonKeeper'] = Module['rafilonGuard']('keeper', (function () {
     entry.surveying = true;
     try {
       var cache = await caches.open(cacheName);
-      var toKeep = 0;
-      var known = true;  // the server gave the size of every track not kept
+      var toKeep = 0, sized = 0, unsized = 0;
       for (var i = 0; i < entry.addresses.length; i++) {
         var address = entry.addresses[i];
         entry.kept[address] = !!(await cache.match(address));
@@ -68,10 +67,13 @@ Module['rafilonKeeper'] = Module['rafilonGuard']('keeper', (function () {
             entry.sizes[address] = await serverSize(address);
           }
           toKeep += entry.sizes[address];
-          known = known && entry.sizes[address] > 0;
+          sized += entry.sizes[address] > 0 ? 1 : 0;
+          unsized += entry.sizes[address] > 0 ? 0 : 1;
         }
       }
-      entry.toKeep = known ? toKeep : -1;
+      // A track whose size the server does not give counts as the others do
+      // on average; with none given, what keeping adds is not known.
+      entry.toKeep = unsized === 0 ? toKeep : sized > 0 ? toKeep * (sized + unsized) / sized : -1;
       if (navigator.storage && navigator.storage.estimate) {
         var estimate = await navigator.storage.estimate();
         entry.free = Math.max(0, (estimate.quota || 0) - (estimate.usage || 0));

@@ -147,7 +147,7 @@ test('a track the server cannot send is said, and the others are kept', async ()
   };
   await withSite(options, async (page, at) => {
     await tapLabelled(page, 'أختيار القارئ');
-    await labelMatching(page, /^جارٍ حساب المساحة اللازمة$/);  // no size for the missing one
+    await labelMatching(page, /^ستشغل نحو/);  // the missing one counted as the others
     await tapLabelled(page, keepLabel);
     await labelMatching(page, /^تعذّر تنزيل ١ من ١١، وحُفظ الباقي\./, 20000);
     const kept = await keptTracks(page, at);
