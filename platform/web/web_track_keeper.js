@@ -33,6 +33,7 @@ Module['rafilonKeeper'] = Module['rafilonGuard']('keeper', (function () {
         free: -1,
         surveying: false,
         surveyed: -Infinity,
+        changes: 0,  // keepings and removals begun, to tell a survey it is out of date
       };
     }
     return lists[text];
@@ -53,16 +54,19 @@ Module['rafilonKeeper'] = Module['rafilonGuard']('keeper', (function () {
     });
   }
 
-  // What is kept of the list, what keeping the rest adds, and what is free.
+  // What is kept of the list, what keeping the rest adds, and what is free;
+  // dropped when a keeping or a removal began meanwhile.
   async function survey(entry) {
     entry.surveying = true;
+    var changesThen = entry.changes;
     try {
       var cache = await caches.open(cacheName);
+      var kept = {};
       var toKeep = 0, sized = 0, unsized = 0;
       for (var i = 0; i < entry.addresses.length; i++) {
         var address = entry.addresses[i];
-        entry.kept[address] = !!(await cache.match(address));
-        if (!entry.kept[address]) {
+        kept[address] = !!(await cache.match(address));
+        if (!kept[address]) {
           if (!entry.sizes[address]) {
             entry.sizes[address] = await serverSize(address);
           }
@@ -71,12 +75,17 @@ Module['rafilonKeeper'] = Module['rafilonGuard']('keeper', (function () {
           unsized += entry.sizes[address] > 0 ? 0 : 1;
         }
       }
-      // A track whose size the server does not give counts as the others do
-      // on average; with none given, what keeping adds is not known.
-      entry.toKeep = unsized === 0 ? toKeep : sized > 0 ? toKeep * (sized + unsized) / sized : -1;
+      var free = entry.free;
       if (navigator.storage && navigator.storage.estimate) {
         var estimate = await navigator.storage.estimate();
-        entry.free = Math.max(0, (estimate.quota || 0) - (estimate.usage || 0));
+        free = Math.max(0, (estimate.quota || 0) - (estimate.usage || 0));
+      }
+      if (entry.changes === changesThen) {
+        entry.kept = kept;
+        // A track whose size the server does not give counts as the others do
+        // on average; with none given, what keeping adds is not known.
+        entry.toKeep = unsized === 0 ? toKeep : sized > 0 ? toKeep * (sized + unsized) / sized : -1;
+        entry.free = free;
       }
     } finally {
       entry.surveying = false;
@@ -99,6 +108,7 @@ Module['rafilonKeeper'] = Module['rafilonGuard']('keeper', (function () {
   }
 
   async function keepAll(entry) {
+    entry.changes += 1;
     entry.running = true;
     entry.failed = 0;
     try {
@@ -125,12 +135,15 @@ Module['rafilonKeeper'] = Module['rafilonGuard']('keeper', (function () {
     }
   }
 
+  // Drops every kept copy first and only then says so, so that the control
+  // offers keeping again once none is left.
   async function removeAll(entry) {
+    entry.changes += 1;
     var cache = await caches.open(cacheName);
-    for (var i = 0; i < entry.addresses.length; i++) {
-      await cache.delete(entry.addresses[i]);
-      entry.kept[entry.addresses[i]] = false;
-    }
+    await Promise.all(entry.addresses.map(function (address) {
+      return cache.delete(address);
+    }));
+    entry.kept = {};
     entry.failed = 0;
     entry.surveyed = -Infinity;
   }
