@@ -64,8 +64,8 @@ void draw_about_branch(App& app) {
 
 void draw_select_reader_branch(App& app) {
     const int reader = app.catalogue.selected_reader_i;
-    draw_select_reader_screen(app.ui, app.chooser, app.catalogue, app.p.ini, app.look, app.ads(),
-                              app.nav);
+    draw_select_reader_screen(app.ui, app.chooser, app.catalogue, app.p.ini, app.p.keeper, app.look,
+                              app.ads(), app.nav);
     if (app.catalogue.selected_reader_i != reader) {
         follow_reciter_choice(app);
     }

@@ -22,9 +22,11 @@ bool e_check_end_rizur_nuvira_apps(Playback& playback, ExtAudio& audio, bool rep
                                    bool go_reader_var) {
     playback.sound_playback_proprties = end_of_track_mode(repeat_var, go_reader_var);
     // Without an audio output nothing ever plays: the text stays open to be read.
-    // A track still coming in is waited for.
+    // A track still coming in is waited for; one that cannot be had leaves the
+    // text open with the reason on it.
     if (e_is_playing(playback, audio).value_or(false) || playback.PausePlay ||
-        audio.output_missing() || audio.waiting_for_data()) {
+        audio.output_missing() || audio.waiting_for_data() ||
+        audio.track_fault() != TrackFault::none) {
         return false;
     }
     playback.is_stopped_timer += 1;

@@ -10,6 +10,14 @@
 
 namespace rafilon {
 
+// Why the current track cannot be had, once the player has given up on it.
+enum class TrackFault {
+    none,
+    offline,     // the network cannot be reached, and no copy of the track is kept
+    no_answer,   // the network did not bring the track in time, or broke off
+    unplayable,  // the server answered an error, or the track does not decode
+};
+
 class ExtAudio {
   public:
     virtual ~ExtAudio() = default;
@@ -77,6 +85,10 @@ class ExtAudio {
     // True while the track is to play but the player still waits for its data
     // (a recitation coming over a slow network): playback has not ended.
     virtual bool waiting_for_data() const { return false; }
+
+    // What kept the current track from playing, until the next play: the
+    // players of local files report none (a missing file ends the reading).
+    virtual TrackFault track_fault() const { return TrackFault::none; }
 
     // Advances a player that runs on the frame clock; real players ignore it.
     virtual void advance_frame() {}

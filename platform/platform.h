@@ -11,6 +11,7 @@
 #include "platform/media_controls.h"
 #include "platform/os_services.h"
 #include "platform/share.h"
+#include "platform/track_keeper.h"
 #include "platform/verse_timer.h"
 
 namespace rafilon {
@@ -25,6 +26,7 @@ struct Platform {
     VerseTimer& timer;
     CallLog& log;
     MediaControls& media = no_media_controls();
+    TrackKeeper& keeper = no_track_keeper();
 };
 
 }  // namespace rafilon

@@ -12,5 +12,7 @@ inline constexpr const char* seek_label = "موضع التلاوة";
 inline constexpr const char* play_from_verse_label = "تشغيل من هذه الآية";
 inline constexpr const char* repeat_verse_label = "تكرار الآية";
 inline constexpr const char* share_verse_label = "مشاركة الآية";
+inline constexpr const char* keep_tracks_label = "تنزيل التلاوات";
+inline constexpr const char* remove_kept_tracks_label = "حذف التلاوات المنزّلة";
 
 }  // namespace rafilon

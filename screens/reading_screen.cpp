@@ -7,6 +7,7 @@
 #include "catalogue/verse_lookup.h"
 #include "platform/utf8.h"
 #include "screens/reading_band.h"
+#include "screens/track_fault_notice.h"
 #include "text/wrapped_text.h"
 
 namespace rafilon {
@@ -210,6 +211,7 @@ ReadingRequest draw_reading_screen(Ui& ui, ReadingScreen& reading, double y_slid
     }
     if (!reading.menu.slidemenu) {
         draw_header_line(ui, reading, context.menu);
+        draw_track_fault_notice(ui, context.menu.audio.track_fault());
     }
     ReadingRequest request;
     request.menu = draw_slide_in_app(ui, reading.menu, context.menu);

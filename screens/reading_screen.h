@@ -1,5 +1,6 @@
 // The reading screen: the surah's lines over the page, the ornament, the
-// candle, the header and the slide-in menu.
+// candle, the header, why the track cannot be heard when it cannot, and the
+// slide-in menu.
 #pragma once
 
 #include <array>

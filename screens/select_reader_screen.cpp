@@ -1,13 +1,14 @@
 #include "screens/select_reader_screen.h"
 
 #include "catalogue/reciters.h"
+#include "screens/keep_tracks_control.h"
 #include "screens/labels.h"
 #include "settings/stored_settings.h"
 
 namespace rafilon {
 
 void draw_select_reader_screen(Ui& ui, ReaderChooser& chooser, Catalogue& catalogue, IniStore& ini,
-                               SharedLook& look, Ads ads, Navigation& nav) {
+                               TrackKeeper& keeper, SharedLook& look, Ads ads, Navigation& nav) {
     chooser.tmp_selected_reader_i = catalogue.selected_reader_i;
     hide_banner(ads);
     draw_app_background(ui.gfx, look);
@@ -37,6 +38,7 @@ void draw_select_reader_screen(Ui& ui, ReaderChooser& chooser, Catalogue& catalo
             write_reader_choice(ini, reader);
         }
     }
+    draw_keep_tracks_control(ui, keeper, track_paths(catalogue.tracks), look);
     back_from_about_setting(ui, look, ads, nav);
 }
 

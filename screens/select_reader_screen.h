@@ -1,10 +1,13 @@
-// The reciter chooser: one row per reciter; a tap chooses it at once.
+// The reciter chooser: one row per reciter; a tap chooses it at once. Under
+// them, where the platform keeps tracks, the chosen reciter's are kept for
+// listening without a network.
 #pragma once
 
 #include "ads/ad_layer.h"
 #include "catalogue/catalogue.h"
 #include "platform/field_list.h"
 #include "platform/ini_store.h"
+#include "platform/track_keeper.h"
 #include "screens/navigation.h"
 #include "screens/shared_controls.h"
 #include "screens/touch.h"
@@ -20,6 +23,6 @@ struct ReaderChooser {
 };
 
 void draw_select_reader_screen(Ui& ui, ReaderChooser& chooser, Catalogue& catalogue, IniStore& ini,
-                               SharedLook& look, Ads ads, Navigation& nav);
+                               TrackKeeper& keeper, SharedLook& look, Ads ads, Navigation& nav);
 
 }  // namespace rafilon

@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <array>
 #include <vector>
 
 #include "platform/audio_files.h"
@@ -30,6 +31,7 @@ EM_JS(int, audio_playing, (), { return Module['rafilonAudio'].playing(); });
 EM_JS(int, audio_index, (), { return Module['rafilonAudio'].index(); });
 EM_JS(int, audio_loaded, (), { return Module['rafilonAudio'].loaded(); });
 EM_JS(int, audio_waiting, (), { return Module['rafilonAudio'].waiting(); });
+EM_JS(int, audio_fault, (), { return Module['rafilonAudio'].fault(); });
 // clang-format on
 
 // A path that stays inside the audio folder, or "" for one that would leave it.
@@ -110,6 +112,14 @@ std::optional<double> HtmlAudioPlayer::extaudio_get_isloaded() {
 
 bool HtmlAudioPlayer::waiting_for_data() const {
     return audio_waiting() != 0;
+}
+
+TrackFault HtmlAudioPlayer::track_fault() const {
+    // In the order of the page player's fault codes.
+    constexpr std::array<TrackFault, 4> by_code = {TrackFault::none, TrackFault::offline,
+                                                   TrackFault::no_answer, TrackFault::unplayable};
+    const int code = audio_fault();
+    return code > 0 && code < static_cast<int>(by_code.size()) ? by_code[code] : TrackFault::none;
 }
 
 }  // namespace rafilon

@@ -6,7 +6,8 @@
 // track that cannot be played, plays nothing, and the player stays on it, as on
 // the desktop. Length and position are in seconds of the track's own time, at
 // any speed (the element's playbackRate, its pitch kept). While the element
-// waits for the network, the player is waiting for data, not stopped.
+// waits for the network, the player is waiting for data, not stopped; once it
+// has given up on a track, it says why until the next play.
 #pragma once
 
 #include <functional>
@@ -33,6 +34,7 @@ class HtmlAudioPlayer : public ExtAudio {
     double extaudio_get_current_selected_ii() override;
     std::optional<double> extaudio_get_isloaded() override;
     bool waiting_for_data() const override;
+    TrackFault track_fault() const override;
 
   protected:
     void play_local(const std::string& play_list, const std::string& start, double mode) override;

@@ -8,8 +8,9 @@
 // holds the track, which the app still polls as playing, so that the reading
 // screen waits for the user instead of ending. While the element waits for
 // the network the app waits too, and the page says the recitation is loading;
-// it gives up on an error, or after waiting 30 s, and says why. The audio
-// address of the page is checked once: with a bad one, nothing plays.
+// it gives up on an error, or after waiting 30 s, and tells the app why (the
+// reading screen says it). The audio address of the page is checked once:
+// with a bad one, nothing plays.
 // A browser that plays no Ogg Vorbis (as Safari before 18.4) fetches each
 // track's MP3 file of the same name instead (KEY/067.mp3 for KEY/067.ogg); one
 // that plays it falls back to the MP3 file where the Ogg file is not there.
@@ -20,6 +21,7 @@ Module['rafilonAudio'] = Module['rafilonGuard']('audio', (function () {
   var index = 0;
   var mode = 2;
   var failed = false;  // the current track cannot be played
+  var fault = 0;  // why the player gave up on it: 0 not, 1 offline, 2 no answer, 3 unplayable
   var active = false;  // a track is playing, paused or held
   var held = false;  // paused from the lock screen's controls
   var rate = 1;  // the recitation's speed
@@ -117,6 +119,7 @@ Module['rafilonAudio'] = Module['rafilonGuard']('audio', (function () {
     starts += 1;
     index = i;
     failed = false;
+    fault = 0;
     held = false;
     active = true;
     if (!tracks[i].url) {
@@ -149,19 +152,20 @@ Module['rafilonAudio'] = Module['rafilonGuard']('audio', (function () {
     if (waitingSince === null) {
       waitingSince = now;
     } else if (now - waitingSince > waitLimitMs) {
-      giveUp('تعذّر تحميل التلاوة: الشبكة لا تجيب. تحقّق من الاتصال ثم افتح السورة مرة أخرى.');
+      giveUp(2, 'the network did not bring the track in time');
     } else if (now - waitingSince > 400) {
       Module['rafilonNotice'].show('loading', loadingText);
     }
   }
 
-  function giveUp(text) {
-    console.warn('Rafilon: ' + (tracks[index] ? tracks[index].url : '') + ': ' + text);
+  // REASON is a fault code; without a network, none is kept and the cause is that.
+  function giveUp(reason, detail) {
+    console.warn('Rafilon: ' + (tracks[index] ? tracks[index].url : '') + ': ' + detail);
     failed = true;
+    fault = navigator.onLine === false ? 1 : reason;
     active = false;
     waitingSince = null;
     Module['rafilonNotice'].hide('loading');
-    Module['rafilonNotice'].show('audio', text, 3000);
     element.pause();
     element.removeAttribute('src');
     element.load();
@@ -211,16 +215,23 @@ Module['rafilonAudio'] = Module['rafilonGuard']('audio', (function () {
       if (retried !== url && navigator.onLine) {
         retried = url;
         var at = index;
-        var startsThen = starts;
+        var startsBefore = starts;
         cacheDropped.then(function (dropped) {
-          if (dropped && starts === startsThen) {
+          if (dropped && starts === startsBefore) {
             start(at);
           }
         });
       }
     }
-    giveUp(code === 2 ? 'انقطع تحميل التلاوة: تحقّق من الاتصال ثم افتح السورة مرة أخرى.'
-      : 'تعذّر تشغيل هذه التلاوة.');
+    giveUp(code === 2 ? 2 : 3, 'the track cannot be played (media error ' + code + ')');
+    // The element tells a server that cannot be reached from one that answers
+    // an error: a request the service worker leaves to the network does.
+    var startsThen = starts;
+    fetch(url, { method: 'HEAD', cache: 'no-store' }).catch(function () {
+      if (failed && starts === startsThen) {
+        fault = 1;
+      }
+    });
   }
 
   // The end-of-track mode, by the rule the desktop players share (play_list.cpp).
@@ -326,6 +337,11 @@ Module['rafilonAudio'] = Module['rafilonGuard']('audio', (function () {
     waiting: function () {
       return waiting() ? 1 : 0;
     },
+    // Why the player gave up on the current track: 0 it has not, 1 offline and
+    // not kept, 2 the network did not answer, 3 the track cannot be played.
+    fault: function () {
+      return fault;
+    },
     // How long the player waits for the network before it gives up.
     setWaitLimit: function (ms) {
       waitLimitMs = ms;
@@ -397,6 +413,7 @@ Module['rafilonAudio'] = Module['rafilonGuard']('audio', (function () {
   function stopPlaying() {
     starts += 1;
     active = false;
+    fault = 0;
     held = false;
     if (element) {
       element.pause();

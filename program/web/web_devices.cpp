@@ -36,7 +36,7 @@ WebDevices::WebDevices(const Canvas& canvas)
       share(notice),
       ads(AdScenario::test),
       timer(default_data_dir()),
-      platform{gfx, ini, os, audio, share, ads, timer, log} {}
+      platform{gfx, ini, os, audio, share, ads, timer, log, no_media_controls(), keeper} {}
 
 void WebDevices::draw_over() {
     share.poll();

@@ -2,7 +2,8 @@
 // canvas, the data folder in IndexedDB, the page's services, its audio element
 // and share sheet (with the desktop's notice drawn on the canvas), and the
 // simulated ad network as on the desktop, and the verse times of the reciters'
-// timings.json files or of the page's own timing of a track.
+// timings.json files or of the page's own timing of a track, and the keeper
+// of tracks for listening without a network.
 #pragma once
 
 #include "platform/call_log.h"
@@ -14,6 +15,7 @@
 #include "platform/web/web_ini_store.h"
 #include "platform/web/web_os.h"
 #include "platform/web/web_share.h"
+#include "platform/web/web_track_keeper.h"
 #include "platform/web/web_verse_timer.h"
 
 namespace rafilon {
@@ -36,6 +38,7 @@ struct WebDevices {
     WebShare share;
     SimulatedAdNetwork ads;
     WebVerseTimer timer;
+    WebTrackKeeper keeper;
     Platform platform;
 };
 

@@ -126,7 +126,7 @@ TEST(EndOfPlayback, ATrackStillComingInIsWaitedFor) {
     t.frames(5000);
     EXPECT_EQ(t.app.nav.state, Screen::show);
     EXPECT_EQ(t.app.playback.is_stopped_timer, 0);
-    t.audio.waiting = false;  // the player gave up: the list returns as after any stop
+    t.audio.waiting = false;  // no longer waiting, nothing plays, no fault: the list returns
     t.audio.playing = 0;
     t.frames(101);
     EXPECT_EQ(t.app.nav.state, Screen::list);

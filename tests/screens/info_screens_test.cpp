@@ -2,7 +2,9 @@
 
 #include "app/main_object.h"
 #include "catalogue/reciter_table.h"
+#include "catalogue/track_catalogue.h"
 #include "settings/stored_settings.h"
+#include "tests/screens/control_lookup.h"
 #include "tests/support/test_platform.h"
 
 namespace rafilon {
@@ -54,6 +56,80 @@ TEST(ReaderSelection, AReleaseOnARowChoosesStoresAndRebuildsTheTracks) {
 
     s.frame();  // the list keeps the choice
     EXPECT_EQ(s.t.app.chooser.tmp_selected_reader_i, 2);
+}
+
+// Whether the last frame lists a control with LABEL, and of which role.
+bool listed(const App& app, const std::string& label, ControlRole role) {
+    const Control* control = testing::control_labelled(app, label);
+    return control != nullptr && control->role == role;
+}
+
+// The text listed under the keeping control.
+std::string keeping_status(const App& app) {
+    for (const Control& control : app.ui.controls) {
+        if (control.role == ControlRole::text && control.rect.top > 1070) {
+            return control.label;
+        }
+    }
+    return {};
+}
+
+TEST(ReaderSelection, TheChosenReciterIsKeptForOfflineAfterItsEstimateAndRemovedOnceKept) {
+    InfoScreen s(Screen::select_reader);
+    s.frame();
+    EXPECT_FALSE(listed(s.t.app, "تنزيل التلاوات", ControlRole::button)) << "no keeper, no control";
+
+    testing::ScriptedKeeper& keeper = s.t.keeper;
+    keeper.present = true;
+    keeper.state.total = 11;
+    s.frame();
+    EXPECT_EQ(keeping_status(s.t.app), "جارٍ حساب المساحة اللازمة");
+    keeper.state.bytes_to_keep = 4.25e6;
+    keeper.state.bytes_free = 1.2e8;
+    s.frame();
+    EXPECT_EQ(keeping_status(s.t.app), "ستشغل نحو ٤٫٢ ميغابايت، والمتاح ١٢٠ ميغابايت.");
+    keeper.state.bytes_free = 10.74e9;
+    s.frame();
+    EXPECT_EQ(keeping_status(s.t.app), "ستشغل نحو ٤٫٢ ميغابايت، والمتاح ١١ غيغابايت.");
+
+    s.tap(360, 600);  // the third reciter: the control keeps that one's tracks
+    const std::vector<std::string> third = track_paths(s.t.app.catalogue.tracks);
+    EXPECT_EQ(keeper.polled, third);
+    const auto at = testing::centre_of(s.t.app, "تنزيل التلاوات");
+    ASSERT_TRUE(at);
+    s.tap(at->x, at->y);
+    ASSERT_EQ(keeper.kept.size(), 1u);
+    EXPECT_EQ(keeper.kept[0], third);
+    EXPECT_EQ(third.size(), 11u);
+    EXPECT_EQ(third.front(), std::string(reciter_entries[2].folder_key) + "/067.ogg");
+
+    // While it runs the control shows how far it is, and a tap does nothing.
+    keeper.state.running = true;
+    keeper.state.kept = 3;
+    s.frame();
+    EXPECT_TRUE(listed(s.t.app, "تنزيل التلاوات ٣ / ١١", ControlRole::text));
+    s.tap(at->x, at->y);
+    EXPECT_EQ(keeper.kept.size(), 1u);
+
+    // Tracks that could not be fetched are said, and a tap tries again.
+    keeper.state.running = false;
+    keeper.state.kept = 9;
+    keeper.state.failed = 2;
+    s.frame();
+    EXPECT_EQ(keeping_status(s.t.app), "تعذّر تنزيل ٢ من ١١، وحُفظ الباقي. اضغط للمحاولة مرة أخرى.");
+    s.tap(at->x, at->y);
+    EXPECT_EQ(keeper.kept.size(), 2u);
+
+    // All kept: the control removes them.
+    keeper.state.kept = 11;
+    keeper.state.failed = 0;
+    s.frame();
+    EXPECT_FALSE(listed(s.t.app, "تنزيل التلاوات", ControlRole::button));
+    ASSERT_TRUE(listed(s.t.app, "حذف التلاوات المنزّلة", ControlRole::button));
+    s.tap(at->x, at->y);
+    ASSERT_EQ(keeper.removed.size(), 1u);
+    EXPECT_EQ(keeper.removed[0], third);
+    EXPECT_EQ(keeper.kept.size(), 2u);
 }
 
 TEST(AboutScreen, TheLinksAppearOnceTheFadeInIsCompleteAndOpenTheirPages) {

@@ -252,5 +252,47 @@ TEST(ReadingScreen, HeaderNamesTheSurahOnScreenWhileTheMenuIsClosed) {
     EXPECT_EQ(header[0].x, 410);
 }
 
+// The text controls listed below the page's band of lines.
+std::vector<Control> texts_below_the_page(const App& app) {
+    std::vector<Control> found;
+    for (const Control& control : app.ui.controls) {
+        if (control.role == ControlRole::text && control.rect.top > 800) {
+            found.push_back(control);
+        }
+    }
+    return found;
+}
+
+TEST(ReadingScreen, ATrackThatCannotBeHadLeavesTheTextOpenWithTheReason) {
+    std::set<std::string> reasons;
+    for (const TrackFault fault :
+         {TrackFault::offline, TrackFault::no_answer, TrackFault::unplayable}) {
+        ReadingScreen r(0);
+        r.frame();
+        EXPECT_TRUE(texts_below_the_page(r.t.app).empty());
+        r.t.audio.playing = 0;
+        r.t.audio.length = 0;
+        r.t.audio.fault = fault;
+        r.frames(600);
+        EXPECT_EQ(r.t.app.nav.state, Screen::show);
+        EXPECT_FALSE(r.surah_lines().empty());
+        const std::vector<Control> shown = texts_below_the_page(r.t.app);
+        ASSERT_EQ(shown.size(), 1u);
+        reasons.insert(shown[0].label);
+        ASSERT_EQ(r.texts(r.t.app.catalogue.lines._duaa_array[0]).size(), 1u) << "not covered";
+
+        // The open menu covers it; closed again, it is back.
+        r.open_menu();
+        EXPECT_TRUE(texts_below_the_page(r.t.app).empty());
+
+        // Once a play clears the fault, a stop ends the reading as before.
+        r.t.audio.fault = TrackFault::none;
+        r.open(1);
+        r.frames(101);
+        EXPECT_EQ(r.t.app.nav.state, Screen::list);
+    }
+    EXPECT_EQ(reasons.size(), 3u) << "each reason has its own text";
+}
+
 }  // namespace
 }  // namespace rafilon

@@ -242,6 +242,13 @@ TEST(ScreenControls, EveryTargetIsFingerSizedAndApartFromTheOthers) {
                   s.t.app.nav.state = Screen::select_reader;
                   s.idle(1);
               }},
+             {"reader chooser with tracks to keep",
+              [](Screens& s) {
+                  s.t.keeper.present = true;
+                  s.t.app.nav.state = Screen::select_reader;
+                  s.idle(1);
+                  EXPECT_NE(control_labelled(s.t.app, "تنزيل التلاوات"), nullptr);
+              }},
              {"finished counter",
               [](Screens& s) {
                   s.t.app.nav.state = Screen::tasbeeh;

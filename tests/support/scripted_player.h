@@ -17,6 +17,7 @@ class ScriptedPlayer : public ExtAudio {
     std::optional<double> extaudio_get_isloaded() override { return loaded; }
     bool output_missing() const override { return no_output; }
     bool waiting_for_data() const override { return waiting; }
+    TrackFault track_fault() const override { return fault; }
 
     double length = 0;
     std::optional<double> position;
@@ -25,6 +26,7 @@ class ScriptedPlayer : public ExtAudio {
     std::optional<double> loaded;
     bool no_output = false;
     bool waiting = false;
+    TrackFault fault = TrackFault::none;
 
     std::string last_play_list, last_start;
     double last_play_mode = -1;

@@ -1,7 +1,7 @@
 // A whole headless platform for the tests: a draw list, a hand-driven finger
 // (the one the state record reads), ini files in a fresh folder, a recording
-// OS, a scripted player, a recording share, the test ad network and a verse
-// timer answering the times a test gives it, all logging
+// OS, a scripted player, a recording share, the test ad network, a verse
+// timer answering the times a test gives it and a scripted track keeper, all logging
 // to `log`. TestPlatform adds a state record over it.
 #pragma once
 
@@ -15,6 +15,7 @@
 #include "platform/simulated/recording_share.h"
 #include "platform/simulated/simulated_ad_network.h"
 #include "tests/support/fixed_verse_timer.h"
+#include "tests/support/scripted_keeper.h"
 #include "tests/support/scripted_player.h"
 #include "tests/support/temp_folder.h"
 
@@ -70,7 +71,8 @@ struct TestDevices {
     RecordingShare share;
     TestAdNetwork ads;
     FixedVerseTimer timer;  // no times for any track until a test gives some
-    Platform platform{gfx, ini, os, audio, share, ads, timer, log};
+    ScriptedKeeper keeper;
+    Platform platform{gfx, ini, os, audio, share, ads, timer, log, no_media_controls(), keeper};
 };
 
 struct TestPlatform : TestDevices {

@@ -251,8 +251,8 @@ test('after one visit the list still shows with the network cut', async () => {
   });
 });
 
-test('a track that cannot be had plays nothing, and the list returns', async () => {
-  // The site without its recitations.
+test('a track the server cannot send plays nothing, and the reading screen stays with the reason', async () => {
+  // The site without its recitations: every track answers 404.
   const bare = fs.mkdtempSync(path.join(os.tmpdir(), 'rafilon-web-bare-'));
   for (const entry of fs.readdirSync(app.site).filter((name) => name !== 'audio')) {
     fs.symlinkSync(path.join(app.site, entry), path.join(bare, entry));
@@ -261,13 +261,13 @@ test('a track that cannot be had plays nothing, and the list returns', async () 
   try {
     await withPage(null, async (page) => {
       await app.openApp(page, 'http://127.0.0.1:' + own.address().port + '/');
-      const list = await app.canvasPicture(page);
       await app.tap(page, ...firstSurah);
-      await app.sleep(3500);
+      await app.sleep(3500);  // well beyond the 100 frames after which a stop ends the reading
       assert.equal((await app.audioState(page)).src, '');
-      const difference = await app.pictureDifference(page, list, await app.canvasPicture(page));
-      assert.ok(difference < 8, 'mean difference ' + difference);
-      // The failed fetch is the browser's own report, not the app's.
+      const shown = await page.$$eval('#rafilon-layer [data-label]', (all) => all.map((e) => e.dataset.label));
+      assert.ok(shown.some((label) => /^تعذّر تشغيل هذه التلاوة/.test(label)), shown.join(' | '));
+      assert.ok(shown.includes('تبارك الذي بيده') && !shown.includes('سورة الملك'), shown.join(' | '));
+      // The failed fetches are the browser's own report, not the app's.
       page.messages = page.messages.filter((message) => !/404/.test(message.text));
     });
   } finally {

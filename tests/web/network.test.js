@@ -66,6 +66,18 @@ function notices(page) {
     (shown) => shown.map((notice) => [notice.dataset.notice, notice.textContent]));
 }
 
+// The labels of what the page's accessibility layer lists.
+function layerLabels(page) {
+  return page.$$eval('#rafilon-layer [data-label]', (all) => all.map((shown) => shown.dataset.label));
+}
+
+// Waits for the reading screen to list a reason matching PATTERN, and returns it.
+async function reasonShown(page, pattern) {
+  await page.waitForFunction((source) => [...document.querySelectorAll('#rafilon-layer [data-label]')]
+    .some((shown) => new RegExp(source).test(shown.dataset.label)), { timeout: 5000 }, pattern.source);
+  return (await layerLabels(page)).find((label) => pattern.test(label));
+}
+
 // The kept copy of the track at URL: its size, or -1 when none is kept.
 function keptSize(page, url) {
   return page.evaluate(async (address) => {
@@ -175,8 +187,7 @@ test('a track that never comes is given up after the limit, with a message', asy
       await app.openApp(page, at);
       await page.evaluate(() => window.Module['rafilonAudio'].setWaitLimit(1500));
       await app.tap(page, ...firstSurah);
-      await page.waitForFunction(() => document.querySelector('[data-notice="audio"]'), { timeout: 5000 });
-      assert.match((await notices(page))[0][1], /^تعذّر تحميل التلاوة: الشبكة لا تجيب/);
+      await reasonShown(page, /^تعذّر تحميل التلاوة: الشبكة لا تجيب/);
       assert.equal((await app.audioState(page)).src, '');
     });
   });
@@ -201,7 +212,7 @@ test('only whole audio answers are kept; a kept copy that does not decode is fet
       await withPage(null, async (page) => {
         await openControlled(page, at);
         await app.tap(page, ...firstSurah);
-        await page.waitForFunction(() => document.querySelector('[data-notice="audio"]'), { timeout: 5000 });
+        await reasonShown(page, /^تعذّر تشغيل هذه التلاوة/);
         assert.equal(await keptSize(page, at + trackPath.slice(1)), -1, answer.name);
       }, /500|Failed to load/);
     });
