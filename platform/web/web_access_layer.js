@@ -84,10 +84,21 @@ Module['rafilonLayer'] = (function () {
     element.style.height = ((r[3] - r[1]) * scale) + 'px';
   }
 
-  function describe(element, control, length) {
-    if (element.dataset.label !== control.label) {
-      element.dataset.label = control.label;
-      element.textContent = control.label;
+  // What a control shows beside its label (the sleep timer's time left, the
+  // speed), from the app's texts that begin with that label; else the label.
+  function spokenText(control, shownTexts) {
+    var prefix = control.label + ' ';
+    var found = (shownTexts || []).filter(function (text) {
+      return text.indexOf(prefix) === 0;
+    });
+    return found.length ? found[0] : control.label;
+  }
+
+  function describe(element, control, length, shownTexts) {
+    element.dataset.label = control.label;
+    var spoken = spokenText(control, shownTexts);
+    if (element.textContent !== spoken) {
+      element.textContent = spoken;
     }
     if (control.role === 'toggle') {
       element.setAttribute('aria-pressed', control.checked ? 'true' : 'false');
@@ -130,7 +141,7 @@ Module['rafilonLayer'] = (function () {
         }
         elements[i] = element = fresh;
       }
-      describe(element, control, shown.length);
+      describe(element, control, shown.length, shown.texts);
       place(element, control, scale, left, top);
       if (control.label === shown.focus && control.role !== 'text' && control.role !== 'heading') {
         focused = element;
