@@ -33,8 +33,7 @@ void WebIniStore::saved() {
 // OURS since the copy at BASE.
 extern "C" EMSCRIPTEN_KEEPALIVE void rafilon_join_ini(const char* base, const char* ours,
                                                       const char* theirs) {
-    const std::string joined =
-        rafilon::IniDocument::with_changes(rafilon::bytes_of(base), rafilon::bytes_of(ours),
-                                           rafilon::bytes_of(theirs));
+    const std::string joined = rafilon::IniDocument::with_changes(
+        rafilon::bytes_of(base), rafilon::bytes_of(ours), rafilon::bytes_of(theirs));
     std::ofstream(ours, std::ios::binary | std::ios::trunc) << joined;
 }

@@ -23,8 +23,10 @@ EM_JS(void, layer_update, (const char* json), {
 
 void PageLayer::update(const App& app) {
     const nlohmann::json shown = {
-        {"screen", screen_name(app.nav.state)}, {"depth", back_depth(app)},
-        {"focus", app.focus.focused_control},   {"length", app.playback.length},
+        {"screen", screen_name(app.nav.state)},
+        {"depth", back_depth(app)},
+        {"focus", app.focus.focused_control},
+        {"length", app.playback.length},
         {"controls", dump_controls(app)},
         // What the menu's step controls show, each beginning with its control's label.
         {"texts", {sleep_timer_text(app.sleep), recitation_speed_text(app.recitation)}},

@@ -25,8 +25,8 @@ TEST(IniDocument, JoinsTheValuesOneCopyChangedIntoTheOther) {
          "[a]\nv = 4\n", "[a]\nw = 5\nv = 4\n[c]\nv = 7\n"},
         {"nothing changed on our side: theirs as it is, names in any case", "[A]\nV = 1\n",
          "[a]\nv = 1\n", "[A]\nV = 1\n\xff broken line\n", "[A]\nV = 1\n\xff broken line\n"},
-        {"no base: all of ours", "", "[reading]\nsurah = 67\n", "[reading]\nsurah = 70\nverse = 3\n",
-         "[reading]\nsurah = 67\nverse = 3\n"},
+        {"no base: all of ours", "", "[reading]\nsurah = 67\n",
+         "[reading]\nsurah = 70\nverse = 3\n", "[reading]\nsurah = 67\nverse = 3\n"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IniDocument::with_changes(c.base, c.ours, c.theirs), c.joined) << c.name;
