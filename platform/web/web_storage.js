@@ -17,13 +17,20 @@
 // Each write is announced to the other tabs (BroadcastChannel); they, and a tab
 // that comes back to the front, take the stored files that changed (joined
 // with their own unsaved changes) and the app reads its settings, reciter and
-// last reading again.
+// last reading again. A page being unloaded cannot finish a transaction, so
+// what it has not stored yet is also left in localStorage, which a tab still
+// open, or the next to start, puts into IndexedDB the same way.
 Module['rafilonStorage'] = (function () {
   'use strict';
   var folder = '/libsdl/rafilon';
   var storeName = 'FILE_DATA';  // IDBFS's store: path -> {timestamp, mode, contents}
   var joinBase = '/tmp/rafilon-join-base';
+  var joinOurs = '/tmp/rafilon-join-ours';
   var joinTheirs = '/tmp/rafilon-join-theirs';
+  // What a tab being closed left for the others to store, in localStorage.
+  var leftPrefix = 'rafilon-left:';
+  var fileMode = 33206;  // a regular file that all may read and write, as FS.writeFile makes
+  var leftKey = leftPrefix + Date.now().toString(36) + Math.random().toString(36).slice(2);
   var loadLimitMs = 5000;
   var usable = true;
   var warned = false;
@@ -97,13 +104,14 @@ Module['rafilonStorage'] = (function () {
     return { folders: folders, files: files };
   }
 
-  // The app's unsaved changes to the ini file at PATH, written into THEIRS:
-  // the file becomes THEIRS with them.
-  function join(path, theirs) {
-    FS.writeFile(joinBase, bases[path] || new Uint8Array(0));
+  // BASE's copy with the values OURS changed from it written into THEIRS (the
+  // app's own joining of ini files).
+  function joined(base, ours, theirs) {
+    FS.writeFile(joinBase, base || new Uint8Array(0));
+    FS.writeFile(joinOurs, ours);
     FS.writeFile(joinTheirs, theirs);
     var at = stackSave();
-    var names = [joinBase, path, joinTheirs].map(function (name) {
+    var names = [joinBase, joinOurs, joinTheirs].map(function (name) {
       var size = lengthBytesUTF8(name) + 1;
       var text = stackAlloc(size);
       stringToUTF8(name, text, size);
@@ -111,6 +119,30 @@ Module['rafilonStorage'] = (function () {
     });
     Module['_rafilon_join_ini'](names[0], names[1], names[2]);
     stackRestore(at);
+    return FS.readFile(joinOurs);
+  }
+
+  // The app's unsaved changes to the ini file at PATH, written into THEIRS:
+  // the file becomes THEIRS with them.
+  function join(path, theirs) {
+    FS.writeFile(path, joined(bases[path], FS.readFile(path), theirs));
+  }
+
+  // Bytes as a string of one character each, for localStorage, and back.
+  function asText(bytes) {
+    var text = '';
+    for (var i = 0; i < bytes.length; i += 4096) {
+      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 4096));
+    }
+    return text;
+  }
+
+  function asBytes(text) {
+    var bytes = new Uint8Array(text.length);
+    for (var i = 0; i < text.length; ++i) {
+      bytes[i] = text.charCodeAt(i);
+    }
+    return bytes;
   }
 
   function appReadsAgain() {
@@ -302,13 +334,19 @@ Module['rafilonStorage'] = (function () {
       }
     }, loadLimitMs);
     try {
-      read(loaded);
+      read(function () {
+        loaded();
+        // After main() has started: the joining is the app's.
+        setTimeout(putLeftChanges, 0);
+      });
     } catch (error) {
       refused('read the settings', error);
       loaded();
     }
   });
 
+  // The page is hidden or left: the app keeps where the reading stands, and
+  // the changes go to IndexedDB.
   function leave() {
     if (Module['_rafilon_page_hidden']) {
       Module['_rafilon_page_hidden']();
@@ -316,7 +354,94 @@ Module['rafilonStorage'] = (function () {
     write();
   }
 
-  addEventListener('pagehide', leave);
+  // The page is being unloaded, when no IndexedDB transaction of it may finish:
+  // what differs from the bases is also noted in localStorage (synchronous),
+  // and the next tab to start, or a tab still open, puts it into IndexedDB.
+  function unload() {
+    leave();
+    var files = {};
+    localTree().files.forEach(function (name) {
+      var bytes = localBytes(name);
+      if (!sameBytes(bytes, bases[name])) {
+        files[name] = { base: bases[name] ? asText(bases[name]) : '', ours: asText(bytes),
+                        ini: !!iniFiles[name] };
+      }
+    });
+    if (Object.keys(files).length) {
+      try {
+        localStorage.setItem(leftKey, JSON.stringify(files));
+      } catch (error) {
+        console.warn('Rafilon: the last changes could not be noted (' + error + ').');
+      }
+    }
+  }
+
+  // Puts into IndexedDB what tabs that were closed left in localStorage, each
+  // file joined with its stored copy as a write of theirs would have been.
+  function putLeftChanges() {
+    var keys = [];
+    try {
+      for (var i = 0; i < localStorage.length; ++i) {
+        var key = localStorage.key(i);
+        if (key.indexOf(leftPrefix) === 0 && key !== leftKey) {
+          keys.push(key);
+        }
+      }
+    } catch (error) {
+      return;  // no localStorage here: nothing was left in it
+    }
+    keys.forEach(function (key) {
+      var text = localStorage.getItem(key);
+      var files;
+      try {
+        files = JSON.parse(text);
+      } catch (error) {
+        localStorage.removeItem(key);
+        return;
+      }
+      withStore('readwrite', 'keep the settings', function (store, transaction) {
+        Object.keys(files).forEach(function (name) {
+          var left = files[name];
+          store.get(name).onsuccess = function (event) {
+            var stored = event.target.result;
+            var theirs = stored && stored.contents instanceof Uint8Array ? stored.contents : null;
+            var base = asBytes(left.base);
+            var bytes = asBytes(left.ours);
+            if (theirs && left.ini && !sameBytes(theirs, base)) {
+              bytes = joined(base, bytes, theirs);
+            }
+            store.put({ timestamp: new Date(), mode: fileMode, contents: bytes }, name);
+          };
+        });
+        transaction.oncomplete = function () {
+          if (localStorage.getItem(key) === text) {
+            localStorage.removeItem(key);
+          }
+          if (channel) {
+            channel.postMessage('written');
+          }
+          read(function () {});
+        };
+      }, function () {});
+    });
+  }
+  addEventListener('pagehide', unload);
+  // Back from the back-forward cache: what it left was not needed after all.
+  addEventListener('pageshow', function (event) {
+    if (event.persisted) {
+      try {
+        localStorage.removeItem(leftKey);
+      } catch (ignored) {
+        // Nothing was left in a storage that is not there.
+      }
+      write();
+    }
+  });
+  addEventListener('storage', function (event) {
+    if (event.key && event.key.indexOf(leftPrefix) === 0 && event.newValue) {
+      putLeftChanges();
+    }
+  });
   document.addEventListener('visibilitychange', function () {
     if (document.visibilityState === 'hidden') {
       leave();
