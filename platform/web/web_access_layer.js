@@ -1,8 +1,9 @@
 // The page's layer over the canvas, for screen readers and the browser's own
 // back: one real element per control on screen (buttons, toggles with
 // aria-pressed, the seek bar as a slider, headings, and the surah's lines as
-// Arabic text), each placed over its control and named by its label, patched
-// when the app's list changes; a live region that says the screen's title when
+// Arabic text), each placed over its control and named by its label (the
+// sleep timer and the speed by what they show: the time left, the speed),
+// patched when the app's list changes; a live region that says the screen's title when
 // the title changes; and one history entry per step away from the list, so
 // that the phone's back gesture does the app's own back and leaves the page
 // only from the list.
@@ -95,7 +96,9 @@ Module['rafilonLayer'] = (function () {
   }
 
   function describe(element, control, length, shownTexts) {
-    element.dataset.label = control.label;
+    if (element.dataset.label !== control.label) {
+      element.dataset.label = control.label;
+    }
     var spoken = spokenText(control, shownTexts);
     if (element.textContent !== spoken) {
       element.textContent = spoken;

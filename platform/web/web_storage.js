@@ -104,8 +104,8 @@ Module['rafilonStorage'] = (function () {
     return { folders: folders, files: files };
   }
 
-  // BASE's copy with the values OURS changed from it written into THEIRS (the
-  // app's own joining of ini files).
+  // THEIRS with the values that OURS changed from BASE written in (the app's
+  // own joining of ini files).
   function joined(base, ours, theirs) {
     FS.writeFile(joinBase, base || new Uint8Array(0));
     FS.writeFile(joinOurs, ours);
@@ -179,10 +179,10 @@ Module['rafilonStorage'] = (function () {
 
   // Gives IndexedDB every file that differs from its base (and the folders it
   // does not hold yet), each joined with the stored copy when another tab
-  // changed that since.
+  // changed that since. PATH: the ini file the app has just saved, if any.
   function write(path) {
     if (path) {
-      iniFiles[path] = true;
+      iniFiles[path.replace(/\/\/+/g, '/')] = true;  // the app's folder name ends in "/"
     }
     if (!usable) {
       return;
@@ -199,7 +199,7 @@ Module['rafilonStorage'] = (function () {
     }
     withStore('readwrite', 'keep the settings', function (store, transaction) {
       var given = {};
-      var joined = false;
+      var broughtIn = false;  // another tab's changes joined into a file
       folders.forEach(function (name) {
         store.put({ timestamp: FS.stat(name).mtime, mode: FS.stat(name).mode }, name);
       });
@@ -209,7 +209,7 @@ Module['rafilonStorage'] = (function () {
           var theirs = stored && stored.contents instanceof Uint8Array ? stored.contents : null;
           if (theirs && iniFiles[name] && !sameBytes(theirs, bases[name])) {
             join(name, theirs);
-            joined = true;
+            broughtIn = true;
           }
           var bytes = localBytes(name);
           if (bytes) {
@@ -229,7 +229,7 @@ Module['rafilonStorage'] = (function () {
         if (channel) {
           channel.postMessage('written');
         }
-        if (joined) {
+        if (broughtIn) {
           appReadsAgain();
         }
       };
@@ -280,7 +280,7 @@ Module['rafilonStorage'] = (function () {
     }
     withStore('readonly', 'read the settings', function (store, transaction) {
       var changed = false;
-      var joined = false;
+      var unsavedJoined = false;
       store.openCursor().onsuccess = function (event) {
         var cursor = event.target.result;
         if (!cursor) {
@@ -290,14 +290,14 @@ Module['rafilonStorage'] = (function () {
         try {
           var taken = take(path, cursor.value);
           changed = changed || taken !== '';
-          joined = joined || taken === 'joined';
+          unsavedJoined = unsavedJoined || taken === 'joined';
         } catch (error) {
           damaged(path, error);
         }
         cursor.continue();
       };
       transaction.oncomplete = function () {
-        if (joined) {
+        if (unsavedJoined) {
           write();
         }
         if (changed) {

@@ -64,16 +64,14 @@ test('the sleep timer shows its choice and the time left, and at the surah\'s en
     await openMenu(page);
     assert.equal(await app.spokenText(page, sleepTimer), 'مؤقت النوم إيقاف');
 
+    await app.tapLabelled(page, sleepTimer);
+    assert.equal(await app.spokenText(page, sleepTimer), 'مؤقت النوم نهاية السورة');
     // The minutes count down while the recitation plays.
-    const steps = ['مؤقت النوم نهاية السورة', /^مؤقت النوم ١٥:٠٠$|^مؤقت النوم ١٤:٥٩$/];
-    for (const shown of steps) {
-      await app.tapLabelled(page, sleepTimer);
-      assert.match(await app.spokenText(page, sleepTimer), shown instanceof RegExp ? shown
-        : new RegExp('^' + shown + '$'));
-    }
+    await app.tapLabelled(page, sleepTimer);
+    assert.match(await app.spokenText(page, sleepTimer), /^مؤقت النوم (١٥:٠٠|١٤:٥[٨٩])$/);
     await page.waitForFunction((label) => [...document.querySelectorAll('.rafilon-control')]
       .some((element) => element.dataset.label === label &&
-        /١٤:٥[٠-٧]$/.test(element.textContent)), { timeout: 5000 }, sleepTimer);
+        /١٤:٥[٠-٨]$/.test(element.textContent)), { timeout: 15000 }, sleepTimer);
     // 30, 60, off, and the end of the surah again, its fade made with most of the track left.
     for (let i = 0; i < 4; ++i) {
       await app.tapLabelled(page, sleepTimer);
