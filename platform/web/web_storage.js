@@ -359,6 +359,9 @@ Module['rafilonStorage'] = (function () {
   // and the next tab to start, or a tab still open, puts it into IndexedDB.
   function unload() {
     leave();
+    if (!usable) {
+      return;
+    }
     var files = {};
     localTree().files.forEach(function (name) {
       var bytes = localBytes(name);
@@ -425,6 +428,7 @@ Module['rafilonStorage'] = (function () {
       }, function () {});
     });
   }
+
   addEventListener('pagehide', unload);
   // Back from the back-forward cache: what it left was not needed after all.
   addEventListener('pageshow', function (event) {
