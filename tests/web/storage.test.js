@@ -160,3 +160,31 @@ test('a tab takes the reciter chosen and the reading kept in another tab', async
     await context.close();
   }
 });
+
+test('what a closing tab could not store is stored by a tab still open, and taken there', async () => {
+  const context = await shared.browser.createBrowserContext();
+  try {
+    const closing = await openTab(context);
+    const open = await openTab(context);
+    await app.tap(open, ...settingsButton);
+    assert.equal(await candleShown(open), 'true');
+    await closing.bringToFront();
+    await app.tap(closing, ...settingsButton);
+    // From here no transaction of the closing tab finishes, as when it is unloaded.
+    await closing.evaluate(() => {
+      IDBObjectStore.prototype.get = () => ({});
+    });
+    await app.tap(closing, ...candleToggle);
+    await closing.close({ runBeforeUnload: false });
+
+    await open.bringToFront();
+    await open.waitForFunction((selector) => {
+      const toggle = document.querySelector(selector);
+      return toggle && toggle.getAttribute('aria-pressed') === 'false';
+    }, { timeout: 5000 }, candleToggleElement);
+    const left = await open.evaluate(() => Object.keys(localStorage).filter((key) => key.startsWith('rafilon-left:')));
+    assert.deepEqual(left, []);
+  } finally {
+    await context.close();
+  }
+});
