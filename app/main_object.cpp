@@ -19,8 +19,10 @@ Text label(const char* utf8) {
 }
 
 void draw_list_branch(App& app) {
+    // The reciter stored when the reading screen was left (chosen there by another instance).
     if (app.chooser.tmp_selected_reader_i != app.catalogue.selected_reader_i) {
         app.catalogue.selected_reader_i = app.chooser.tmp_selected_reader_i;
+        quran_update_audio_array(app.catalogue, app.catalogue.selected_reader_i);
     }
     const ListChoice choice =
         draw_list_screen(app.ui, app.list, app.look, app.scroll, app.catalogue.tracks,

@@ -78,6 +78,12 @@ void leave_reading(App& app) {
     app.last_reading.resume_played_frames = 0;
 }
 
+void keep_reading_now(App& app) {
+    if (app.nav.state == Screen::show) {
+        keep_reading_point(app);
+    }
+}
+
 void finish_last_reading(App& app) {
     // A track that never had a length was never heard: what is stored stays.
     if (app.playback.length > 1) {

@@ -15,6 +15,9 @@ void follow_last_reading(App& app);
 // Keeps where the reading screen is now (when its track has a length), then
 // forgets a seek not yet made: the reading screen is being left.
 void leave_reading(App& app);
+// The page is being hidden or closed (a browser's tab): keeps where the
+// reading screen is now, when it shows.
+void keep_reading_now(App& app);
 // The track list played to its end: there is nothing left to go on with.
 void finish_last_reading(App& app);
 // The offer's tap: the stored surah, played by its reciter (chosen again if

@@ -255,6 +255,26 @@ std::string IniDocument::with_values(std::string_view bytes, const std::vector<I
     return text + tail;
 }
 
+std::string IniDocument::with_changes(std::string_view base, std::string_view ours,
+                                      std::string_view theirs) {
+    IniDocument before;
+    IniDocument after;
+    before.load(base);
+    after.load(ours);
+    const std::vector<IniEntry> old = before.entries();
+    std::vector<IniEntry> changed;
+    for (const IniEntry& entry : after.entries()) {
+        const bool kept = std::any_of(old.begin(), old.end(), [&entry](const IniEntry& was) {
+            return same_name(was.section, entry.section) && same_name(was.key, entry.key) &&
+                   was.value == entry.value;
+        });
+        if (!kept) {
+            changed.push_back(entry);
+        }
+    }
+    return with_values(theirs, changed);
+}
+
 std::vector<IniEntry> IniDocument::entries() const {
     std::vector<IniEntry> entries;
     CSimpleIniA::TNamesDepend sections;

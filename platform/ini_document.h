@@ -38,6 +38,10 @@ class IniDocument {
     // stays as it was, damaged lines too, so that a write loses nothing that
     // another writer or a person put there.
     static std::string with_values(std::string_view bytes, const std::vector<IniEntry>& values);
+    // THEIRS with the values that OURS holds and BASE did not (a key added or a
+    // value changed) written in: a copy of BASE changed on two sides, joined.
+    static std::string with_changes(std::string_view base, std::string_view ours,
+                                    std::string_view theirs);
     // Every entry, sorted by section and key as the names compare (ASCII letters
     // in either case).
     std::vector<IniEntry> entries() const;

@@ -1,8 +1,9 @@
 // The page's layer over the canvas, for screen readers and the browser's own
 // back: one real element per control on screen (buttons, toggles with
 // aria-pressed, the seek bar as a slider, headings, and the surah's lines as
-// Arabic text), each placed over its control and named by its label, patched
-// when the app's list changes; a live region that says the screen's title when
+// Arabic text), each placed over its control and named by its label (the
+// sleep timer and the speed by what they show: the time left, the speed),
+// patched when the app's list changes; a live region that says the screen's title when
 // the title changes; and one history entry per step away from the list, so
 // that the phone's back gesture does the app's own back and leaves the page
 // only from the list.
@@ -85,10 +86,23 @@ Module['rafilonLayer'] = (function () {
     element.style.height = ((r[3] - r[1]) * scale) + 'px';
   }
 
-  function describe(element, control, length) {
+  // What a control shows beside its label (the sleep timer's time left, the
+  // speed), from the app's texts that begin with that label; else the label.
+  function spokenText(control, shownTexts) {
+    var prefix = control.label + ' ';
+    var found = (shownTexts || []).filter(function (text) {
+      return text.indexOf(prefix) === 0;
+    });
+    return found.length ? found[0] : control.label;
+  }
+
+  function describe(element, control, length, shownTexts) {
     if (element.dataset.label !== control.label) {
       element.dataset.label = control.label;
-      element.textContent = control.label;
+    }
+    var spoken = spokenText(control, shownTexts);
+    if (element.textContent !== spoken) {
+      element.textContent = spoken;
     }
     if (control.role === 'toggle') {
       element.setAttribute('aria-pressed', control.checked ? 'true' : 'false');
@@ -131,7 +145,7 @@ Module['rafilonLayer'] = (function () {
         }
         elements[i] = element = fresh;
       }
-      describe(element, control, shown.length);
+      describe(element, control, shown.length, shown.texts);
       place(element, control, scale, left, top);
       if (control.label === shown.focus && control.role !== 'text' && control.role !== 'heading') {
         focused = element;

@@ -80,6 +80,11 @@ Module['rafilonAudio'] = Module['rafilonGuard']('audio', (function () {
     }
     element = document.createElement('audio');
     element.preload = 'auto';
+    // Tracks of another site are fetched with CORS (which that site allows), so
+    // that the service worker may keep them: it never keeps an opaque answer.
+    if (base && base.origin !== location.origin) {
+      element.crossOrigin = 'anonymous';
+    }
     applySpeed();
     element.volume = volume;
     element.addEventListener('ended', trackEnded);

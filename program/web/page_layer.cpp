@@ -6,6 +6,8 @@
 
 #include "app/back_navigation.h"
 #include "app/state_dump.h"
+#include "audio/recitation_speed.h"
+#include "audio/sleep_timer.h"
 
 namespace rafilon {
 
@@ -21,9 +23,13 @@ EM_JS(void, layer_update, (const char* json), {
 
 void PageLayer::update(const App& app) {
     const nlohmann::json shown = {
-        {"screen", screen_name(app.nav.state)}, {"depth", back_depth(app)},
-        {"focus", app.focus.focused_control},   {"length", app.playback.length},
+        {"screen", screen_name(app.nav.state)},
+        {"depth", back_depth(app)},
+        {"focus", app.focus.focused_control},
+        {"length", app.playback.length},
         {"controls", dump_controls(app)},
+        // What the menu's step controls show, each beginning with its control's label.
+        {"texts", {sleep_timer_text(app.sleep), recitation_speed_text(app.recitation)}},
     };
     std::string now = shown.dump();
     if (now != last_) {

@@ -1,6 +1,7 @@
 // What the page keeps beside the canvas for screen readers and the browser's
 // history: the controls on screen, the screen's name, how many backs lead to
-// the list, the keyboard's focus and the track's length, handed to the page
+// the list, the keyboard's focus, the track's length and what the menu's step
+// controls show (the sleep timer's time left), handed to the page
 // (platform/web/web_access_layer.js) whenever they differ from the last
 // frame's.
 #pragma once

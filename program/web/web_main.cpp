@@ -5,7 +5,8 @@
 // app steps at 60 frames a second (FrameSchedule). The page's layer of DOM
 // elements follows the controls on screen, and asks for keys (the back
 // gesture) and taps on controls by label through the exported calls; the
-// page's storage says when another tab changed the settings.
+// page's storage says when another tab changed the stored files and when the
+// page is hidden or left.
 #include <SDL.h>
 #include <emscripten.h>
 
@@ -13,6 +14,8 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/resume_session.h"
+#include "app/stored_choices.h"
 #include "platform/sdl/canvas.h"
 #include "program/app_folders.h"
 #include "program/canvas_target.h"
@@ -21,7 +24,6 @@
 #include "program/frame_schedule.h"
 #include "program/web/page_layer.h"
 #include "program/web/web_devices.h"
-#include "settings/stored_settings.h"
 
 namespace rafilon {
 
@@ -104,12 +106,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE void rafilon_tap_control(const char* label) {
     }
 }
 
-// The settings file changed under the app (another tab saved it): the app
-// takes its settings again.
-extern "C" EMSCRIPTEN_KEEPALIVE void rafilon_settings_changed() {
+// The stored files changed under the app (another tab saved them): the app
+// takes its settings, reciter and last reading again.
+extern "C" EMSCRIPTEN_KEEPALIVE void rafilon_data_changed() {
     if (rafilon::page_run != nullptr) {
-        rafilon::App& app = rafilon::page_run->app->app;
-        rafilon::setting_ini_scr(app.settings, app.p.ini, app.p.os);
+        rafilon::take_stored_choices(rafilon::page_run->app->app);
+    }
+}
+
+// The page is being hidden or left, which the app is never told otherwise: it
+// keeps where the reading stands, as it does at exit.
+extern "C" EMSCRIPTEN_KEEPALIVE void rafilon_page_hidden() {
+    if (rafilon::page_run != nullptr) {
+        rafilon::keep_reading_now(rafilon::page_run->app->app);
     }
 }
 

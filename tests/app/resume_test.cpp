@@ -7,6 +7,7 @@
 
 #include "app/main_object.h"
 #include "app/state_dump.h"
+#include "app/stored_choices.h"
 #include "catalogue/reciter_table.h"
 #include "platform/utf8.h"
 #include "screens/labels.h"
@@ -386,6 +387,38 @@ TEST(Resume, ATrackThatNeverPlaysLeavesTheOfferAsItWas) {
     launch.settle();
     EXPECT_EQ(launch.offers(), std::vector<std::string>{mulk_offer});
     EXPECT_EQ(t.count("ini_write"), 0u);
+}
+
+// Two instances on one data folder (a browser's two tabs): one takes what the
+// other stored when told, but an open surah keeps its play list until the list
+// shows again.
+TEST(Resume, AnotherInstancesReadingAndReciterAreTakenAndAnOpenSurahKeepsItsReciter) {
+    TestDevices t;
+    Launch first(t);
+    Launch second(t);
+    first.settle();
+    second.settle();
+    const auto track_of_mulk = [&second] { return second.app().catalogue.tracks.at(0).path; };
+
+    first.choose_reciter(1);
+    first.read(0);
+    t.audio.position = 42.57;
+    first.idle(10);
+    first.back_to_list();
+    take_stored_choices(second.app());
+    second.idle();
+    EXPECT_EQ(second.offers(), std::vector<std::string>{mulk_offer});
+    EXPECT_EQ(second.app().catalogue.selected_reader_i, 1);
+    EXPECT_EQ(track_of_mulk(), std::string(reciter_entries[1].folder_key) + "/067.ogg");
+
+    second.read(1);
+    first.choose_reciter(2);
+    take_stored_choices(second.app());
+    second.idle();
+    EXPECT_EQ(second.app().catalogue.selected_reader_i, 1) << "the open surah's reciter stays";
+    second.back_to_list();
+    EXPECT_EQ(second.app().catalogue.selected_reader_i, 2);
+    EXPECT_EQ(track_of_mulk(), std::string(reciter_entries[2].folder_key) + "/067.ogg");
 }
 
 }  // namespace

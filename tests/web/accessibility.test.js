@@ -5,14 +5,11 @@ const assert = require('node:assert/strict');
 const { test, before, after } = require('node:test');
 const app = require('./app_page.js');
 
-// A common phone: 412 x 915 CSS pixels at 2.625, the canvas letterboxed in it.
-const phone = { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
-
 const site = app.sharedSite(before, after);
 
 async function withPhone(body) {
   const page = await app.newPage(site.browser);
-  await page.setViewport(phone);
+  await page.setViewport(app.tallPhone);
   try {
     await app.openApp(page, site.address);
     await body(page);
@@ -22,39 +19,7 @@ async function withPhone(body) {
   }
 }
 
-// The box, in CSS pixels, of the layer's element of the control labelled LABEL;
-// null when the layer has none.
-function boxOf(page, label) {
-  return page.evaluate((wanted) => {
-    const element = [...document.querySelectorAll('.rafilon-control')]
-      .find((candidate) => candidate.dataset.label === wanted);
-    if (!element) {
-      return null;
-    }
-    const box = element.getBoundingClientRect();
-    return { x: box.x, y: box.y, width: box.width, height: box.height };
-  }, label);
-}
-
-// A finger's tap on the control labelled LABEL, where the layer places it.
-async function tapLabelled(page, label) {
-  const box = await boxOf(page, label);
-  assert.ok(box, 'no element for ' + label);
-  await page.touchscreen.touchStart(box.x + box.width / 2, box.y + box.height / 2);
-  await app.sleep(80);
-  await page.touchscreen.touchEnd();
-  await app.sleep(300);
-}
-
-const labels = (page) => page.evaluate(() =>
-  [...document.querySelectorAll('.rafilon-control')].map((element) => element.dataset.label));
-
-// Waits for the layer to hold the control labelled LABEL (the list comes back
-// behind the interstitial that leaving a surah shows).
-function waitForLabel(page, label) {
-  return page.waitForFunction((wanted) => [...document.querySelectorAll('.rafilon-control')]
-    .some((element) => element.dataset.label === wanted), { timeout: 5000 }, label);
-}
+const { boxOf, tapLabelled, labels, waitForLabel } = app;
 
 const firstSurah = 'سورة الملك';
 const menu = 'القائمة';

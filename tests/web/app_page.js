@@ -9,6 +9,9 @@ const { start } = require('../../tools/web/serve.js');
 const root = path.resolve(__dirname, '../..');
 const site = process.env.RAFILON_SITE || path.join(root, 'build-web/site');
 
+// A common phone: 412 x 915 CSS pixels at 2.625, the canvas letterboxed in it.
+const tallPhone = { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
+
 // A 360 x 640 viewport at twice the density: the canvas fills it exactly, and a
 // screenshot has the canvas's own 720 x 1280 pixels.
 const phone = { width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
@@ -112,6 +115,53 @@ async function pictureDifference(page, firstBase64, secondBase64) {
   }, firstBase64, secondBase64);
 }
 
+// The box, in CSS pixels, of the layer's element of the control labelled LABEL;
+// null when the layer has none.
+function boxOf(page, label) {
+  return page.evaluate((wanted) => {
+    const element = [...document.querySelectorAll('.rafilon-control')]
+      .find((candidate) => candidate.dataset.label === wanted);
+    if (!element) {
+      return null;
+    }
+    const box = element.getBoundingClientRect();
+    return { x: box.x, y: box.y, width: box.width, height: box.height };
+  }, label);
+}
+
+// A finger's tap on the control labelled LABEL, where the layer places it: at
+// its middle, or ACROSS (0 to 1) of its width from its left edge.
+async function tapLabelled(page, label, across = 0.5) {
+  const box = await boxOf(page, label);
+  if (!box) {
+    throw new Error('no element for ' + label);
+  }
+  await page.touchscreen.touchStart(box.x + box.width * across, box.y + box.height / 2);
+  await sleep(80);
+  await page.touchscreen.touchEnd();
+  await sleep(300);
+}
+
+const labels = (page) => page.evaluate(() =>
+  [...document.querySelectorAll('.rafilon-control')].map((element) => element.dataset.label));
+
+// Waits for the layer to hold the control labelled LABEL (the list comes back
+// behind the interstitial that leaving a surah shows).
+function waitForLabel(page, label) {
+  return page.waitForFunction((wanted) => [...document.querySelectorAll('.rafilon-control')]
+    .some((element) => element.dataset.label === wanted), { timeout: 5000 }, label);
+}
+
+// What the layer's element of the control labelled LABEL says (its label and
+// what the control shows beside it); null when the layer has none.
+function spokenText(page, label) {
+  return page.evaluate((wanted) => {
+    const element = [...document.querySelectorAll('.rafilon-control')]
+      .find((candidate) => candidate.dataset.label === wanted);
+    return element ? element.textContent : null;
+  }, label);
+}
+
 function audioState(page) {
   return page.evaluate(() => {
     const audio = document.querySelector('audio');
@@ -126,6 +176,6 @@ function surahText(index) {
 }
 
 module.exports = {
-  root, site, phone, serve, launch, sharedSite, newPage, errorsOf, openApp, sleep, tap, canvasPicture,
-  pictureDifference, audioState, surahText,
+  root, site, phone, tallPhone, serve, launch, sharedSite, newPage, errorsOf, openApp, sleep, tap, canvasPicture,
+  pictureDifference, boxOf, tapLabelled, labels, waitForLabel, spokenText, audioState, surahText,
 };
