@@ -217,14 +217,16 @@ SpriteStore::Lookup SpriteStore::look_up(Sprite& sprite, int frame, double xscal
 }
 
 void SpriteStore::keep(const Lookup& lookup, SDL_Surface* pixels) {
-    make_texture(lookup.picture->rasters.emplace_back(), lookup, pixels);
+    set_raster(lookup.picture->rasters.emplace_back(), lookup, texture_of(pixels));
 }
 
-void SpriteStore::make_texture(Raster& raster, const Lookup& lookup, SDL_Surface* pixels) {
+TextureHandle SpriteStore::texture_of(SDL_Surface* pixels) const {
+    return TextureHandle(pixels ? SDL_CreateTextureFromSurface(renderer_, pixels) : nullptr);
+}
+
+void SpriteStore::set_raster(Raster& raster, const Lookup& lookup, TextureHandle texture) {
     raster.asked = lookup.size;
-    if (pixels) {
-        raster.texture.reset(SDL_CreateTextureFromSurface(renderer_, pixels));
-    }
+    raster.texture = std::move(texture);
     if (!raster.texture) {
         std::fprintf(stderr, "rafilon: cannot rasterise the art file %s: %s\n",
                      lookup.picture->path.c_str(), SDL_GetError());
@@ -350,7 +352,10 @@ bool SpriteStore::prepare_in_budget(const std::vector<Lookup>& missing) {
             complete = make_band(job);
             within = milliseconds_since(began) < frame_budget_;
         }
-        if (complete) {
+        if (complete && job.banded) {
+            set_raster(job.lookup.picture->rasters.emplace_back(), job.lookup,
+                       std::move(job.banded));
+        } else if (complete) {
             keep(job.lookup, job.pixels.get());
         } else {
             pending_.push_back(std::move(job));
@@ -366,9 +371,9 @@ SpriteStore::Pending SpriteStore::start(const Lookup& lookup) {
             lookup.picture, lookup.svg,
             SDL_Point{std::max(1, lookup.size.x / 4), std::max(1, lookup.size.y / 4)}, nullptr};
         const SurfaceHandle pixels = rasterise(picture.path, small.svg, small.size.x, small.size.y);
-        make_texture(picture.stand_in, small, pixels.get());
+        set_raster(picture.stand_in, small, texture_of(pixels.get()));
     }
-    Pending job{lookup, {}, {}, 0};
+    Pending job{lookup, {}, {}, {}, 0};
     const int width = lookup.size.x, height = lookup.size.y;
     // A picture rasterised at the size asked, by its width, is made in bands.
     const double scale = width / lookup.svg.width;
@@ -377,8 +382,9 @@ SpriteStore::Pending SpriteStore::start(const Lookup& lookup) {
                           static_cast<double>(width) * height > band_pixels;
     if (in_bands) {
         job.document = read_text(picture.path);
-        job.pixels.reset(
-            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+        job.banded.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, width, height));
+        SDL_SetTextureBlendMode(job.banded.get(), SDL_BLENDMODE_BLEND);
     }
     return job;
 }
@@ -391,21 +397,22 @@ bool SpriteStore::make_band(Pending& job) {
     // Picture units per pixel; a band a row taller than needed, so that its
     // rounding never leaves the last row short.
     const double unit = lookup.svg.width / width;
-    if (!job.pixels ||
-        !cut_svg_band(job.document, lookup.svg, job.rows_made * unit, (rows + 1) * unit, band)) {
-        // Made whole: a small or stretched picture, or a file that cannot be cut.
+    auto made_whole = [&] {
+        job.banded.reset();
         job.pixels = rasterise(lookup.picture->path, lookup.svg, width, height);
         return true;
+    };
+    if (!job.banded ||
+        !cut_svg_band(job.document, lookup.svg, job.rows_made * unit, (rows + 1) * unit, band)) {
+        return made_whole();  // a small or stretched picture, or a file that cannot be cut
     }
     const SurfaceHandle pixels =
         load_svg(SDL_RWFromConstMem(band.data(), static_cast<int>(band.size())), width, 0);
-    if (!pixels || pixels->w != width || pixels->h < rows) {
-        job.pixels = rasterise(lookup.picture->path, lookup.svg, width, height);
-        return true;
+    const SDL_Rect to{0, job.rows_made, width, rows};
+    if (!pixels || pixels->w != width || pixels->h < rows ||
+        SDL_UpdateTexture(job.banded.get(), &to, pixels->pixels, pixels->pitch) != 0) {
+        return made_whole();
     }
-    SDL_Rect from{0, 0, width, rows}, to{0, job.rows_made, width, rows};
-    SDL_SetSurfaceBlendMode(pixels.get(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(pixels.get(), &from, job.pixels.get(), &to);
     job.rows_made += rows;
     return job.rows_made >= height;
 }

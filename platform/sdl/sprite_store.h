@@ -102,17 +102,20 @@ class SpriteStore {
         const Raster* found;
     };
     Lookup look_up(Sprite& sprite, int frame, double xscale, double yscale) const;
-    // A raster being made a band at a time.
+    // A raster being made, whole or a band of rows at a time.
     struct Pending {
         Lookup lookup;
-        std::string document;  // the file's text; empty when it is made whole
-        SurfaceHandle pixels;  // ARGB8888 at the size asked
+        std::string document;  // the file's text, for cutting bands from
+        TextureHandle banded;  // filled a band at a time; nullptr when made whole
+        SurfaceHandle pixels;  // made whole
         int rows_made = 0;
     };
     // Keeps a new raster of PIXELS (nullptr: the file could not be rasterised).
     void keep(const Lookup& lookup, SDL_Surface* pixels);
-    // The raster of LOOKUP's size in RASTER (nullptr pixels: it could not be made).
-    void make_texture(Raster& raster, const Lookup& lookup, SDL_Surface* pixels);
+    TextureHandle texture_of(SDL_Surface* pixels) const;
+    // RASTER, of LOOKUP's size, drawn from TEXTURE (nullptr: the file could not
+    // be rasterised).
+    void set_raster(Raster& raster, const Lookup& lookup, TextureHandle texture);
     void prepare_at_once(const std::vector<Lookup>& missing);
     bool prepare_in_budget(const std::vector<Lookup>& missing);
     // Starts making LOOKUP's raster, with its small copy if its frame has no raster yet.
