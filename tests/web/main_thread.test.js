@@ -21,9 +21,13 @@ function observeLongTasks() {
   }).observe({ type: 'longtask', buffered: true });
 }
 
-async function tapLabelled(page, label) {
-  await page.waitForFunction((wanted) => [...document.querySelectorAll('.rafilon-control')]
+function waitForLabel(page, label) {
+  return page.waitForFunction((wanted) => [...document.querySelectorAll('.rafilon-control')]
     .some((element) => element.dataset.label === wanted), { timeout: 5000 }, label);
+}
+
+async function tapLabelled(page, label) {
+  await waitForLabel(page, label);
   const box = await page.evaluate((wanted) => {
     const element = [...document.querySelectorAll('.rafilon-control')]
       .find((candidate) => candidate.dataset.label === wanted);
@@ -55,7 +59,7 @@ test('no task over a tenth of a second after the first frame, nor when a surah o
     await page.tracing.start({ categories: ['toplevel', 'blink.user_timing'] });
     await app.openApp(page, site.address);
     await tapLabelled(page, 'سورة الملك');
-    await tapLabelled(page, 'القائمة');  // the reading screen is up
+    await waitForLabel(page, 'القائمة');  // the reading screen's menu button
     await app.sleep(2000);
     // The tasks up to here; stopping the trace makes tasks of its own.
     const { first, tasks } = await page.evaluate(() => ({
