@@ -322,7 +322,6 @@ void SpriteStore::prepare_at_once(const std::vector<Lookup>& missing) {
 }
 
 bool SpriteStore::prepare_in_budget(const std::vector<Lookup>& missing) {
-    // The small copies new art needs count in the budget too.
     const Uint64 began = SDL_GetPerformanceCounter();
     auto same = [](const Lookup& a, const Lookup& b) {
         return a.picture == b.picture && a.size.x == b.size.x && a.size.y == b.size.y;
@@ -340,11 +339,14 @@ bool SpriteStore::prepare_in_budget(const std::vector<Lookup>& missing) {
         const bool moved_on = std::any_of(jobs.begin(), jobs.end(), [&](const Pending& job) {
             return job.lookup.picture == earlier.lookup.picture;
         });
-        if (earlier.lookup.picture && !moved_on) {
+        if (!moved_on) {
             jobs.push_back(std::move(earlier));
         }
     }
     pending_.clear();
+    // Small art first, made whole: it is ready in this frame, sharp at once.
+    std::stable_partition(jobs.begin(), jobs.end(),
+                          [](const Pending& job) { return !job.in_bands; });
     bool within = true;
     for (Pending& job : jobs) {
         bool complete = false;
@@ -361,30 +363,41 @@ bool SpriteStore::prepare_in_budget(const std::vector<Lookup>& missing) {
             pending_.push_back(std::move(job));
         }
     }
+    // What is left is drawn from a small copy meanwhile, or its last raster.
+    for (const Pending& job : pending_) {
+        SpriteFrame& picture = *job.lookup.picture;
+        if (!standing_in(picture)) {
+            const Lookup small{smaller(job.lookup, stand_in_divisor)};
+            const SurfaceHandle pixels =
+                rasterise(picture.path, small.svg, small.size.x, small.size.y);
+            set_raster(picture.stand_in, small, texture_of(pixels.get()));
+        }
+    }
     return pending_.empty();
 }
 
 SpriteStore::Pending SpriteStore::start(const Lookup& lookup) {
-    SpriteFrame& picture = *lookup.picture;
-    if (!standing_in(picture)) {
-        const Lookup small{
-            lookup.picture, lookup.svg,
-            SDL_Point{std::max(1, lookup.size.x / 4), std::max(1, lookup.size.y / 4)}, nullptr};
-        const SurfaceHandle pixels = rasterise(picture.path, small.svg, small.size.x, small.size.y);
-        set_raster(picture.stand_in, small, texture_of(pixels.get()));
-    }
-    Pending job{lookup, {}, {}, {}, 0};
+    Pending job{lookup, false, {}, {}, {}, {}, 0, 0};
     const int width = lookup.size.x, height = lookup.size.y;
-    // A picture rasterised at the size asked, by its width, is made in bands.
-    const double scale = width / lookup.svg.width;
-    const bool in_bands = scaled_by_width(lookup.svg, width, height) &&
-                          std::abs(lookup.svg.height * scale - height) <= 1 &&
-                          static_cast<double>(width) * height > band_pixels;
-    if (in_bands) {
-        job.document = read_text(picture.path);
+    // A large picture is rasterised by its width in bands, onto its raster,
+    // or, when it is stretched (drawn taller than its own shape), onto a
+    // picture of its own shape that is resampled to the raster's size at the end.
+    const double rows = lookup.svg.height * width / lookup.svg.width;
+    job.rows = static_cast<int>(std::lround(rows));
+    job.in_bands = scaled_by_width(lookup.svg, width, height) && job.rows > 0 &&
+                   static_cast<double>(width) * job.rows > band_pixels;
+    if (!job.in_bands) {
+        return job;
+    }
+    job.document = read_text(lookup.picture->path);
+    if (std::abs(rows - height) <= 1) {
+        job.rows = height;
         job.banded.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_STATIC, width, height));
         SDL_SetTextureBlendMode(job.banded.get(), SDL_BLENDMODE_BLEND);
+    } else {
+        job.shaped.reset(
+            SDL_CreateRGBSurfaceWithFormat(0, width, job.rows, 32, SDL_PIXELFORMAT_ARGB8888));
     }
     return job;
 }
@@ -392,29 +405,55 @@ SpriteStore::Pending SpriteStore::start(const Lookup& lookup) {
 bool SpriteStore::make_band(Pending& job) {
     const Lookup& lookup = job.lookup;
     const int width = lookup.size.x, height = lookup.size.y;
-    std::string band;
-    const int rows = std::min(height - job.rows_made, std::max(1, band_pixels / width));
-    // Picture units per pixel; a band a row taller than needed, so that its
-    // rounding never leaves the last row short.
-    const double unit = lookup.svg.width / width;
     auto made_whole = [&] {
         job.banded.reset();
         job.pixels = rasterise(lookup.picture->path, lookup.svg, width, height);
         return true;
     };
-    if (!job.banded ||
+    std::string band;
+    const int rows = std::min(job.rows - job.rows_made, std::max(1, band_pixels / width));
+    // Picture units per pixel; a band a row taller than needed, so that its
+    // rounding never leaves the last row short.
+    const double unit = lookup.svg.width / width;
+    if ((!job.banded && !job.shaped) ||
         !cut_svg_band(job.document, lookup.svg, job.rows_made * unit, (rows + 1) * unit, band)) {
-        return made_whole();  // a small or stretched picture, or a file that cannot be cut
+        return made_whole();  // a small picture, or a file that cannot be cut
     }
     const SurfaceHandle pixels =
         load_svg(SDL_RWFromConstMem(band.data(), static_cast<int>(band.size())), width, 0);
-    const SDL_Rect to{0, job.rows_made, width, rows};
-    if (!pixels || pixels->w != width || pixels->h < rows ||
-        SDL_UpdateTexture(job.banded.get(), &to, pixels->pixels, pixels->pitch) != 0) {
+    SDL_Rect from{0, 0, width, rows}, to{0, job.rows_made, width, rows};
+    if (!pixels || pixels->w != width || pixels->h < rows) {
         return made_whole();
     }
+    if (job.banded) {
+        if (SDL_UpdateTexture(job.banded.get(), &to, pixels->pixels, pixels->pitch) != 0) {
+            return made_whole();
+        }
+    } else {
+        SDL_SetSurfaceBlendMode(pixels.get(), SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(pixels.get(), &from, job.shaped.get(), &to);
+    }
     job.rows_made += rows;
-    return job.rows_made >= height;
+    if (job.rows_made < job.rows) {
+        return false;
+    }
+    if (job.shaped) {
+        // Stretched once to the size asked, as a picture made whole is.
+        job.pixels.reset(
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (job.pixels &&
+            SDL_SoftStretchLinear(job.shaped.get(), nullptr, job.pixels.get(), nullptr) != 0) {
+            job.pixels.reset();
+        }
+    }
+    return true;
+}
+
+SpriteStore::Lookup SpriteStore::smaller(const Lookup& lookup, int divisor) {
+    return Lookup{
+        lookup.picture, lookup.svg,
+        SDL_Point{std::max(1, lookup.size.x / divisor), std::max(1, lookup.size.y / divisor)},
+        nullptr};
 }
 
 const Raster* SpriteStore::standing_in(const SpriteFrame& picture) const {

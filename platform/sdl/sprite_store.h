@@ -2,8 +2,8 @@
 // frames (SVG files) and an origin. The sizes come from the files' heads at
 // start-up; a frame is rasterised only when first drawn, at the size it is drawn
 // at on the output, and kept for the next frames. With a time budget a frame,
-// new art is rasterised in pieces over several frames, drawn from a copy at a
-// quarter of its size meanwhile, so that no frame waits long for it.
+// new art is rasterised in pieces over several frames, drawn from a small copy
+// meanwhile, so that no frame waits long for it.
 #pragma once
 
 #include <SDL.h>
@@ -75,6 +75,9 @@ class SpriteStore {
     static constexpr double threadless_frame_budget = 20;
     // A band of a raster made in one go has about this many pixels.
     static constexpr int band_pixels = 1 << 17;
+    // The small copy that stands in for a raster not made yet: this many times
+    // smaller each way.
+    static constexpr int stand_in_divisor = 6;
 
     // Output pixels per canvas unit. A change drops every raster made so far.
     void set_output_scale(double scale);
@@ -105,10 +108,12 @@ class SpriteStore {
     // A raster being made, whole or a band of rows at a time.
     struct Pending {
         Lookup lookup;
+        bool in_bands;
         std::string document;  // the file's text, for cutting bands from
-        TextureHandle banded;  // filled a band at a time; nullptr when made whole
-        SurfaceHandle pixels;  // made whole
-        int rows_made = 0;
+        TextureHandle banded;  // the raster, filled a band at a time
+        SurfaceHandle shaped;  // or the picture in its own shape, to be stretched
+        SurfaceHandle pixels;  // the raster made whole
+        int rows, rows_made;   // of BANDED or SHAPED
     };
     // Keeps a new raster of PIXELS (nullptr: the file could not be rasterised).
     void keep(const Lookup& lookup, SDL_Surface* pixels);
@@ -118,9 +123,12 @@ class SpriteStore {
     void set_raster(Raster& raster, const Lookup& lookup, TextureHandle texture);
     void prepare_at_once(const std::vector<Lookup>& missing);
     bool prepare_in_budget(const std::vector<Lookup>& missing);
-    // Starts making LOOKUP's raster, with its small copy if its frame has no raster yet.
+    // Starts making LOOKUP's raster.
     Pending start(const Lookup& lookup);
-    // Makes the next band of JOB; true when its raster is complete.
+    // LOOKUP's picture at a size DIVISOR times smaller each way.
+    static Lookup smaller(const Lookup& lookup, int divisor);
+    // Makes the next band of JOB, or all of it when it is not made in bands;
+    // true when its raster is complete.
     bool make_band(Pending& job);
     // What stands in for a raster not made yet; nullptr if nothing.
     const Raster* standing_in(const SpriteFrame& picture) const;

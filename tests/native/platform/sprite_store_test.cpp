@@ -1,6 +1,7 @@
 // Art made within a time budget a frame: a large raster made band by band over
 // several frames comes out as the same picture as one made at once, and a small
-// copy of it, or the raster last made, stands in meanwhile. Also the SVG
+// copy of it, or the raster last made, stands in meanwhile; small art is made
+// at once. Also the SVG
 // documents that can be cut into bands.
 #include "platform/sdl/sprite_store.h"
 
@@ -41,10 +42,10 @@ struct Store {
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(output);
     }
-    // One frame's preparing of the picture at SCALE, and the raster then drawn.
-    const Raster* frame(double scale, bool& made) {
-        made = store.prepare({{sprite, 0, scale, scale}});
-        return store.raster(*sprite, 0, scale, scale);
+    // One frame's preparing of the picture at XSCALE x YSCALE, and the raster then drawn.
+    const Raster* frame(double xscale, double yscale, bool& made) {
+        made = store.prepare({{sprite, 0, xscale, yscale}});
+        return store.raster(*sprite, 0, xscale, yscale);
     }
     // RASTER's pixels as they are copied onto the output.
     SurfaceHandle pixels(const Raster& raster) {
@@ -80,56 +81,71 @@ int largest_difference(SDL_Surface* a, SDL_Surface* b) {
     return largest;
 }
 
-TEST(ArtInBudget, MadeBandByBandAsAtOnceWithAStandInMeanwhile) {
-    // 2 x 2 on the output: 800 x 600 pixels, a little over 3.6 bands' worth.
-    const double scale = 2;
-    Store at_once(0);
-    bool made = false;
-    const Raster* whole = at_once.frame(scale, made);
-    ASSERT_TRUE(made && whole);
-    ASSERT_EQ(whole->width, 800);
-    const SurfaceHandle expected = at_once.pixels(*whole);
+TEST(ArtInBudget, MadeBandByBandAsAtOnceWithASmallCopyMeanwhile) {
+    struct Case {
+        double xscale, yscale;
+        int width, height;
+    };
+    // 800 pixels wide: 163 rows a band, so four bands of the picture's 600
+    // rows; stretched to 900 rows, the picture is made in its own shape and
+    // stretched at the end, as when it is made at once.
+    const Case cases[] = {{2, 2, 800, 600}, {2, 3, 800, 900}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        Store at_once(0);
+        bool made = false;
+        const Raster* whole = at_once.frame(c.xscale, c.yscale, made);
+        ASSERT_TRUE(made && whole);
+        ASSERT_EQ(whole->height, c.height);
+        const SurfaceHandle expected = at_once.pixels(*whole);
 
-    // A budget no band fits in: one band a frame.
-    Store banded(1e-9);
-    int frames = 0;
-    const Raster* drawn = nullptr;
-    for (made = false; !made && frames < 10; ++frames) {
-        drawn = banded.frame(scale, made);
-        ASSERT_TRUE(drawn);
-        if (!made) {
-            EXPECT_EQ(drawn->width, 200) << "the quarter-size copy, frame " << frames;
-            EXPECT_EQ(banded.store.raster_count(), 0u);
+        // A budget no band fits in: one band a frame.
+        Store banded(1e-9);
+        int frames = 0;
+        const Raster* drawn = nullptr;
+        for (made = false; !made && frames < 10; ++frames) {
+            drawn = banded.frame(c.xscale, c.yscale, made);
+            ASSERT_TRUE(drawn);
+            if (!made) {
+                EXPECT_EQ(drawn->width, c.width / SpriteStore::stand_in_divisor) << frames;
+                EXPECT_EQ(banded.store.raster_count(), 0u);
+            }
         }
+        EXPECT_EQ(frames, 4);
+        ASSERT_EQ(drawn->width, c.width);
+        ASSERT_EQ(drawn->height, c.height);
+        // Edges crossing a band's top are anti-aliased a level or two otherwise:
+        // a row missing or out of place would differ by far more.
+        EXPECT_LE(largest_difference(banded.pixels(*drawn).get(), expected.get()), 4);
     }
-    EXPECT_EQ(frames, 4);
-    ASSERT_EQ(drawn->width, 800);
-    ASSERT_EQ(drawn->height, 600);
-    // Edges crossing a band's top are anti-aliased a level or two otherwise:
-    // a row missing or out of place would differ by far more.
-    EXPECT_LE(largest_difference(banded.pixels(*drawn).get(), expected.get()), 4);
-
-    // Another scale: the raster made stands in for it until it is made too.
-    drawn = banded.frame(1.5, made);
-    EXPECT_FALSE(made);
-    EXPECT_EQ(drawn->width, 800);
-    // The scale moves on before that raster is done: it is given up.
-    drawn = banded.frame(1.25, made);  // 500 x 375: two bands
-    EXPECT_FALSE(made);
-    EXPECT_EQ(drawn->width, 800);
-    drawn = banded.frame(1.25, made);
-    EXPECT_TRUE(made);
-    EXPECT_EQ(drawn->width, 500);
-    EXPECT_EQ(banded.store.raster_count(), 2u);
 }
 
-TEST(ArtInBudget, SmallArtIsMadeWholeInTheFrameThatDrawsIt) {
+TEST(ArtInBudget, TheLastRasterStandsInForAnotherScaleAndAScaleMovedOnIsGivenUp) {
     Store banded(1e-9);
     bool made = false;
-    const Raster* drawn = banded.frame(0.5, made);  // 200 x 150: under a band
+    while (!made) {
+        banded.frame(2, 2, made);
+    }
+    const Raster* drawn = banded.frame(1.5, 1.5, made);
+    EXPECT_FALSE(made);
+    EXPECT_EQ(drawn->width, 800);
+    drawn = banded.frame(1.25, 1.25, made);  // 500 x 375: two bands
+    EXPECT_FALSE(made);
+    EXPECT_EQ(drawn->width, 800);
+    drawn = banded.frame(1.25, 1.25, made);
     EXPECT_TRUE(made);
-    ASSERT_TRUE(drawn);
-    EXPECT_EQ(drawn->width, 200);
+    EXPECT_EQ(drawn->width, 500);
+    EXPECT_EQ(banded.store.raster_count(), 2u);  // none at 1.5
+}
+
+TEST(ArtInBudget, SmallArtIsMadeFirstAndWholeInTheFrameThatDrawsIt) {
+    Store banded(1e-9);
+    // Drawn large (in bands), then small (under a band).
+    EXPECT_FALSE(banded.store.prepare({{banded.sprite, 0, 2, 2}, {banded.sprite, 0, 0.5, 0.5}}));
+    const Raster* small = banded.store.raster(*banded.sprite, 0, 0.5, 0.5);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->width, 200);
+    EXPECT_EQ(banded.store.raster_count(), 1u);
 }
 
 TEST(SvgBand, OnlyAnElementOfPlainSizeIsCut) {
