@@ -56,8 +56,7 @@ void link_shader_programs(SDL_Renderer* renderer) {
         const Uint32 black = 0xFF000000;
         SDL_UpdateTexture(texture, nullptr, &black, 4);
         SDL_RenderCopy(renderer, texture, nullptr, &pixel);
-        SDL_RenderFlush(renderer);
-        SDL_DestroyTexture(texture);
+        SDL_DestroyTexture(texture);  // after its drawing is sent
     }
     SDL_RenderFlush(renderer);
 }
