@@ -199,6 +199,8 @@ const Glyph& AtlasFont::glyph(char32_t code, int pixel_size, int shadow_radius) 
 void AtlasFont::forget_glyphs() {
     glyphs_.clear();
     pages_.clear();
+    last_page_.clear();
+    not_uploaded_ = SDL_Rect{};
     shelf_x_ = shelf_y_ = shelf_height_ = 0;
     for (auto at = fonts_.begin(); at != fonts_.end();) {
         at = at->first == nominal_size ? std::next(at) : fonts_.erase(at);
@@ -219,31 +221,47 @@ GlyphImage AtlasFont::pack(const std::vector<std::uint8_t>& alpha, int width, in
         shelf_height_ = 0;
     }
     if (pages_.empty() || shelf_y_ + height + glyph_gap > atlas_size) {
+        upload_glyphs();
         TextureHandle page(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                              SDL_TEXTUREACCESS_STATIC, atlas_size, atlas_size));
         if (!page) {
             return image;
         }
-        const std::vector<Uint32> blank(static_cast<std::size_t>(atlas_size * atlas_size),
-                                        0x00FFFFFF);
-        SDL_UpdateTexture(page.get(), nullptr, blank.data(), atlas_size * 4);
+        last_page_.assign(static_cast<std::size_t>(atlas_size * atlas_size), 0x00FFFFFF);
+        SDL_UpdateTexture(page.get(), nullptr, last_page_.data(), atlas_size * 4);
         SDL_SetTextureBlendMode(page.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(page.get(), SDL_ScaleModeLinear);
         pages_.push_back(std::move(page));
         shelf_x_ = shelf_y_ = shelf_height_ = 0;
     }
-    std::vector<Uint32> pixels(static_cast<std::size_t>(width * height));
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        pixels[i] = static_cast<Uint32>(alpha[i]) << 24 | 0x00FFFFFF;
-    }
     image.page = pages_.back().get();
     image.rect = SDL_Rect{shelf_x_, shelf_y_, width, height};
     image.left = left;
     image.top = top;
-    SDL_UpdateTexture(image.page, &image.rect, pixels.data(), width * 4);
+    for (int y = 0; y < height; ++y) {
+        Uint32* row = last_page_.data() + (shelf_y_ + y) * atlas_size + shelf_x_;
+        for (int x = 0; x < width; ++x) {
+            row[x] = static_cast<Uint32>(alpha[static_cast<std::size_t>(y * width + x)]) << 24 |
+                     0x00FFFFFF;
+        }
+    }
+    if (SDL_RectEmpty(&not_uploaded_)) {
+        not_uploaded_ = image.rect;
+    } else {
+        SDL_UnionRect(&not_uploaded_, &image.rect, &not_uploaded_);
+    }
     shelf_x_ += width + glyph_gap;
     shelf_height_ = std::max(shelf_height_, height + glyph_gap);
     return image;
+}
+
+void AtlasFont::upload_glyphs() {
+    if (pages_.empty() || SDL_RectEmpty(&not_uploaded_)) {
+        return;
+    }
+    const Uint32* first = last_page_.data() + not_uploaded_.y * atlas_size + not_uploaded_.x;
+    SDL_UpdateTexture(pages_.back().get(), &not_uploaded_, first, atlas_size * 4);
+    not_uploaded_ = SDL_Rect{};
 }
 
 }  // namespace rafilon

@@ -1,7 +1,8 @@
 // The app font font_Universal: Amiri Regular, with DejaVu Sans for the glyphs
 // Amiri lacks or leaves empty (such as U+0640). Each glyph is rasterised once per
 // pixel size, with its blurred shadow, into shared atlas textures, so text is
-// drawn from glyphs made for its size and stays crisp at every scale.
+// drawn from glyphs made for its size and stays crisp at every scale. New glyphs
+// reach their page's texture together, in one upload before the text is drawn.
 #pragma once
 
 #include <SDL.h>
@@ -52,8 +53,10 @@ class AtlasFont {
     // Distance from a line's top to its baseline at PIXEL_SIZE.
     int ascent(int pixel_size) const;
     // The glyph of CODE at PIXEL_SIZE, with a shadow blurred by SHADOW_RADIUS pixels
-    // (rasterised on first use).
+    // (rasterised on first use; drawn only after upload_glyphs()).
     const Glyph& glyph(char32_t code, int pixel_size, int shadow_radius);
+    // Copies the glyphs rasterised since the last call into their page's texture.
+    void upload_glyphs();
     // Drops the glyphs rasterised so far and their atlas pages, for an output
     // whose scale changed: text is then drawn at other pixel sizes.
     void forget_glyphs();
@@ -91,6 +94,8 @@ class AtlasFont {
 
     std::vector<TextureHandle> pages_;
     int shelf_x_ = 0, shelf_y_ = 0, shelf_height_ = 0;
+    std::vector<Uint32> last_page_;  // the pixels of the last page, the one glyphs go to
+    SDL_Rect not_uploaded_{};        // the part of it changed since the last upload
 };
 
 }  // namespace rafilon

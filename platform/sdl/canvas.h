@@ -58,6 +58,7 @@ class Canvas {
     SDL_Window* window() const { return window_.get(); }
     const AtlasFont& font() const { return *font_; }
     const SpriteStore& sprites() const { return sprites_; }
+    SpriteStore& sprites() { return sprites_; }
 
   private:
     Canvas() = default;

@@ -166,7 +166,7 @@ void SdlRenderer::set_viewport(const Viewport& viewport, int output_width, int o
     turned_.forget();
 }
 
-void SdlRenderer::prepare_rasters(const std::vector<DrawCommand>& commands) {
+bool SdlRenderer::prepare_rasters(const std::vector<DrawCommand>& commands) {
     wanted_.clear();
     for (const DrawCommand& c : commands) {
         if (c.kind != DrawCommand::Kind::sprite && c.kind != DrawCommand::Kind::sprite_tiled) {
@@ -179,11 +179,12 @@ void SdlRenderer::prepare_rasters(const std::vector<DrawCommand>& commands) {
             wanted_.push_back({sprite, c.frame, std::fabs(xscale), std::fabs(yscale)});
         }
     }
-    sprites_.prepare(wanted_);
+    return sprites_.prepare(wanted_);
 }
 
 void SdlRenderer::draw(const std::vector<DrawCommand>& commands) {
-    prepare_rasters(commands);
+    // A frame that draws art from a stand-in is not baked, nor the next.
+    const bool settled = prepare_rasters(commands);
     std::vector<CommandRun> runs;
     if (can_bake_) {
         runs = unchanged_runs(commands, previous_, true, shortest_baked_run);
@@ -205,8 +206,10 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& commands) {
         draw(commands[next]);
     }
     bakes_ = std::move(kept);
-    if (can_bake_) {
+    if (can_bake_ && settled) {
         previous_ = commands;
+    } else {
+        previous_.clear();
     }
 }
 

@@ -57,8 +57,9 @@ class SdlRenderer {
         CommandRun run;
         TextureHandle picture;
     };
-    // The art the frame draws rasterised, all at once.
-    void prepare_rasters(const std::vector<DrawCommand>& commands);
+    // The art the frame draws rasterised (see SpriteStore::prepare); false
+    // while some of it is drawn from a stand-in.
+    bool prepare_rasters(const std::vector<DrawCommand>& commands);
     // The run drawn from its picture, which is made first unless kept from the
     // last frame; false when no picture can be made.
     bool draw_baked(const std::vector<DrawCommand>& commands, const CommandRun& run,

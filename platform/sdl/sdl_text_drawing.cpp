@@ -151,6 +151,7 @@ void SdlRenderer::draw_text(float x, float y, const Text& text, float xscale, fl
             pen += glyph.advance;
         }
     }
+    font_.upload_glyphs();
     for (const GlyphBatch& batch : shadows) {
         draw_geometry(batch.page, batch.vertices, batch.indices);
     }

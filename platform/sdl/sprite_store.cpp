@@ -10,6 +10,7 @@
 #include <thread>
 #endif
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "platform/sdl/svg_size.h"
@@ -63,23 +64,33 @@ double raster_scale(double scale, bool exact) {
     return std::exp2(std::ceil(std::log2(scale)));
 }
 
+// The picture in FILE (closed here) rasterised WIDTH pixels wide, or HEIGHT
+// high when WIDTH is 0, as ARGB8888.
+SurfaceHandle load_svg(SDL_RWops* file, int width, int height) {
+    if (!file) {
+        return nullptr;
+    }
+    const SurfaceHandle picture(IMG_LoadSizedSVG_RW(file, width, height));
+    SDL_RWclose(file);
+    if (!picture) {
+        return nullptr;
+    }
+    return SurfaceHandle(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+// Whether the picture is rasterised at one scale by its width (else by its height).
+bool scaled_by_width(const SvgSize& size, int width, int height) {
+    return width / size.width <= height / size.height;
+}
+
 // The file rasterised at WIDTH x HEIGHT pixels, as ARGB8888. The picture is
 // rasterised at one scale, the smaller of the two; a frame stretched more one
 // way than the other (a soft layer, such as the clouds) is then resampled once
 // to the size asked for, as drawing would stretch it.
 SurfaceHandle rasterise(const std::string& path, const SvgSize& size, int width, int height) {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) {
-        return nullptr;
-    }
-    const bool by_width = width / size.width <= height / size.height;
-    const SurfaceHandle picture(
-        IMG_LoadSizedSVG_RW(file, by_width ? width : 0, by_width ? 0 : height));
-    SDL_RWclose(file);
-    if (!picture) {
-        return nullptr;
-    }
-    SurfaceHandle pixels(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    const bool by_width = scaled_by_width(size, width, height);
+    SurfaceHandle pixels =
+        load_svg(SDL_RWFromFile(path.c_str(), "rb"), by_width ? width : 0, by_width ? 0 : height);
     if (!pixels || (std::abs(pixels->w - width) <= 1 && std::abs(pixels->h - height) <= 1)) {
         return pixels;
     }
@@ -91,7 +102,20 @@ SurfaceHandle rasterise(const std::string& path, const SvgSize& size, int width,
     return resampled;
 }
 
+double milliseconds_since(Uint64 start) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000 /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// The whole text of the file at PATH; empty if it cannot be read.
+std::string read_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 }  // namespace
+
+SpriteStore::SpriteStore() : frame_budget_(RAFILON_THREADS ? 0 : threadless_frame_budget) {}
 
 bool SpriteStore::load(SDL_Renderer* renderer, const std::string& art_dir, std::string& error) {
     renderer_ = renderer;
@@ -119,7 +143,7 @@ bool SpriteStore::load(SDL_Renderer* renderer, const std::string& art_dir, std::
                 sprite.info.width = size.width;
                 sprite.info.height = size.height;
             }
-            sprite.frames.push_back(SpriteFrame{path, {}});
+            sprite.frames.push_back(SpriteFrame{path, {}, {}});
         }
         sprite.info.frames = static_cast<int>(sprite.frames.size());
         if (entry.contains("origin")) {
@@ -149,9 +173,11 @@ void SpriteStore::set_output_scale(double scale) {
         return;
     }
     output_scale_ = scale;
+    pending_.clear();
     for (auto& [name, sprite] : sprites_) {
         for (SpriteFrame& frame : sprite.frames) {
             frame.rasters.clear();
+            frame.stand_in = Raster{};
         }
     }
 }
@@ -191,11 +217,16 @@ SpriteStore::Lookup SpriteStore::look_up(Sprite& sprite, int frame, double xscal
 }
 
 void SpriteStore::keep(const Lookup& lookup, SDL_Surface* pixels) {
-    Raster& raster = lookup.picture->rasters.emplace_back();
+    set_raster(lookup.picture->rasters.emplace_back(), lookup, texture_of(pixels));
+}
+
+TextureHandle SpriteStore::texture_of(SDL_Surface* pixels) const {
+    return TextureHandle(pixels ? SDL_CreateTextureFromSurface(renderer_, pixels) : nullptr);
+}
+
+void SpriteStore::set_raster(Raster& raster, const Lookup& lookup, TextureHandle texture) {
     raster.asked = lookup.size;
-    if (pixels) {
-        raster.texture.reset(SDL_CreateTextureFromSurface(renderer_, pixels));
-    }
+    raster.texture = std::move(texture);
     if (!raster.texture) {
         std::fprintf(stderr, "rafilon: cannot rasterise the art file %s: %s\n",
                      lookup.picture->path.c_str(), SDL_GetError());
@@ -217,6 +248,11 @@ const Raster* SpriteStore::raster(Sprite& sprite, int frame, double xscale, doub
         return nullptr;
     }
     Lookup lookup = look_up(sprite, frame, xscale, yscale);
+    if (!lookup.found && frame_budget_ > 0) {
+        if (const Raster* standing = standing_in(*lookup.picture)) {
+            return standing->texture ? standing : nullptr;
+        }
+    }
     if (!lookup.found) {
         const SurfaceHandle pixels =
             rasterise(lookup.picture->path, lookup.svg, lookup.size.x, lookup.size.y);
@@ -226,7 +262,7 @@ const Raster* SpriteStore::raster(Sprite& sprite, int frame, double xscale, doub
     return lookup.found->texture ? lookup.found : nullptr;
 }
 
-void SpriteStore::prepare(const std::vector<WantedRaster>& wanted) {
+bool SpriteStore::prepare(const std::vector<WantedRaster>& wanted) {
     std::vector<Lookup> missing;
     for (const WantedRaster& w : wanted) {
         if (w.sprite->frames.empty()) {
@@ -241,6 +277,14 @@ void SpriteStore::prepare(const std::vector<WantedRaster>& wanted) {
             missing.push_back(lookup);
         }
     }
+    if (frame_budget_ > 0) {
+        return prepare_in_budget(missing);
+    }
+    prepare_at_once(missing);
+    return true;
+}
+
+void SpriteStore::prepare_at_once(const std::vector<Lookup>& missing) {
     if (missing.empty()) {
         return;
     }
@@ -275,6 +319,148 @@ void SpriteStore::prepare(const std::vector<WantedRaster>& wanted) {
     for (std::size_t i = 0; i < missing.size(); ++i) {
         keep(missing[i], pixels[i].get());
     }
+}
+
+bool SpriteStore::prepare_in_budget(const std::vector<Lookup>& missing) {
+    const Uint64 began = SDL_GetPerformanceCounter();
+    auto same = [](const Lookup& a, const Lookup& b) {
+        return a.picture == b.picture && a.size.x == b.size.x && a.size.y == b.size.y;
+    };
+    // The work in the order this frame draws it, then what earlier frames
+    // asked for of other pictures (an animation's other frames); a raster of a
+    // picture now drawn at another size (a scale that moved on) is given up.
+    std::vector<Pending> jobs;
+    for (const Lookup& lookup : missing) {
+        const auto found = std::find_if(pending_.begin(), pending_.end(),
+                                        [&](const Pending& p) { return same(p.lookup, lookup); });
+        jobs.push_back(found != pending_.end() ? std::move(*found) : start(lookup));
+    }
+    for (Pending& earlier : pending_) {
+        const bool moved_on = std::any_of(jobs.begin(), jobs.end(), [&](const Pending& job) {
+            return job.lookup.picture == earlier.lookup.picture;
+        });
+        if (!moved_on) {
+            jobs.push_back(std::move(earlier));
+        }
+    }
+    pending_.clear();
+    // Small art first, made whole: it is ready in this frame, sharp at once.
+    std::stable_partition(jobs.begin(), jobs.end(),
+                          [](const Pending& job) { return !job.in_bands; });
+    bool within = true;
+    for (Pending& job : jobs) {
+        bool complete = false;
+        while (within && !complete) {
+            complete = make_band(job);
+            within = milliseconds_since(began) < frame_budget_;
+        }
+        if (complete && job.banded) {
+            set_raster(job.lookup.picture->rasters.emplace_back(), job.lookup,
+                       std::move(job.banded));
+        } else if (complete) {
+            keep(job.lookup, job.pixels.get());
+        } else {
+            pending_.push_back(std::move(job));
+        }
+    }
+    // What is left is drawn from a small copy meanwhile, or its last raster.
+    for (const Pending& job : pending_) {
+        SpriteFrame& picture = *job.lookup.picture;
+        if (!standing_in(picture)) {
+            const Lookup small{smaller(job.lookup, stand_in_divisor)};
+            const SurfaceHandle pixels =
+                rasterise(picture.path, small.svg, small.size.x, small.size.y);
+            set_raster(picture.stand_in, small, texture_of(pixels.get()));
+        }
+    }
+    return pending_.empty();
+}
+
+SpriteStore::Pending SpriteStore::start(const Lookup& lookup) {
+    Pending job{lookup, false, {}, {}, {}, {}, 0, 0};
+    const int width = lookup.size.x, height = lookup.size.y;
+    // A large picture is rasterised by its width in bands, onto its raster,
+    // or, when it is stretched (drawn taller than its own shape), onto a
+    // picture of its own shape that is resampled to the raster's size at the end.
+    const double rows = lookup.svg.height * width / lookup.svg.width;
+    job.rows = static_cast<int>(std::lround(rows));
+    job.in_bands = scaled_by_width(lookup.svg, width, height) && job.rows > 0 &&
+                   static_cast<double>(width) * job.rows > band_pixels;
+    if (!job.in_bands) {
+        return job;
+    }
+    job.document = read_text(lookup.picture->path);
+    if (std::abs(rows - height) <= 1) {
+        job.rows = height;
+        job.banded.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, width, height));
+        SDL_SetTextureBlendMode(job.banded.get(), SDL_BLENDMODE_BLEND);
+    } else {
+        job.shaped.reset(
+            SDL_CreateRGBSurfaceWithFormat(0, width, job.rows, 32, SDL_PIXELFORMAT_ARGB8888));
+    }
+    return job;
+}
+
+bool SpriteStore::make_band(Pending& job) {
+    const Lookup& lookup = job.lookup;
+    const int width = lookup.size.x, height = lookup.size.y;
+    auto made_whole = [&] {
+        job.banded.reset();
+        job.pixels = rasterise(lookup.picture->path, lookup.svg, width, height);
+        return true;
+    };
+    std::string band;
+    const int rows = std::min(job.rows - job.rows_made, std::max(1, band_pixels / width));
+    // Picture units per pixel; a band a row taller than needed, so that its
+    // rounding never leaves the last row short.
+    const double unit = lookup.svg.width / width;
+    if ((!job.banded && !job.shaped) ||
+        !cut_svg_band(job.document, lookup.svg, job.rows_made * unit, (rows + 1) * unit, band)) {
+        return made_whole();  // a small picture, or a file that cannot be cut
+    }
+    const SurfaceHandle pixels =
+        load_svg(SDL_RWFromConstMem(band.data(), static_cast<int>(band.size())), width, 0);
+    SDL_Rect from{0, 0, width, rows}, to{0, job.rows_made, width, rows};
+    if (!pixels || pixels->w != width || pixels->h < rows) {
+        return made_whole();
+    }
+    if (job.banded) {
+        if (SDL_UpdateTexture(job.banded.get(), &to, pixels->pixels, pixels->pitch) != 0) {
+            return made_whole();
+        }
+    } else {
+        SDL_SetSurfaceBlendMode(pixels.get(), SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(pixels.get(), &from, job.shaped.get(), &to);
+    }
+    job.rows_made += rows;
+    if (job.rows_made < job.rows) {
+        return false;
+    }
+    if (job.shaped) {
+        // Stretched once to the size asked, as a picture made whole is.
+        job.pixels.reset(
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (job.pixels &&
+            SDL_SoftStretchLinear(job.shaped.get(), nullptr, job.pixels.get(), nullptr) != 0) {
+            job.pixels.reset();
+        }
+    }
+    return true;
+}
+
+SpriteStore::Lookup SpriteStore::smaller(const Lookup& lookup, int divisor) {
+    return Lookup{
+        lookup.picture, lookup.svg,
+        SDL_Point{std::max(1, lookup.size.x / divisor), std::max(1, lookup.size.y / divisor)},
+        nullptr};
+}
+
+const Raster* SpriteStore::standing_in(const SpriteFrame& picture) const {
+    if (!picture.rasters.empty()) {
+        return &picture.rasters.back();
+    }
+    return picture.stand_in.asked.x > 0 ? &picture.stand_in : nullptr;
 }
 
 std::size_t SpriteStore::raster_count() const {

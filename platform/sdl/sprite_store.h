@@ -1,7 +1,9 @@
 // The app's sprites, loaded from the manifest art/sprites.json: each a list of
 // frames (SVG files) and an origin. The sizes come from the files' heads at
 // start-up; a frame is rasterised only when first drawn, at the size it is drawn
-// at on the output, and kept for the next frames.
+// at on the output, and kept for the next frames. With a time budget a frame,
+// new art is rasterised in pieces over several frames, drawn from a small copy
+// meanwhile, so that no frame waits long for it.
 #pragma once
 
 #include <SDL.h>
@@ -26,6 +28,7 @@ struct Raster {
 struct SpriteFrame {
     std::string path;
     std::vector<Raster> rasters;
+    Raster stand_in;  // with a time budget: a small copy, drawn until a raster is made
 };
 
 struct Sprite {
@@ -50,6 +53,9 @@ class SpriteStore {
     // of a 1440 x 2560 output to be copied at its own size, not scaled.
     static constexpr int largest_side = 4096;
 
+    // With no time budget where there are threads, with threadless_frame_budget elsewhere.
+    SpriteStore();
+
     // Reads the manifest in ART_DIR and the size of every file it names; the
     // textures are made with RENDERER. On failure returns false and sets ERROR to
     // a message naming the file at fault.
@@ -59,16 +65,34 @@ class SpriteStore {
     Sprite* find(const std::string& name);
     std::unordered_map<std::string, SpriteInfo> infos() const;
 
+    // Milliseconds of rasterising a frame in prepare(); 0, the default where
+    // there are threads, makes everything there at once. A large raster is made
+    // a band of rows at a time, and at least one band is made a frame.
+    void set_frame_budget(double milliseconds) { frame_budget_ = milliseconds; }
+    // Where there are no threads (the browser): enough for a screen's art in
+    // a few tenths of a second, little enough that a frame stays well short of
+    // a tenth.
+    static constexpr double threadless_frame_budget = 20;
+    // A band of a raster made in one go has about this many pixels.
+    static constexpr int band_pixels = 1 << 17;
+    // The small copy that stands in for a raster not made yet: this many times
+    // smaller each way.
+    static constexpr int stand_in_divisor = 6;
+
     // Output pixels per canvas unit. A change drops every raster made so far.
     void set_output_scale(double scale);
     // Frame FRAME of SPRITE (frame numbers wrap around its frames, as animations
     // count on) for drawing at XSCALE x YSCALE times its size (magnitudes), on
     // first use rasterised at that size on the output, or larger; nullptr when the
-    // file cannot be rasterised.
+    // file cannot be rasterised. With a time budget a raster not made yet is
+    // not made here: the frame's last raster made, or its small copy, stands in.
     const Raster* raster(Sprite& sprite, int frame, double xscale, double yscale);
-    // Rasterises at once, in parallel where there are threads, what these
-    // drawings need that is not made yet (a new screen's art, say).
-    void prepare(const std::vector<WantedRaster>& wanted);
+    // Rasterises what these drawings need that is not made yet (a new screen's
+    // art, say): at once, in parallel where there are threads; or with a time
+    // budget, in the order asked, then what earlier frames asked for, as much
+    // as the budget allows. True when all of it is made, false while something
+    // is drawn from a stand-in.
+    bool prepare(const std::vector<WantedRaster>& wanted);
     // Rasters made so far, all sprites together.
     std::size_t raster_count() const;
 
@@ -81,12 +105,39 @@ class SpriteStore {
         const Raster* found;
     };
     Lookup look_up(Sprite& sprite, int frame, double xscale, double yscale) const;
+    // A raster being made, whole or a band of rows at a time.
+    struct Pending {
+        Lookup lookup;
+        bool in_bands;
+        std::string document;  // the file's text, for cutting bands from
+        TextureHandle banded;  // the raster, filled a band at a time
+        SurfaceHandle shaped;  // or the picture in its own shape, to be stretched
+        SurfaceHandle pixels;  // the raster made whole
+        int rows, rows_made;   // of BANDED or SHAPED
+    };
     // Keeps a new raster of PIXELS (nullptr: the file could not be rasterised).
     void keep(const Lookup& lookup, SDL_Surface* pixels);
+    TextureHandle texture_of(SDL_Surface* pixels) const;
+    // RASTER, of LOOKUP's size, drawn from TEXTURE (nullptr: the file could not
+    // be rasterised).
+    void set_raster(Raster& raster, const Lookup& lookup, TextureHandle texture);
+    void prepare_at_once(const std::vector<Lookup>& missing);
+    bool prepare_in_budget(const std::vector<Lookup>& missing);
+    // Starts making LOOKUP's raster.
+    Pending start(const Lookup& lookup);
+    // LOOKUP's picture at a size DIVISOR times smaller each way.
+    static Lookup smaller(const Lookup& lookup, int divisor);
+    // Makes the next band of JOB, or all of it when it is not made in bands;
+    // true when its raster is complete.
+    bool make_band(Pending& job);
+    // What stands in for a raster not made yet; nullptr if nothing.
+    const Raster* standing_in(const SpriteFrame& picture) const;
 
     SDL_Renderer* renderer_ = nullptr;
     bool software_ = false;  // the renderer is SDL's software one
     double output_scale_ = 1;
+    double frame_budget_;
+    std::vector<Pending> pending_;  // in the order last asked for
     std::unordered_map<std::string, Sprite> sprites_;
 };
 

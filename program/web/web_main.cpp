@@ -43,6 +43,26 @@ EM_JS(void, show_start_failure, (const char* message), {
 });
 // clang-format on
 
+// SDL's WebGL renderer links each shader program on its first use and asks
+// whether it linked, which waits for the GPU process to have done it (and all
+// the drawing queued before). Drawn once here, with a colour and with a
+// texture as the app draws, before the first frame, the programs are linked
+// while nothing else is queued, not in the middle of the app's frames.
+void link_shader_programs(SDL_Renderer* renderer) {
+    const SDL_Rect pixel{0, 0, 1, 1};
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer, &pixel);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (texture != nullptr) {
+        const Uint32 black = 0xFF000000;
+        SDL_UpdateTexture(texture, nullptr, &black, 4);
+        SDL_RenderCopy(renderer, texture, nullptr, &pixel);
+        SDL_DestroyTexture(texture);  // after its drawing is sent
+    }
+    SDL_RenderFlush(renderer);
+}
+
 struct WebRun {
     explicit WebRun(std::unique_ptr<Canvas> made)
         : canvas(std::move(made)),
@@ -136,6 +156,7 @@ int main() {
     }
     // The page's title, which SDL sets from the window's.
     SDL_SetWindowTitle(canvas->window(), "رافيلون");
+    link_shader_programs(SDL_GetRenderer(canvas->window()));
     // Lives as long as the page.
     auto* run = new WebRun(std::move(canvas));
     page_run = run;
