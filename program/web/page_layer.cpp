@@ -19,11 +19,14 @@ EM_JS(void, layer_update, (const char* json), {
 
 }  // namespace
 
-void PageLayer::update(const App& app) {
+void PageLayer::update(const App& app, const Viewport& view) {
     const nlohmann::json shown = {
-        {"screen", screen_name(app.nav.state)}, {"depth", back_depth(app)},
-        {"focus", app.focus.focused_control},   {"length", app.playback.length},
+        {"screen", screen_name(app.nav.state)},
+        {"depth", back_depth(app)},
+        {"focus", app.focus.focused_control},
+        {"length", app.playback.length},
         {"controls", dump_controls(app)},
+        {"view", {{"left", view.left}, {"top", view.top}, {"scale", view.scale}}},
     };
     std::string now = shown.dump();
     if (now != last_) {
