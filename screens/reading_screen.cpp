@@ -25,6 +25,7 @@ constexpr double line_width = 680;
 constexpr Colour paper_top = make_colour(250, 242, 220);
 constexpr Colour paper_above = make_colour(240, 226, 190);
 constexpr Colour night = make_colour(12, 44, 49);
+constexpr double wide_glow_x = -160;  // the wide glow's picture is 40 units wider each side, at 4
 
 double pick(OsServices& os, const std::array<double, 5>& values) {
     return os.choose({values[0], values[1], values[2], values[3], values[4]});
@@ -77,7 +78,15 @@ void draw_pulsing_mask(Graphics& gfx, ReadingScreen& reading) {
     }
     if (reading.bac_alphh_mask_sc > 0) {
         const BlendScope additive(gfx, Blend::additive);
-        gfx.draw_sprite("_mask_spr", 1, 0, 0, 4, 4, 0, c_white, reading.bac_alphh_mask_sc);
+        // The glow's picture ends at the canvas's sides: beside a wider screen
+        // the same glow comes from a picture that lets it fade out in full.
+        const Rect& screen = gfx.screen();
+        if (screen.left < 0 || screen.right > canvas_width) {
+            gfx.draw_sprite("glow_wide", 0, wide_glow_x, 0, 4, 4, 0, c_white,
+                            reading.bac_alphh_mask_sc);
+        } else {
+            gfx.draw_sprite("_mask_spr", 1, 0, 0, 4, 4, 0, c_white, reading.bac_alphh_mask_sc);
+        }
     }
 }
 
