@@ -25,9 +25,10 @@ inline HeadlessOptions bench_options(const std::string& data_dir) {
 }
 
 struct BenchRun {
-    // CANVAS gives the sprites' sizes and the text measures.
-    explicit BenchRun(const Canvas& canvas)
-        : platform(bench_options(data.path()), canvas),
+    // SHOWN_ON gives the sprites' sizes, the text measures and the screen's extent.
+    explicit BenchRun(const Canvas& shown_on)
+        : canvas(shown_on),
+          platform(bench_options(data.path()), shown_on),
           app(std::make_unique<EngineApp>(platform.platform)) {
         app->engine.start();
         while (!app->engine.on_main_screen()) {
@@ -36,6 +37,7 @@ struct BenchRun {
         frames(60);
     }
     void frame(const std::vector<FingerEvent>& events = {}) {
+        platform.gfx.set_screen(canvas.screen());
         app->engine.run_frame(touch.next_frame(events));
     }
     void frames(int count) {
@@ -64,6 +66,7 @@ struct BenchRun {
         return app->app.nav.state == screen;
     }
 
+    const Canvas& canvas;
     ScratchFolder data{"rafilon-bench"};
     HeadlessDevices platform;
     std::unique_ptr<EngineApp> app;

@@ -1,5 +1,6 @@
 // What the picture costs: one frame of each screen drawn for a window of 405 x
-// 720, 1080 x 1920 and 1440 x 2560 pixels with the SDL software renderer
+// 720, 1080 x 1920, 1440 x 2560 and (a 20 : 9 phone, filled to its edges)
+// 1080 x 2400 pixels with the SDL software renderer
 // offscreen, beside the least a frame can cost at that size (one full-window
 // copy of a single texture with the same renderer); the time
 // from creating the devices to the first frame of the main screen drawn; and
@@ -30,6 +31,7 @@ constexpr WindowSize window_sizes[] = {
     {window_width, window_height, ""},
     {1080, 1920, "_1080x1920"},
     {1440, 2560, "_1440x2560"},
+    {1080, 2400, "_1080x2400"},
 };
 
 std::unique_ptr<Canvas> window_sized_canvas(benchmark::State& state, const WindowSize& size) {

@@ -80,11 +80,17 @@ class Graphics {
     const std::vector<DrawCommand>& commands() const { return commands_; }
     void clear() { commands_.clear(); }
 
+    // The whole screen in canvas units: the canvas's own 720 x 1280 unless the
+    // output is taller or wider than 9 : 16, where the canvas lies inside a
+    // larger area. Backgrounds cover the screen; controls stay on the canvas.
+    const Rect& screen() const { return screen_; }
+    void set_screen(const Rect& screen) { screen_ = screen; }
+
     SpriteInfo sprite_info(const std::string& sprite) const;
     // Draws frame FRAME of SPRITE with its origin at (x, y).
     void draw_sprite(const std::string& sprite, int frame, double x, double y, double xscale = 1,
                      double yscale = 1, double angle = 0, Colour tint = c_white, double alpha = 1);
-    // Repeats the frame over the whole canvas, one copy placed with its origin at (x, y).
+    // Repeats the frame over the whole screen, one copy placed with its origin at (x, y).
     void draw_sprite_tiled(const std::string& sprite, int frame, double x, double y,
                            double xscale = 1, double yscale = 1, Colour tint = c_white,
                            double alpha = 1);
@@ -119,6 +125,7 @@ class Graphics {
     DrawCommand& add(DrawCommand::Kind kind);
 
     DrawMetrics metrics_;
+    Rect screen_{0, 0, canvas_width, canvas_height};
     DrawState state_;
     std::vector<DrawCommand> commands_;
 };

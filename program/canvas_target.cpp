@@ -2,6 +2,11 @@
 
 namespace rafilon {
 
+const Finger& CanvasTarget::take_input() {
+    gfx_.set_screen(canvas_.screen());
+    return touch_.next_frame(input_.take_events());
+}
+
 KeyPresses CanvasTarget::take_keys() {
     KeyPresses keys = input_.take_keys();
     keys.insert(keys.end(), pressed_.begin(), pressed_.end());

@@ -1,6 +1,7 @@
 // The target of a run on a real canvas (the window, the browser's page): SDL's
 // mouse and touch events drive the finger, its key events the key presses, and
-// each frame's draw list is drawn onto the canvas and presented.
+// each frame's draw list is drawn onto the canvas and presented. Each frame is
+// drawn knowing the screen's extent around the canvas.
 #pragma once
 
 #include <SDL.h>
@@ -19,7 +20,7 @@ namespace rafilon {
 class CanvasTarget : public FrameTarget {
   public:
     // DRAW_OVER draws what the target's devices show over the app into GFX.
-    CanvasTarget(Canvas& canvas, const Graphics& gfx, std::function<void()> draw_over = {})
+    CanvasTarget(Canvas& canvas, Graphics& gfx, std::function<void()> draw_over = {})
         : canvas_(canvas), gfx_(gfx), input_(canvas), draw_over_(std::move(draw_over)) {}
 
     // An SDL event taken between frames.
@@ -28,14 +29,14 @@ class CanvasTarget : public FrameTarget {
     // A key press that comes from elsewhere than SDL (the page's back gesture).
     void press(Key key) { pressed_.push_back(key); }
 
-    const Finger& take_input() override { return touch_.next_frame(input_.take_events()); }
+    const Finger& take_input() override;
     KeyPresses take_keys() override;
     void draw_over() override;
     void present() override;
 
   private:
     Canvas& canvas_;
-    const Graphics& gfx_;
+    Graphics& gfx_;
     SdlInput input_;
     FingerTracker touch_;
     KeyPresses pressed_;

@@ -1,6 +1,7 @@
 #include "screens/list_screen.h"
 
 #include "platform/utf8.h"
+#include "screens/backdrop.h"
 #include "screens/labels.h"
 
 namespace rafilon {
@@ -19,13 +20,39 @@ constexpr Colour title_colour = make_colour(246, 236, 206);
 constexpr double drift_restart = -500, drift_end = 800;
 constexpr double upper_drift_y = 430, lower_drift_y = 830;
 
-// Draws one drifting cloud at X and moves it right; past the end it starts over.
+// The frame's corner ornaments are centred this far in from the screen's edges
+// (stretched with the border); the divider's picture has its top left here.
+constexpr double corner_inset = 14;
+constexpr double divider_x = 36, divider_y = 1072;
+
+// Draws one drifting cloud at X and moves it right; past the screen's right
+// edge it starts over beyond its left one.
 void drift(Graphics& gfx, double& x, double y) {
     gfx.draw_sprite("Sprite19", 0, x, y);
     x += 1;
-    if (x > drift_end) {
-        x = drift_restart;
+    const Rect& screen = gfx.screen();
+    if (x > screen.right + (drift_end - canvas_width)) {
+        x = screen.left + drift_restart;
     }
+}
+
+// Shading and a gilt border at the screen's edges, and the divider above the
+// menu buttons.
+void draw_frame(Graphics& gfx) {
+    if (screen_is_canvas(gfx)) {
+        gfx.draw_sprite("Sprite20_2", 0, 0, 0);
+        return;
+    }
+    draw_to_screen_edges(gfx, "frame_shade");
+    const Rect& screen = gfx.screen();
+    const double dx = corner_inset * (screen.right - screen.left) / canvas_width;
+    const double dy = corner_inset * (screen.bottom - screen.top) / canvas_height;
+    for (const double x : {screen.left + dx, screen.right - dx}) {
+        for (const double y : {screen.top + dy, screen.bottom - dy}) {
+            gfx.draw_sprite("frame_corner", 0, x, y);
+        }
+    }
+    gfx.draw_sprite("frame_divider", 0, divider_x, divider_y);
 }
 
 void draw_drifting_decorations(Graphics& gfx, ListScreen& list, SharedLook& look) {
@@ -33,7 +60,7 @@ void draw_drifting_decorations(Graphics& gfx, ListScreen& list, SharedLook& look
     look._xcloud += 0.5;
     drift(gfx, list._menu_dalax, upper_drift_y);
     drift(gfx, list._menu_dalax2, lower_drift_y);
-    gfx.draw_sprite("Sprite20_2", 0, 0, 0);
+    draw_frame(gfx);
 }
 
 void draw_header(Ui& ui, const ListScreen& list) {

@@ -6,6 +6,7 @@
 
 #include "catalogue/verse_lookup.h"
 #include "platform/utf8.h"
+#include "screens/backdrop.h"
 #include "screens/reading_band.h"
 #include "screens/track_fault_notice.h"
 #include "text/wrapped_text.h"
@@ -20,6 +21,12 @@ constexpr double ornament_x = 360, ornament_y = 512;
 constexpr double candle_x = 610, candle_y = 930;
 constexpr int candle_pick_frames = 60;
 constexpr double line_width = 680;
+// The header band's paper at its top edge, and a shade deeper where it is
+// continued up to the screen's top.
+constexpr Colour paper_top = make_colour(250, 242, 220);
+constexpr Colour paper_above = make_colour(240, 226, 190);
+constexpr Colour night = make_colour(12, 44, 49);
+constexpr double wide_glow_x = -160;  // the wide glow's picture is 40 units wider each side, at 4
 
 double pick(OsServices& os, const std::array<double, 5>& values) {
     return os.choose({values[0], values[1], values[2], values[3], values[4]});
@@ -29,11 +36,29 @@ int pick_lean(OsServices& os) {
     return os.choose({-1, 1}) < 0 ? -1 : 1;
 }
 
+// The header band and the night below it, continued to the screen's edges:
+// the band's paper reaches up to the top, the night mirrored down to the bottom
+// and both mirrored to the sides.
 void draw_backdrop(Graphics& gfx, SharedLook& look) {
-    gfx.draw_sprite("PageBackSPR", 0, 0, 0);
-    gfx.draw_sprite("PageBackSPR_1", 0, 0, gfx.sprite_info("PageBackSPR").height);
+    const Rect& screen = gfx.screen();
+    const double band = gfx.sprite_info("PageBackSPR").height;
+    // Where the band meets the night, the band's last row of pixels is partly
+    // clear at some scales: beside the canvas, the night's colour under it keeps
+    // a dark line from showing.
+    if (!screen_is_canvas(gfx)) {
+        gfx.draw_rectangle({screen.left, band - 1, screen.right, band + 1}, all_corners(night), 1,
+                           false);
+    }
+    draw_mirrored_over(gfx, "PageBackSPR", 0, 0, 1, {screen.left, 0, screen.right, band});
+    draw_mirrored_over(gfx, "PageBackSPR_1", 0, band, 1,
+                       {screen.left, band, screen.right, screen.bottom});
     gfx.draw_sprite_tiled("_cloud_spr", 0, look._xcloud, 0);
     look._xcloud += 0.2;
+    // Above the canvas the band's paper reaches up to the screen's top, clear of clouds.
+    if (screen.top < 0) {
+        gfx.draw_rectangle({screen.left, screen.top, screen.right, 0},
+                           {paper_above, paper_above, paper_top, paper_top}, 1, false);
+    }
 }
 
 // The glow rises to full, fades, and spends as long below zero (unseen) on
@@ -54,7 +79,15 @@ void draw_pulsing_mask(Graphics& gfx, ReadingScreen& reading) {
     }
     if (reading.bac_alphh_mask_sc > 0) {
         const BlendScope additive(gfx, Blend::additive);
-        gfx.draw_sprite("_mask_spr", 1, 0, 0, 4, 4, 0, c_white, reading.bac_alphh_mask_sc);
+        // The glow's picture ends at the canvas's sides: beside a wider screen
+        // the same glow comes from a picture that lets it fade out in full.
+        const Rect& screen = gfx.screen();
+        if (screen.left < 0 || screen.right > canvas_width) {
+            gfx.draw_sprite("glow_wide", 0, wide_glow_x, 0, 4, 4, 0, c_white,
+                            reading.bac_alphh_mask_sc);
+        } else {
+            gfx.draw_sprite("_mask_spr", 1, 0, 0, 4, 4, 0, c_white, reading.bac_alphh_mask_sc);
+        }
     }
 }
 

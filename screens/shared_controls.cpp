@@ -1,5 +1,6 @@
 #include "screens/shared_controls.h"
 
+#include "screens/backdrop.h"
 #include "screens/labels.h"
 
 namespace rafilon {
@@ -21,7 +22,7 @@ void draw_back_disc(Graphics& gfx, double x, double y) {
 }  // namespace
 
 void draw_app_background(Graphics& gfx, SharedLook& look) {
-    gfx.draw_sprite("menuBackSPR", 0, 0, 0, 1.25, 1.25);
+    draw_mirrored_over(gfx, "menuBackSPR", 0, 0, 1.25, gfx.screen());
     look._menu_rot += 0.125;
     // The star turns clockwise: drawing angles run counter-clockwise.
     gfx.draw_sprite("Sprite20_1", 0, canvas_width / 2.0, canvas_height / 2.0, 5, 5, -look._menu_rot,

@@ -38,7 +38,8 @@ constexpr std::array<MenuItem, 3> menu_items = {{
 
 void draw_panel(Graphics& gfx, const SlideInMenu& menu) {
     const double left = -menu.xx_slide - 40;
-    gfx.draw_rectangle({left, 0, left + panel_width, panel_height},
+    // From the screen's top edge, which may lie above the canvas's.
+    gfx.draw_rectangle({left, gfx.screen().top, left + panel_width, panel_height},
                        {panel_top_colour, panel_top_colour, c_black, c_black}, 0.95, false);
 }
 

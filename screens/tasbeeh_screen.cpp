@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/utf8.h"
+#include "screens/backdrop.h"
 #include "text/display_string.h"
 
 namespace rafilon {
@@ -17,6 +18,7 @@ constexpr double right_tail_x = 620, middle_tail_x = 470, left_tail_x = 320;
 constexpr double static_row_y = 300;
 constexpr std::array<const char*, 3> stage_phrases = {"الله اكبر", "الحمدلله", "سبحان الله"};
 constexpr double stage_button_x = 110, stage_button_top = 250, stage_button_pitch = 120;
+constexpr double plate_x = 522, plate_y = 22;  // the plate's picture's top left
 
 // One count, or the end of the cycle once all 100 are in.
 void count_one(Counter& counter) {
@@ -103,6 +105,17 @@ void draw_side_button_tasbeeh(Ui& ui, Counter& counter, double x, double y, int 
         Rect::centred(shifted_x, y, 200, 100));
 }
 
+// Shading at the screen's top and bottom edges, and the plate the total is
+// written on.
+void draw_shade_and_plate(Graphics& gfx) {
+    if (screen_is_canvas(gfx)) {
+        gfx.draw_sprite("tasbeeh_bac_1", 0, 0, 0);
+        return;
+    }
+    draw_to_screen_edges(gfx, "tasbeeh_shade");
+    gfx.draw_sprite("tasbeeh_plate", 0, plate_x, plate_y);
+}
+
 }  // namespace
 
 void tasbeeh_create(Counter& counter) {
@@ -150,7 +163,7 @@ void tasbeeh_draw(Ui& ui, Counter& counter) {
     }
     gfx.draw_sprite_tiled("tasbeeh_bac_2", 0, 0, counter._yy_slide_tasbeeh);
     gfx.draw_sprite("tasbeeh_bac", 0, 0, 0);
-    gfx.draw_sprite("tasbeeh_bac_1", 0, 0, 0);
+    draw_shade_and_plate(gfx);
     gfx.draw_sprite("some_fo_tasbeeh_spr", 0, 0, 0);
     gfx.draw_text(690, 40, from_utf8(std::to_string(counter._total_count_of_tasbeehat)), 1.5, 1.5,
                   0, all_corners(c_black), 1);

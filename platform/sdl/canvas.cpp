@@ -14,9 +14,6 @@ namespace rafilon {
 
 namespace {
 
-// The bars around the letterboxed canvas: the night blue of the art's sky.
-constexpr SDL_Color bar_colour{12, 16, 32, 255};
-
 // The software renderer draws on the window's surface; unless told otherwise
 // SDL shows that surface through OpenGL, which loads a whole GL driver for one
 // copy a frame. This must be set before the renderer is made.
@@ -195,7 +192,7 @@ void Canvas::begin_frame() {
     SDL_Renderer* renderer = renderer_.get();
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
-    const Viewport viewport = letterbox(width, height);
+    const Viewport viewport = fitted(width, height);
     // A minimised window has no size: it keeps the last one.
     if (viewport.scale > 0 &&
         (!(viewport == viewport_) || width != output_width_ || height != output_height_)) {
@@ -208,16 +205,10 @@ void Canvas::begin_frame() {
         viewport_ = viewport;
         list_renderer_->set_viewport(viewport, width, height);
     }
-    const SDL_Rect area = canvas_area(viewport_);
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    if (area.x > 0 || area.y > 0 || area.w < width || area.h < height) {
-        SDL_SetRenderDrawColor(renderer, bar_colour.r, bar_colour.g, bar_colour.b, bar_colour.a);
-        SDL_RenderClear(renderer);
-    }
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderFillRect(renderer, &area);
-    SDL_RenderSetClipRect(renderer, &area);
+    SDL_RenderClear(renderer);
 }
 
 void Canvas::present() {
@@ -258,24 +249,42 @@ DrawMetrics Canvas::metrics() const {
         font->line_height()};
 }
 
-Viewport Canvas::window_viewport() const {
+double Canvas::pixels_per_window_unit() const {
+    int window_width = 0, window_height = 0, output_width = 0, output_height = 0;
+    if (window_) {
+        SDL_GetWindowSize(window_.get(), &window_width, &window_height);
+        SDL_GetRendererOutputSize(renderer_.get(), &output_width, &output_height);
+    }
+    return window_width > 0 && output_width > 0 ? static_cast<double>(output_width) / window_width
+                                                : 1;
+}
+
+Viewport Canvas::fitted(int output_width, int output_height) const {
+    const double pixels = pixels_per_window_unit();
+    return fit_canvas(output_width, output_height,
+                      Insets{insets_.top * pixels, insets_.right * pixels, insets_.bottom * pixels,
+                             insets_.left * pixels});
+}
+
+Rect Canvas::screen() const {
     int width = 0, height = 0;
-    SDL_GetWindowSize(window_.get(), &width, &height);
-    return letterbox(width, height);
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    const Viewport viewport = fitted(width, height);
+    return viewport.scale > 0 ? screen_in_canvas_units(viewport, width, height)
+                              : screen_in_canvas_units(viewport_, output_width_, output_height_);
+}
+
+Viewport Canvas::window_viewport() const {
+    const double pixels = pixels_per_window_unit();
+    return Viewport{viewport_.left / pixels, viewport_.top / pixels, viewport_.scale / pixels};
 }
 
 float Canvas::to_canvas_x(float window_x) const {
-    if (!window_) {
-        return window_x;
-    }
     const Viewport area = window_viewport();
     return area.scale > 0 ? static_cast<float>((window_x - area.left) / area.scale) : 0;
 }
 
 float Canvas::to_canvas_y(float window_y) const {
-    if (!window_) {
-        return window_y;
-    }
     const Viewport area = window_viewport();
     return area.scale > 0 ? static_cast<float>((window_y - area.top) / area.scale) : 0;
 }

@@ -1,7 +1,8 @@
-// The 720 x 1280 canvas the app draws on, letterboxed onto an output: a window
+// The 720 x 1280 canvas the app draws on, fitted onto an output: a window
 // (resizable; drawn at the window's own resolution) or, offscreen, a surface
 // drawn with the software renderer, which needs no display and gives the same
-// pixels on every run.
+// pixels on every run. An output taller or wider than 9 : 16 is filled: the
+// canvas is centred in it and the screen around it is drawn on too.
 #pragma once
 
 #include <SDL.h>
@@ -11,6 +12,7 @@
 
 #include "platform/graphics.h"
 #include "platform/sdl/atlas_font.h"
+#include "platform/sdl/screen_fit.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sprite_store.h"
@@ -36,8 +38,7 @@ class Canvas {
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    // Starts a frame at the output's present size: the bars beside the canvas in
-    // their colour, the canvas black, and drawing clipped to the canvas.
+    // Starts a frame at the output's present size, all black.
     void begin_frame();
     // Draws a frame's draw list onto the canvas.
     void draw(const std::vector<DrawCommand>& commands) { list_renderer_->draw(commands); }
@@ -51,7 +52,15 @@ class Canvas {
     // this canvas lives.
     DrawMetrics metrics() const;
 
-    // Window pixels -> canvas units (letterboxing included), for mouse and touch.
+    // The window's edges that controls keep clear of (a phone's notch), in
+    // window units; the canvas fits between them from the next frame on.
+    void set_insets(const Insets& window_units) { insets_ = window_units; }
+    // The whole output in canvas units, as the next frame is drawn.
+    Rect screen() const;
+    // Where the canvas is shown in the window, in window units (as mouse and
+    // touch report).
+    Viewport window_viewport() const;
+    // Window units -> canvas units, for mouse and touch.
     float to_canvas_x(float window_x) const;
     float to_canvas_y(float window_y) const;
 
@@ -63,8 +72,10 @@ class Canvas {
   private:
     Canvas() = default;
     bool load(const std::string& share_dir, std::string& error);
-    // The canvas's place in the window, in window units (as mouse and touch report).
-    Viewport window_viewport() const;
+    // Output pixels per window unit (more than 1 on a high-density display).
+    double pixels_per_window_unit() const;
+    // The canvas on the output as it is now.
+    Viewport fitted(int output_width, int output_height) const;
 
     bool video_started_ = false;
     bool fonts_started_ = false;
@@ -74,6 +85,7 @@ class Canvas {
     SpriteStore sprites_;
     std::unique_ptr<AtlasFont> font_;
     std::unique_ptr<SdlRenderer> list_renderer_;
+    Insets insets_;  // window units
     Viewport viewport_;
     int output_width_ = 0, output_height_ = 0;
 };

@@ -119,12 +119,6 @@ Viewport letterbox(int width, int height) {
                     std::round((height - canvas_height * scale) / 2), scale};
 }
 
-SDL_Rect canvas_area(const Viewport& viewport) {
-    return SDL_Rect{static_cast<int>(viewport.left), static_cast<int>(viewport.top),
-                    static_cast<int>(std::lround(canvas_width * viewport.scale)),
-                    static_cast<int>(std::lround(canvas_height * viewport.scale))};
-}
-
 namespace {
 
 // Runs shorter than this are drawn as they are.
@@ -157,7 +151,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteStore& sprites, AtlasFont
 
 void SdlRenderer::set_viewport(const Viewport& viewport, int output_width, int output_height) {
     viewport_ = viewport;
-    area_ = canvas_area(viewport);
+    area_ = SDL_Rect{0, 0, output_width, output_height};
     line_width_ = std::max(1.0f, static_cast<float>(viewport.scale));
     output_width_ = output_width;
     output_height_ = output_height;

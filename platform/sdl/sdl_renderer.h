@@ -32,8 +32,6 @@ struct Viewport {
 // The canvas letterboxed into an output of WIDTH x HEIGHT pixels: one scale,
 // centred, on whole pixels.
 Viewport letterbox(int width, int height);
-// The canvas's area on the output, in whole pixels.
-SDL_Rect canvas_area(const Viewport& viewport);
 
 // The four corner colours spread bilinearly over a box, with one alpha.
 struct BoxGradient {
@@ -102,7 +100,7 @@ class SdlRenderer {
     TurnedLayer turned_;
     int output_width_ = canvas_width, output_height_ = canvas_height;
     Viewport viewport_;
-    SDL_Rect area_{0, 0, canvas_width, canvas_height};  // the canvas on the output
+    SDL_Rect area_{0, 0, canvas_width, canvas_height};  // the output, all drawn on
     float line_width_ = 1;                              // outlines: one unit, at least a pixel
     // The state of the command being drawn.
     SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;

@@ -128,13 +128,13 @@ void SimulatedAdNetwork::draw(Graphics& gfx) {
                    0.8f);
     }
     if (interstitial_left_ > 0) {
-        gfx.draw_rectangle({0, 0, canvas_width, canvas_height}, all_corners(dim), 0.75f, false);
+        gfx.draw_rectangle(gfx.screen(), all_corners(dim), 0.75f, false);
         gfx.draw_roundrect({80, 380, 640, 900}, 24, all_corners(banner_fill), 1, false);
         draw_label(gfx, canvas_width / 2.0f, 600, U"Test ad \u00B7 interstitial", 1);
         draw_label(gfx, canvas_width / 2.0f, 680, U"closes by itself", 0.7f);
     }
     if (form_left_ > 0) {
-        gfx.draw_rectangle({0, 0, canvas_width, canvas_height}, all_corners(dim), 0.6f, false);
+        gfx.draw_rectangle(gfx.screen(), all_corners(dim), 0.6f, false);
         gfx.draw_roundrect({60, 420, 660, 900}, 24, all_corners(banner_fill), 1, false);
         draw_label(gfx, canvas_width / 2.0f, 520, U"Test consent form", 1);
         draw_label(gfx, canvas_width / 2.0f, 600, U"Ads may use data to be personalised.", 0.6f);

@@ -9,7 +9,6 @@
 // only from the list.
 Module['rafilonLayer'] = (function () {
   'use strict';
-  var canvasWidth = 720, canvasHeight = 1280;
   var keyBack = 4;  // Key::back
   // Key::left and Key::right: what a slider's keys (and a screen reader's
   // increments, sent as arrow keys) ask for.
@@ -129,9 +128,8 @@ Module['rafilonLayer'] = (function () {
 
   function patch(shown) {
     var controls = readingOrder(shown.controls);
-    var scale = Math.min(innerWidth / canvasWidth, innerHeight / canvasHeight);
-    var left = (innerWidth - canvasWidth * scale) / 2;
-    var top = (innerHeight - canvasHeight * scale) / 2;
+    // Where the app shows its canvas: its top left in CSS pixels, and CSS pixels a unit.
+    var scale = shown.view.scale, left = shown.view.left, top = shown.view.top;
     var focused = null;
     controls.forEach(function (control, i) {
       var element = elements[i];

@@ -21,7 +21,7 @@ EM_JS(void, layer_update, (const char* json), {
 
 }  // namespace
 
-void PageLayer::update(const App& app) {
+void PageLayer::update(const App& app, const Viewport& view) {
     const nlohmann::json shown = {
         {"screen", screen_name(app.nav.state)},
         {"depth", back_depth(app)},
@@ -30,6 +30,7 @@ void PageLayer::update(const App& app) {
         {"controls", dump_controls(app)},
         // What the menu's step controls show, each beginning with its control's label.
         {"texts", {sleep_timer_text(app.sleep), recitation_speed_text(app.recitation)}},
+        {"view", {{"left", view.left}, {"top", view.top}, {"scale", view.scale}}},
     };
     std::string now = shown.dump();
     if (now != last_) {

@@ -6,7 +6,9 @@
 // elements follows the controls on screen, and asks for keys (the back
 // gesture) and taps on controls by label through the exported calls; the
 // page's storage says when another tab changed the stored files and when the
-// page is hidden or left.
+// page is hidden or left. The canvas keeps clear of the page's safe-area
+// insets (a phone's notch and home indicator), measured at the start and on
+// every resize.
 #include <SDL.h>
 #include <emscripten.h>
 
@@ -36,6 +38,22 @@ EM_JS(void, first_frame_shown, (), {
     document.documentElement.dataset.rafilon = 'running';
     // The keys reach the app through the canvas: it takes the focus at once.
     Module['canvas'].focus();
+});
+EM_JS(void, watch_safe_area, (), {
+    var probe = document.createElement('div');
+    probe.style.cssText = 'position: fixed; visibility: hidden; pointer-events: none; ' +
+        'padding: env(safe-area-inset-top) env(safe-area-inset-right) ' +
+        'env(safe-area-inset-bottom) env(safe-area-inset-left)';
+    document.body.appendChild(probe);
+    function measure() {
+        var style = getComputedStyle(probe);
+        Module['_rafilon_set_insets'](parseFloat(style.paddingTop) || 0,
+                                      parseFloat(style.paddingRight) || 0,
+                                      parseFloat(style.paddingBottom) || 0,
+                                      parseFloat(style.paddingLeft) || 0);
+    }
+    addEventListener('resize', measure);
+    measure();
 });
 EM_JS(void, show_start_failure, (const char* message), {
     console.error('Rafilon cannot start: ' + UTF8ToString(message));
@@ -81,7 +99,7 @@ struct WebRun {
             run_frame(app->engine, target, i + 1 == due ? Shown::yes : Shown::no);
         }
         if (due > 0) {
-            layer.update(app->app);
+            layer.update(app->app, canvas->window_viewport());
         }
         if (due > 0 && !shown) {
             shown = true;
@@ -126,6 +144,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void rafilon_tap_control(const char* label) {
     }
 }
 
+// The page's safe-area insets, in CSS pixels.
+extern "C" EMSCRIPTEN_KEEPALIVE void rafilon_set_insets(double top, double right, double bottom,
+                                                        double left) {
+    if (rafilon::page_run != nullptr) {
+        rafilon::page_run->canvas->set_insets(rafilon::Insets{top, right, bottom, left});
+    }
+}
+
 // The stored files changed under the app (another tab saved them): the app
 // takes its settings, reciter and last reading again.
 extern "C" EMSCRIPTEN_KEEPALIVE void rafilon_data_changed() {
@@ -160,6 +186,7 @@ int main() {
     // Lives as long as the page.
     auto* run = new WebRun(std::move(canvas));
     page_run = run;
+    watch_safe_area();
     run->app->engine.start();
     emscripten_set_main_loop_arg(run_callback, run, 0, 1);
     return 0;

@@ -1,5 +1,6 @@
 // The offscreen canvas: start-up errors, PNG output, drawing a frame's draw
-// list, outputs of other sizes (drawn at the output's resolution, letterboxed),
+// list, outputs of other sizes (drawn at the output's resolution, to their
+// edges, the canvas centred clear of their insets),
 // art rasterised only when first drawn, and frames drawn from pictures of the
 // runs that did not change.
 #include "platform/sdl/canvas.h"
@@ -194,22 +195,65 @@ TEST(CanvasOutput, WindowSizedOutputScalesEveryKindOfDrawing) {
     EXPECT_EQ(t.canvas->sprites().raster_count(), 1u);
 }
 
-TEST(CanvasOutput, WiderOutputLetterboxesTheCanvasBetweenBars) {
+TEST(CanvasOutput, WiderOutputIsDrawnToItsEdgesAroundTheCentredCanvas) {
     OffscreenCanvas t(500, 720);  // the canvas 405 wide, 48 pixels in
     ASSERT_TRUE(t.canvas) << t.error;
     t.g().draw_sprite_tiled("bar", 0, 0, 10, 1, 1);
     t.g().draw_rectangle({-100, 100, 820, 200}, all_corners(make_colour(255, 0, 0)), 1, false);
     const auto shot = t.picture();
-    const SDL_Color bar{12, 16, 32, 255};
-    for (int y : {0, 30, 719}) {
-        EXPECT_THAT(pixel(shot.get(), 47, y), NearRgb(bar.r, bar.g, bar.b)) << y;
-        EXPECT_THAT(pixel(shot.get(), 453, y), NearRgb(bar.r, bar.g, bar.b)) << y;
-    }
-    EXPECT_THAT(pixel(shot.get(), 48, 30), NearRgb(255, 255, 255));  // the first tile's white half
+    // Tiles 23 pixels wide from the canvas's left edge, both ways.
+    EXPECT_THAT(pixel(shot.get(), 48, 30), NearRgb(255, 255, 255));  // the placed tile's white half
     EXPECT_THAT(pixel(shot.get(), 60, 30), NearRgb(0, 0, 255));
-    EXPECT_THAT(pixel(shot.get(), 48, 80), NearRgb(255, 0, 0));  // the rectangle, clipped
-    EXPECT_THAT(pixel(shot.get(), 452, 80), NearRgb(255, 0, 0));
-    EXPECT_THAT(pixel(shot.get(), 30, 80), NearRgb(bar.r, bar.g, bar.b));
+    EXPECT_THAT(pixel(shot.get(), 30, 30), NearRgb(255, 255, 255));  // beside the canvas
+    EXPECT_THAT(pixel(shot.get(), 45, 30), NearRgb(0, 0, 255));
+    EXPECT_THAT(pixel(shot.get(), 490, 30), NearRgb(255, 255, 255));
+    EXPECT_THAT(pixel(shot.get(), 499, 30), NearRgb(0, 0, 255));
+    // The rectangle reaches past the canvas to the output's edges.
+    EXPECT_THAT(pixel(shot.get(), 0, 80), NearRgb(255, 0, 0));
+    EXPECT_THAT(pixel(shot.get(), 499, 80), NearRgb(255, 0, 0));
+}
+
+// The canvas on outputs of each shape, with the insets a phone's notch and home
+// indicator leave: where it is drawn (in output pixels), the screen around it in
+// canvas units, and pointer positions taken back through the same transform.
+TEST(CanvasOutput, FitsTheCanvasInsideTheInsetsAndMapsPointsBack) {
+    struct Case {
+        const char* what;
+        int width, height;
+        Insets insets;
+        double left, top, scale;  // the canvas's top left, in pixels, and pixels a unit
+    };
+    const Case cases[] = {
+        {"exactly 9 : 16", 405, 720, {}, 0, 0, 0.5625},
+        {"a 20 : 9 phone", 1080, 2400, {}, 0, 240, 1.5},
+        {"its notch and home indicator", 1080, 2400, {63, 0, 50, 0}, 0, 247, 1.5},
+        {"an inset deeper than the margin", 1080, 2400, {600, 0, 0, 0}, 34, 600, 1.40625},
+        {"landscape", 2400, 1080, {}, 896, 0, 0.84375},
+        {"landscape, notch at the left", 2400, 1080, {0, 0, 0, 100}, 946, 0, 0.84375},
+    };
+    for (const Case& c : cases) {
+        OffscreenCanvas t(c.width, c.height);
+        ASSERT_TRUE(t.canvas) << t.error;
+        t.canvas->set_insets(c.insets);
+        const Rect screen = t.canvas->screen();
+        t.picture();  // a frame drawn as the screen was told
+        const Viewport shown = t.canvas->window_viewport();
+        EXPECT_DOUBLE_EQ(shown.left, c.left) << c.what;
+        EXPECT_DOUBLE_EQ(shown.top, c.top) << c.what;
+        EXPECT_DOUBLE_EQ(shown.scale, c.scale) << c.what;
+        EXPECT_DOUBLE_EQ(screen.left, -c.left / c.scale) << c.what;
+        EXPECT_DOUBLE_EQ(screen.top, -c.top / c.scale) << c.what;
+        EXPECT_DOUBLE_EQ(screen.right, (c.width - c.left) / c.scale) << c.what;
+        EXPECT_DOUBLE_EQ(screen.bottom, (c.height - c.top) / c.scale) << c.what;
+        // The canvas's corners, and a point beside it, taken back to canvas units.
+        const auto x = [&](double units) { return static_cast<float>(c.left + units * c.scale); };
+        const auto y = [&](double units) { return static_cast<float>(c.top + units * c.scale); };
+        EXPECT_NEAR(t.canvas->to_canvas_x(x(0)), 0, 1e-3) << c.what;
+        EXPECT_NEAR(t.canvas->to_canvas_y(y(0)), 0, 1e-3) << c.what;
+        EXPECT_NEAR(t.canvas->to_canvas_x(x(720)), 720, 1e-3) << c.what;
+        EXPECT_NEAR(t.canvas->to_canvas_y(y(1280)), 1280, 1e-3) << c.what;
+        EXPECT_NEAR(t.canvas->to_canvas_y(0), screen.top, 1e-3) << c.what;
+    }
 }
 
 TEST(CanvasArt, RasterisedWhenFirstDrawnAtEachScaleOnce) {
