@@ -163,7 +163,6 @@ void SdlRenderer::set_viewport(const Viewport& viewport, int output_width, int o
     output_height_ = output_height;
     bakes_.clear();
     previous_.clear();
-    turned_.forget();
 }
 
 void SdlRenderer::prepare_rasters(const std::vector<DrawCommand>& commands) {

@@ -10,6 +10,7 @@
 #include <thread>
 #endif
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "platform/sdl/svg_size.h"
@@ -67,8 +68,8 @@ double raster_scale(double scale, bool exact) {
 // rasterised at one scale, the smaller of the two; a frame stretched more one
 // way than the other (a soft layer, such as the clouds) is then resampled once
 // to the size asked for, as drawing would stretch it.
-SurfaceHandle rasterise(const std::string& path, const SvgSize& size, int width, int height) {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+SurfaceHandle rasterise_svg(const std::string& svg, const SvgSize& size, int width, int height) {
+    SDL_RWops* file = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!file) {
         return nullptr;
     }
@@ -89,6 +90,25 @@ SurfaceHandle rasterise(const std::string& path, const SvgSize& size, int width,
         return nullptr;
     }
     return resampled;
+}
+
+// The file at PATH rasterised at WIDTH x HEIGHT, from CACHE when it was before.
+SurfaceHandle rasterise(const RasterCache& cache, const std::string& path, const SvgSize& size,
+                        int width, int height) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) {
+        return nullptr;
+    }
+    const std::string key = RasterCache::key(svg, width, height);
+    if (SurfaceHandle kept = cache.find(key)) {
+        return kept;
+    }
+    SurfaceHandle pixels = rasterise_svg(svg, size, width, height);
+    if (pixels) {
+        cache.keep(key, *pixels);
+    }
+    return pixels;
 }
 
 }  // namespace
@@ -190,11 +210,11 @@ SpriteStore::Lookup SpriteStore::look_up(Sprite& sprite, int frame, double xscal
     return Lookup{&picture, {sprite.info.width, sprite.info.height}, size, found};
 }
 
-void SpriteStore::keep(const Lookup& lookup, SDL_Surface* pixels) {
+void SpriteStore::keep(const Lookup& lookup, SurfaceHandle pixels) {
     Raster& raster = lookup.picture->rasters.emplace_back();
     raster.asked = lookup.size;
     if (pixels) {
-        raster.texture.reset(SDL_CreateTextureFromSurface(renderer_, pixels));
+        raster.texture.reset(SDL_CreateTextureFromSurface(renderer_, pixels.get()));
     }
     if (!raster.texture) {
         std::fprintf(stderr, "rafilon: cannot rasterise the art file %s: %s\n",
@@ -210,6 +230,9 @@ void SpriteStore::keep(const Lookup& lookup, SDL_Surface* pixels) {
     const bool large = static_cast<double>(raster.width) * raster.height >= canvas_pixels / 4;
     SDL_SetTextureScaleMode(raster.texture.get(),
                             software_ && large ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    if (software_ && large && pixels->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        raster.pixels = std::move(pixels);
+    }
 }
 
 const Raster* SpriteStore::raster(Sprite& sprite, int frame, double xscale, double yscale) {
@@ -218,9 +241,8 @@ const Raster* SpriteStore::raster(Sprite& sprite, int frame, double xscale, doub
     }
     Lookup lookup = look_up(sprite, frame, xscale, yscale);
     if (!lookup.found) {
-        const SurfaceHandle pixels =
-            rasterise(lookup.picture->path, lookup.svg, lookup.size.x, lookup.size.y);
-        keep(lookup, pixels.get());
+        keep(lookup,
+             rasterise(cache_, lookup.picture->path, lookup.svg, lookup.size.x, lookup.size.y));
         lookup.found = &lookup.picture->rasters.back();
     }
     return lookup.found->texture ? lookup.found : nullptr;
@@ -246,7 +268,7 @@ void SpriteStore::prepare(const std::vector<WantedRaster>& wanted) {
     }
     std::vector<SurfaceHandle> pixels(missing.size());
     auto rasterise_at = [&](std::size_t i) {
-        pixels[i] = rasterise(missing[i].picture->path, missing[i].svg, missing[i].size.x,
+        pixels[i] = rasterise(cache_, missing[i].picture->path, missing[i].svg, missing[i].size.x,
                               missing[i].size.y);
     };
 #if !RAFILON_THREADS
@@ -273,7 +295,7 @@ void SpriteStore::prepare(const std::vector<WantedRaster>& wanted) {
     }
 #endif
     for (std::size_t i = 0; i < missing.size(); ++i) {
-        keep(missing[i], pixels[i].get());
+        keep(missing[i], std::move(pixels[i]));
     }
 }
 

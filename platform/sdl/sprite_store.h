@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/sdl/raster_cache.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/svg_size.h"
 
@@ -21,6 +22,9 @@ struct Raster {
     SDL_Point asked{};          // the size in pixels it was made for
     int width = 0, height = 0;  // its own size, at most a pixel off the size asked
     TextureHandle texture;      // nullptr: the file could not be rasterised
+    // Its pixels (ARGB8888) where the software renderer's layer is sampled
+    // from its nearest texels when turned (see turned_layer.h); else nullptr.
+    SurfaceHandle pixels;
 };
 
 struct SpriteFrame {
@@ -54,6 +58,8 @@ class SpriteStore {
     // textures are made with RENDERER. On failure returns false and sets ERROR to
     // a message naming the file at fault.
     bool load(SDL_Renderer* renderer, const std::string& art_dir, std::string& error);
+    // Where rasters are kept between runs (the per-user cache folder unless told).
+    void set_cache(RasterCache cache) { cache_ = std::move(cache); }
 
     // nullptr for an unknown sprite.
     Sprite* find(const std::string& name);
@@ -82,12 +88,13 @@ class SpriteStore {
     };
     Lookup look_up(Sprite& sprite, int frame, double xscale, double yscale) const;
     // Keeps a new raster of PIXELS (nullptr: the file could not be rasterised).
-    void keep(const Lookup& lookup, SDL_Surface* pixels);
+    void keep(const Lookup& lookup, SurfaceHandle pixels);
 
     SDL_Renderer* renderer_ = nullptr;
     bool software_ = false;  // the renderer is SDL's software one
     double output_scale_ = 1;
     std::unordered_map<std::string, Sprite> sprites_;
+    RasterCache cache_{default_raster_cache_dir()};
 };
 
 }  // namespace rafilon
