@@ -175,7 +175,8 @@ void SdlRenderer::prepare_rasters(const std::vector<DrawCommand>& commands) {
         const auto xscale = static_cast<float>(c.xscale), yscale = static_cast<float>(c.yscale);
         Sprite* sprite = sprites_.find(c.sprite);
         if (sprite && shows(xscale, yscale, static_cast<float>(c.alpha))) {
-            wanted_.push_back({sprite, c.frame, std::fabs(xscale), std::fabs(yscale)});
+            wanted_.push_back({sprite, c.frame, std::fabs(xscale), std::fabs(yscale),
+                               c.kind == DrawCommand::Kind::sprite && c.angle != 0});
         }
     }
     sprites_.prepare(wanted_);

@@ -207,7 +207,7 @@ SpriteStore::Lookup SpriteStore::look_up(Sprite& sprite, int frame, double xscal
         size = pixel_size(false);
         found = made(size);
     }
-    return Lookup{&picture, {sprite.info.width, sprite.info.height}, size, found};
+    return Lookup{&picture, {sprite.info.width, sprite.info.height}, size, found, false};
 }
 
 void SpriteStore::keep(const Lookup& lookup, SurfaceHandle pixels) {
@@ -230,7 +230,7 @@ void SpriteStore::keep(const Lookup& lookup, SurfaceHandle pixels) {
     const bool large = static_cast<double>(raster.width) * raster.height >= canvas_pixels / 4;
     SDL_SetTextureScaleMode(raster.texture.get(),
                             software_ && large ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    if (software_ && large && pixels->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    if (software_ && large && lookup.turned && pixels->format->format == SDL_PIXELFORMAT_ARGB8888) {
         raster.pixels = std::move(pixels);
     }
 }
@@ -254,12 +254,15 @@ void SpriteStore::prepare(const std::vector<WantedRaster>& wanted) {
         if (w.sprite->frames.empty()) {
             continue;
         }
-        const Lookup lookup = look_up(*w.sprite, w.frame, w.xscale, w.yscale);
-        const bool listed = std::any_of(missing.begin(), missing.end(), [&](const Lookup& m) {
+        Lookup lookup = look_up(*w.sprite, w.frame, w.xscale, w.yscale);
+        lookup.turned = w.turned;
+        const auto listed = std::find_if(missing.begin(), missing.end(), [&](const Lookup& m) {
             return m.picture == lookup.picture && m.size.x == lookup.size.x &&
                    m.size.y == lookup.size.y;
         });
-        if (!lookup.found && !listed) {
+        if (listed != missing.end()) {
+            listed->turned = listed->turned || lookup.turned;
+        } else if (!lookup.found) {
             missing.push_back(lookup);
         }
     }

@@ -22,8 +22,9 @@ struct Raster {
     SDL_Point asked{};          // the size in pixels it was made for
     int width = 0, height = 0;  // its own size, at most a pixel off the size asked
     TextureHandle texture;      // nullptr: the file could not be rasterised
-    // Its pixels (ARGB8888) where the software renderer's layer is sampled
-    // from its nearest texels when turned (see turned_layer.h); else nullptr.
+    // Its pixels (ARGB8888) for a layer that the software renderer samples
+    // from its nearest texels, made for drawing turned (see turned_layer.h);
+    // else nullptr.
     SurfaceHandle pixels;
 };
 
@@ -42,6 +43,7 @@ struct WantedRaster {
     Sprite* sprite;
     int frame;
     double xscale, yscale;
+    bool turned = false;  // drawn turned: see Raster::pixels
 };
 
 class SpriteStore {
@@ -85,6 +87,7 @@ class SpriteStore {
         SvgSize svg;
         SDL_Point size;
         const Raster* found;
+        bool turned;
     };
     Lookup look_up(Sprite& sprite, int frame, double xscale, double yscale) const;
     // Keeps a new raster of PIXELS (nullptr: the file could not be rasterised).

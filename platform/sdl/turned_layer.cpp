@@ -11,6 +11,8 @@ namespace {
 
 constexpr int fraction_bits = 16;
 constexpr double one = 1 << fraction_bits;
+// Rasters whose pixels are kept at once; a screen turns one or two.
+constexpr std::size_t most_sources = 4;
 
 // The pixels X in [first, last) of a row where a texel coordinate that starts at
 // AT and moves STEP a pixel (fixed point) lies in [0, size).
@@ -37,12 +39,63 @@ bool inside(std::int32_t x, std::int32_t y, int width, int height) {
 }  // namespace
 
 bool TurnedLayer::takes(const Raster& raster) {
-    return raster.texture && raster.pixels;
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    return raster.texture && SDL_GetTextureScaleMode(raster.texture.get(), &mode) == 0 &&
+           mode == SDL_ScaleModeNearest;
+}
+
+void TurnedLayer::forget() {
+    sources_.clear();
+}
+
+const SDL_Surface* TurnedLayer::pixels_of(const Raster& raster) {
+    if (raster.pixels) {
+        return raster.pixels.get();
+    }
+    for (const Source& source : sources_) {
+        if (source.texture == raster.texture.get()) {
+            return source.pixels.get();
+        }
+    }
+    SDL_Texture* texture = raster.texture.get();
+    const TextureHandle copy(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                               SDL_TEXTUREACCESS_TARGET, raster.width,
+                                               raster.height));
+    SurfaceHandle pixels(SDL_CreateRGBSurfaceWithFormat(0, raster.width, raster.height, 32,
+                                                        SDL_PIXELFORMAT_ARGB8888));
+    if (!copy || !pixels) {
+        return nullptr;
+    }
+    // Drawn onto a picture of its own without blending, and read back; the
+    // target and clipping in use (a picture being baked, say) are put back.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_RenderGetClipRect(renderer_, &clip);
+    bool read = SDL_SetRenderTarget(renderer_, copy.get()) == 0;
+    if (read) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        read = SDL_RenderCopy(renderer_, texture, nullptr, nullptr) == 0 &&
+               SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels,
+                                    pixels->pitch) == 0;
+    }
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    if (!read) {
+        return nullptr;
+    }
+    if (sources_.size() >= most_sources) {
+        sources_.erase(sources_.begin());
+    }
+    sources_.push_back({texture, std::move(pixels)});
+    return sources_.back().pixels.get();
 }
 
 bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, SDL_FPoint centre,
                        const SDL_Rect& area, SDL_Color tint, SDL_BlendMode blend) {
-    const SDL_Surface* source = raster.pixels.get();
+    const SDL_Surface* source = pixels_of(raster);
     if (!source || box.w <= 0 || box.h <= 0) {
         return source != nullptr;
     }

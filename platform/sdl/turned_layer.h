@@ -8,6 +8,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sprite_store.h"
 
@@ -17,8 +19,7 @@ class TurnedLayer {
   public:
     explicit TurnedLayer(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-    // Whether RASTER is drawn here when turned: a layer sampled from its
-    // nearest texels, whose pixels the store keeps.
+    // Whether RASTER is drawn here when turned: a layer sampled from its nearest texels.
     static bool takes(const Raster& raster);
 
     // Draws RASTER over BOX (output pixels, before turning) turned ANGLE degrees
@@ -26,9 +27,20 @@ class TurnedLayer {
     // TINT with BLEND; false when it cannot (the caller draws it as before).
     bool draw(const Raster& raster, const SDL_FRect& box, float angle, SDL_FPoint centre,
               const SDL_Rect& area, SDL_Color tint, SDL_BlendMode blend);
+    // Drops the pixels kept (their rasters are remade at a new output scale).
+    void forget();
 
   private:
+    // The raster's pixels (ARGB8888): those the store kept, else read back
+    // from its texture once and kept until forget(); nullptr on failure.
+    const SDL_Surface* pixels_of(const Raster& raster);
+
+    struct Source {
+        const SDL_Texture* texture;
+        SurfaceHandle pixels;
+    };
     SDL_Renderer* renderer_;
+    std::vector<Source> sources_;
     TextureHandle picture_;  // streaming, the size of the area
     SDL_Point picture_size_{0, 0};
 };
