@@ -213,6 +213,19 @@ SpriteStore::Lookup SpriteStore::look_up(Sprite& sprite, int frame, double xscal
 void SpriteStore::keep(const Lookup& lookup, SurfaceHandle pixels) {
     Raster& raster = lookup.picture->rasters.emplace_back();
     raster.asked = lookup.size;
+    // A layer this large is drawn at its own size, where filtering changes
+    // nothing, or turned, where the software renderer's filtered turn of a
+    // screenful every frame costs several times the rest of the frame: it is
+    // sampled from its nearest texels there, from its pixels, and has a
+    // texture only once it is copied.
+    const double canvas_pixels = canvas_width * canvas_height * output_scale_ * output_scale_;
+    const bool large = pixels && static_cast<double>(pixels->w) * pixels->h >= canvas_pixels / 4;
+    if (software_ && large && lookup.turned && pixels->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        raster.width = pixels->w;
+        raster.height = pixels->h;
+        raster.pixels = std::move(pixels);
+        return;
+    }
     if (pixels) {
         raster.texture.reset(SDL_CreateTextureFromSurface(renderer_, pixels.get()));
     }
@@ -222,17 +235,16 @@ void SpriteStore::keep(const Lookup& lookup, SurfaceHandle pixels) {
         return;
     }
     SDL_QueryTexture(raster.texture.get(), nullptr, nullptr, &raster.width, &raster.height);
-    // A layer this large is drawn at its own size, where filtering changes
-    // nothing, or turned, where the software renderer's filtered turn of a
-    // screenful every frame costs several times the rest of the frame: it is
-    // sampled from its nearest texels there.
-    const double canvas_pixels = canvas_width * canvas_height * output_scale_ * output_scale_;
-    const bool large = static_cast<double>(raster.width) * raster.height >= canvas_pixels / 4;
     SDL_SetTextureScaleMode(raster.texture.get(),
                             software_ && large ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    if (software_ && large && lookup.turned && pixels->format->format == SDL_PIXELFORMAT_ARGB8888) {
-        raster.pixels = std::move(pixels);
+}
+
+SDL_Texture* SpriteStore::texture(const Raster& raster) const {
+    if (!raster.texture && raster.pixels) {
+        raster.texture.reset(SDL_CreateTextureFromSurface(renderer_, raster.pixels.get()));
+        SDL_SetTextureScaleMode(raster.texture.get(), SDL_ScaleModeNearest);
     }
+    return raster.texture.get();
 }
 
 const Raster* SpriteStore::raster(Sprite& sprite, int frame, double xscale, double yscale) {
@@ -245,7 +257,7 @@ const Raster* SpriteStore::raster(Sprite& sprite, int frame, double xscale, doub
              rasterise(cache_, lookup.picture->path, lookup.svg, lookup.size.x, lookup.size.y));
         lookup.found = &lookup.picture->rasters.back();
     }
-    return lookup.found->texture ? lookup.found : nullptr;
+    return lookup.found->texture || lookup.found->pixels ? lookup.found : nullptr;
 }
 
 void SpriteStore::prepare(const std::vector<WantedRaster>& wanted) {

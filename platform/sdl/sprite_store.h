@@ -21,11 +21,13 @@ namespace rafilon {
 struct Raster {
     SDL_Point asked{};          // the size in pixels it was made for
     int width = 0, height = 0;  // its own size, at most a pixel off the size asked
-    TextureHandle texture;      // nullptr: the file could not be rasterised
     // Its pixels (ARGB8888) for a layer that the software renderer samples
     // from its nearest texels, made for drawing turned (see turned_layer.h);
     // else nullptr.
     SurfaceHandle pixels;
+    // nullptr with no pixels: the file could not be rasterised. Made from the
+    // pixels when first needed (SpriteStore::texture).
+    mutable TextureHandle texture;
 };
 
 struct SpriteFrame {
@@ -74,6 +76,8 @@ class SpriteStore {
     // first use rasterised at that size on the output, or larger; nullptr when the
     // file cannot be rasterised.
     const Raster* raster(Sprite& sprite, int frame, double xscale, double yscale);
+    // RASTER's texture, made from its pixels if it has none yet; nullptr on failure.
+    SDL_Texture* texture(const Raster& raster) const;
     // Rasterises at once, in parallel where there are threads, what these
     // drawings need that is not made yet (a new screen's art, say).
     void prepare(const std::vector<WantedRaster>& wanted);

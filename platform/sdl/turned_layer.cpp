@@ -40,8 +40,9 @@ bool inside(std::int32_t x, std::int32_t y, int width, int height) {
 
 bool TurnedLayer::takes(const Raster& raster) {
     SDL_ScaleMode mode = SDL_ScaleModeLinear;
-    return raster.texture && SDL_GetTextureScaleMode(raster.texture.get(), &mode) == 0 &&
-           mode == SDL_ScaleModeNearest;
+    return raster.pixels ||
+           (raster.texture && SDL_GetTextureScaleMode(raster.texture.get(), &mode) == 0 &&
+            mode == SDL_ScaleModeNearest);
 }
 
 void TurnedLayer::forget() {
