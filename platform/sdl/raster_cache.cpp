@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace rafilon {
 
@@ -117,6 +119,10 @@ SurfaceHandle RasterCache::find(const std::string& key) const {
     if (in.peek() != std::char_traits<char>::eof() || checksum(*pixels) != header.checksum) {
         return nullptr;
     }
+    // Marked as used, for trim().
+    std::error_code failed;
+    std::filesystem::last_write_time(folder_ + "/" + key,
+                                     std::filesystem::file_time_type::clock::now(), failed);
     return pixels;
 }
 
@@ -152,6 +158,40 @@ void RasterCache::keep(const std::string& key, const SDL_Surface& pixels) const 
     std::filesystem::rename(part, path, failed);
     if (failed) {
         std::filesystem::remove(part, failed);
+        return;
+    }
+    trim();
+}
+
+void RasterCache::trim() const {
+    struct Entry {
+        std::filesystem::path path;
+        std::filesystem::file_time_type used;
+        std::uintmax_t bytes;
+    };
+    std::vector<Entry> entries;
+    std::uintmax_t total = 0;
+    std::error_code failed;
+    for (const auto& file : std::filesystem::directory_iterator(folder_, failed)) {
+        std::error_code unreadable;
+        const std::uintmax_t bytes = file.file_size(unreadable);
+        const auto used = file.last_write_time(unreadable);
+        if (!unreadable) {
+            entries.push_back({file.path(), used, bytes});
+            total += bytes;
+        }
+    }
+    if (total <= most_bytes_) {
+        return;
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.used < b.used; });
+    for (const Entry& entry : entries) {
+        if (total <= most_bytes_) {
+            break;
+        }
+        std::filesystem::remove(entry.path, failed);
+        total -= entry.bytes;
     }
 }
 

@@ -5,10 +5,12 @@
 // checksum. Entries are written to a file of their own and renamed into place,
 // so that a run reading at the same time sees a whole entry or none; one that
 // is short or fails its checksum is ignored (and rewritten by the next keep).
+// The folder is kept under a size, the entries used longest ago removed first.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -25,8 +27,13 @@ std::string default_raster_cache_dir();
 
 class RasterCache {
   public:
+    // Past this, the entries used longest ago are removed as new ones come:
+    // each window size has rasters of its own.
+    static constexpr std::uintmax_t default_most_bytes = 256u << 20;
+
     // FOLDER empty: nothing is kept or found. The folder is made on first keep.
-    explicit RasterCache(std::string folder = {}) : folder_(std::move(folder)) {}
+    explicit RasterCache(std::string folder = {}, std::uintmax_t most_bytes = default_most_bytes)
+        : folder_(std::move(folder)), most_bytes_(most_bytes) {}
 
     // The name of the entry for the file content SVG rasterised at WIDTH x HEIGHT.
     static std::string key(const std::string& svg, int width, int height);
@@ -38,7 +45,12 @@ class RasterCache {
     void keep(const std::string& key, const SDL_Surface& pixels) const;
 
   private:
+    // Removes the entries used longest ago while the folder holds more than
+    // most_bytes_.
+    void trim() const;
+
     std::string folder_;
+    std::uintmax_t most_bytes_;
 };
 
 }  // namespace rafilon

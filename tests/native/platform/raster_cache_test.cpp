@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -127,6 +128,26 @@ TEST(RasterCache, IgnoresADamagedEntryAndWritesItAnew) {
         ASSERT_NE(found, nullptr) << c.what;
         EXPECT_TRUE(same_pixels(*found, *kept)) << c.what;
     }
+}
+
+TEST(RasterCache, RemovesTheEntriesUsedLongestAgoPastItsSize) {
+    TempFolder folder;
+    const SurfaceHandle pixels = pattern(64, 64, 1);  // 16 KiB and a header an entry
+    const RasterCache cache(folder.file("art"), 40 << 10);
+    const auto day_ago = [&](const char* key, int days) {
+        std::filesystem::last_write_time(
+            folder.file(std::string("art/") + key),
+            std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * days));
+    };
+    cache.keep("a", *pixels);
+    day_ago("a", 3);
+    cache.keep("b", *pixels);
+    day_ago("b", 2);
+    EXPECT_NE(cache.find("a"), nullptr);  // "a" is now the one used last
+    cache.keep("c", *pixels);
+    EXPECT_NE(cache.find("a"), nullptr);
+    EXPECT_EQ(cache.find("b"), nullptr);
+    EXPECT_NE(cache.find("c"), nullptr);
 }
 
 // The cache folder for the canvases made while it lives.
