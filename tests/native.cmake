@@ -9,6 +9,8 @@ target_link_libraries(rafilon_tests PRIVATE rafilon_program_native PkgConfig::OG
   rafilon_ogg_vorbis_writer rafilon_mp3_writer PkgConfig::LIBSYSTEMD)
 target_compile_definitions(rafilon_tests PRIVATE
   RAFILON_SOURCE_DIR="${CMAKE_SOURCE_DIR}" RAFILON_BUILD_DIR="${CMAKE_BINARY_DIR}")
-gtest_discover_tests(rafilon_tests DISCOVERY_TIMEOUT 60)
+# The rasters the suites make are kept in the build tree, not the user's cache.
+gtest_discover_tests(rafilon_tests DISCOVERY_TIMEOUT 60
+  PROPERTIES ENVIRONMENT "XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache")
 add_dependencies(rafilon_tests rafilon_art rafilon_browser_fonts)
 add_test(NAME clang_format COMMAND ${CMAKE_SOURCE_DIR}/tools/check-format.sh)

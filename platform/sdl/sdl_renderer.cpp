@@ -157,7 +157,6 @@ void SdlRenderer::set_viewport(const Viewport& viewport, int output_width, int o
     output_height_ = output_height;
     bakes_.clear();
     previous_.clear();
-    turned_.forget();
 }
 
 bool SdlRenderer::prepare_rasters(const std::vector<DrawCommand>& commands) {
@@ -170,7 +169,8 @@ bool SdlRenderer::prepare_rasters(const std::vector<DrawCommand>& commands) {
         const auto xscale = static_cast<float>(c.xscale), yscale = static_cast<float>(c.yscale);
         Sprite* sprite = sprites_.find(c.sprite);
         if (sprite && shows(xscale, yscale, static_cast<float>(c.alpha))) {
-            wanted_.push_back({sprite, c.frame, std::fabs(xscale), std::fabs(yscale)});
+            wanted_.push_back({sprite, c.frame, std::fabs(xscale), std::fabs(yscale),
+                               c.kind == DrawCommand::Kind::sprite && c.angle != 0});
         }
     }
     return sprites_.prepare(wanted_);
@@ -397,12 +397,17 @@ void SdlRenderer::draw_sprite(const std::string& sprite, int frame, float x, flo
     }
     Placement at = place(found->info, static_cast<float>(viewport_.scale), x, y, xscale, yscale);
     snap_to_raster(at, *raster);
-    if (angle != 0 && at.flip == SDL_FLIP_NONE && TurnedLayer::takes(*raster) &&
+    // A raster kept as pixels alone is drawn here unturned too.
+    if ((angle != 0 || !raster->texture) && at.flip == SDL_FLIP_NONE &&
+        TurnedLayer::takes(*raster) &&
         turned_.draw(*raster, SDL_FRect{at.left, at.top, at.width, at.height}, angle,
                      SDL_FPoint{x, y}, area_, to_sdl_colour(tint, alpha), blend_)) {
         return;
     }
-    blit(renderer_, blend_, *raster, at, tint, alpha, angle, SDL_FPoint{x - at.left, y - at.top});
+    if (sprites_.texture(*raster)) {
+        blit(renderer_, blend_, *raster, at, tint, alpha, angle,
+             SDL_FPoint{x - at.left, y - at.top});
+    }
 }
 
 void SdlRenderer::draw_sprite_tiled(const std::string& sprite, int frame, float x, float y,
@@ -415,7 +420,7 @@ void SdlRenderer::draw_sprite_tiled(const std::string& sprite, int frame, float 
     Placement tile = place(found->info, static_cast<float>(viewport_.scale), x, y,
                            std::fabs(xscale), std::fabs(yscale));
     snap_to_raster(tile, *raster);
-    if (tile.width < 1 || tile.height < 1) {
+    if (tile.width < 1 || tile.height < 1 || !sprites_.texture(*raster)) {
         return;  // nothing to see, and no endless tiling
     }
     // Copies a step apart from the placed one, from the first that reaches the

@@ -87,10 +87,10 @@ bool scaled_by_width(const SvgSize& size, int width, int height) {
 // rasterised at one scale, the smaller of the two; a frame stretched more one
 // way than the other (a soft layer, such as the clouds) is then resampled once
 // to the size asked for, as drawing would stretch it.
-SurfaceHandle rasterise(const std::string& path, const SvgSize& size, int width, int height) {
+SurfaceHandle rasterise_svg(const std::string& svg, const SvgSize& size, int width, int height) {
     const bool by_width = scaled_by_width(size, width, height);
-    SurfaceHandle pixels =
-        load_svg(SDL_RWFromFile(path.c_str(), "rb"), by_width ? width : 0, by_width ? 0 : height);
+    SurfaceHandle pixels = load_svg(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())),
+                                    by_width ? width : 0, by_width ? 0 : height);
     if (!pixels || (std::abs(pixels->w - width) <= 1 && std::abs(pixels->h - height) <= 1)) {
         return pixels;
     }
@@ -111,6 +111,24 @@ double milliseconds_since(Uint64 start) {
 std::string read_text(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The file at PATH rasterised at WIDTH x HEIGHT, from CACHE when it was before.
+SurfaceHandle rasterise(const RasterCache& cache, const std::string& path, const SvgSize& size,
+                        int width, int height) {
+    const std::string svg = read_text(path);
+    if (svg.empty()) {
+        return nullptr;
+    }
+    const std::string key = RasterCache::key(svg, width, height);
+    if (SurfaceHandle kept = cache.find(key)) {
+        return kept;
+    }
+    SurfaceHandle pixels = rasterise_svg(svg, size, width, height);
+    if (pixels) {
+        cache.keep(key, *pixels);
+    }
+    return pixels;
 }
 
 }  // namespace
@@ -213,11 +231,35 @@ SpriteStore::Lookup SpriteStore::look_up(Sprite& sprite, int frame, double xscal
         size = pixel_size(false);
         found = made(size);
     }
-    return Lookup{&picture, {sprite.info.width, sprite.info.height}, size, found};
+    return Lookup{&picture, {sprite.info.width, sprite.info.height}, size, found, false};
 }
 
-void SpriteStore::keep(const Lookup& lookup, SDL_Surface* pixels) {
-    set_raster(lookup.picture->rasters.emplace_back(), lookup, texture_of(pixels));
+void SpriteStore::keep(const Lookup& lookup, SurfaceHandle pixels) {
+    Raster& raster = lookup.picture->rasters.emplace_back();
+    // A large layer drawn turned by the software renderer is sampled from its
+    // pixels (see set_raster), and has a texture only once it is copied.
+    if (software_ && pixels && lookup.turned && large(pixels->w, pixels->h) &&
+        pixels->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        raster.asked = lookup.size;
+        raster.width = pixels->w;
+        raster.height = pixels->h;
+        raster.pixels = std::move(pixels);
+        return;
+    }
+    set_raster(raster, lookup, texture_of(pixels.get()));
+}
+
+bool SpriteStore::large(int width, int height) const {
+    const double canvas_pixels = canvas_width * canvas_height * output_scale_ * output_scale_;
+    return static_cast<double>(width) * height >= canvas_pixels / 4;
+}
+
+SDL_Texture* SpriteStore::texture(const Raster& raster) const {
+    if (!raster.texture && raster.pixels) {
+        raster.texture.reset(SDL_CreateTextureFromSurface(renderer_, raster.pixels.get()));
+        SDL_SetTextureScaleMode(raster.texture.get(), SDL_ScaleModeNearest);
+    }
+    return raster.texture.get();
 }
 
 TextureHandle SpriteStore::texture_of(SDL_Surface* pixels) const {
@@ -237,10 +279,9 @@ void SpriteStore::set_raster(Raster& raster, const Lookup& lookup, TextureHandle
     // nothing, or turned, where the software renderer's filtered turn of a
     // screenful every frame costs several times the rest of the frame: it is
     // sampled from its nearest texels there.
-    const double canvas_pixels = canvas_width * canvas_height * output_scale_ * output_scale_;
-    const bool large = static_cast<double>(raster.width) * raster.height >= canvas_pixels / 4;
-    SDL_SetTextureScaleMode(raster.texture.get(),
-                            software_ && large ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(raster.texture.get(), software_ && large(raster.width, raster.height)
+                                                      ? SDL_ScaleModeNearest
+                                                      : SDL_ScaleModeLinear);
 }
 
 const Raster* SpriteStore::raster(Sprite& sprite, int frame, double xscale, double yscale) {
@@ -254,12 +295,11 @@ const Raster* SpriteStore::raster(Sprite& sprite, int frame, double xscale, doub
         }
     }
     if (!lookup.found) {
-        const SurfaceHandle pixels =
-            rasterise(lookup.picture->path, lookup.svg, lookup.size.x, lookup.size.y);
-        keep(lookup, pixels.get());
+        keep(lookup,
+             rasterise(cache_, lookup.picture->path, lookup.svg, lookup.size.x, lookup.size.y));
         lookup.found = &lookup.picture->rasters.back();
     }
-    return lookup.found->texture ? lookup.found : nullptr;
+    return lookup.found->texture || lookup.found->pixels ? lookup.found : nullptr;
 }
 
 bool SpriteStore::prepare(const std::vector<WantedRaster>& wanted) {
@@ -268,12 +308,15 @@ bool SpriteStore::prepare(const std::vector<WantedRaster>& wanted) {
         if (w.sprite->frames.empty()) {
             continue;
         }
-        const Lookup lookup = look_up(*w.sprite, w.frame, w.xscale, w.yscale);
-        const bool listed = std::any_of(missing.begin(), missing.end(), [&](const Lookup& m) {
+        Lookup lookup = look_up(*w.sprite, w.frame, w.xscale, w.yscale);
+        lookup.turned = w.turned;
+        const auto listed = std::find_if(missing.begin(), missing.end(), [&](const Lookup& m) {
             return m.picture == lookup.picture && m.size.x == lookup.size.x &&
                    m.size.y == lookup.size.y;
         });
-        if (!lookup.found && !listed) {
+        if (listed != missing.end()) {
+            listed->turned = listed->turned || lookup.turned;
+        } else if (!lookup.found) {
             missing.push_back(lookup);
         }
     }
@@ -290,7 +333,7 @@ void SpriteStore::prepare_at_once(const std::vector<Lookup>& missing) {
     }
     std::vector<SurfaceHandle> pixels(missing.size());
     auto rasterise_at = [&](std::size_t i) {
-        pixels[i] = rasterise(missing[i].picture->path, missing[i].svg, missing[i].size.x,
+        pixels[i] = rasterise(cache_, missing[i].picture->path, missing[i].svg, missing[i].size.x,
                               missing[i].size.y);
     };
 #if !RAFILON_THREADS
@@ -317,7 +360,7 @@ void SpriteStore::prepare_at_once(const std::vector<Lookup>& missing) {
     }
 #endif
     for (std::size_t i = 0; i < missing.size(); ++i) {
-        keep(missing[i], pixels[i].get());
+        keep(missing[i], std::move(pixels[i]));
     }
 }
 
@@ -358,7 +401,7 @@ bool SpriteStore::prepare_in_budget(const std::vector<Lookup>& missing) {
             set_raster(job.lookup.picture->rasters.emplace_back(), job.lookup,
                        std::move(job.banded));
         } else if (complete) {
-            keep(job.lookup, job.pixels.get());
+            keep(job.lookup, std::move(job.pixels));
         } else {
             pending_.push_back(std::move(job));
         }
@@ -369,7 +412,7 @@ bool SpriteStore::prepare_in_budget(const std::vector<Lookup>& missing) {
         if (!standing_in(picture)) {
             const Lookup small{smaller(job.lookup, stand_in_divisor)};
             const SurfaceHandle pixels =
-                rasterise(picture.path, small.svg, small.size.x, small.size.y);
+                rasterise(cache_, picture.path, small.svg, small.size.x, small.size.y);
             set_raster(picture.stand_in, small, texture_of(pixels.get()));
         }
     }
@@ -407,7 +450,7 @@ bool SpriteStore::make_band(Pending& job) {
     const int width = lookup.size.x, height = lookup.size.y;
     auto made_whole = [&] {
         job.banded.reset();
-        job.pixels = rasterise(lookup.picture->path, lookup.svg, width, height);
+        job.pixels = rasterise(cache_, lookup.picture->path, lookup.svg, width, height);
         return true;
     };
     std::string band;
@@ -453,7 +496,7 @@ SpriteStore::Lookup SpriteStore::smaller(const Lookup& lookup, int divisor) {
     return Lookup{
         lookup.picture, lookup.svg,
         SDL_Point{std::max(1, lookup.size.x / divisor), std::max(1, lookup.size.y / divisor)},
-        nullptr};
+        nullptr, false};
 }
 
 const Raster* SpriteStore::standing_in(const SpriteFrame& picture) const {

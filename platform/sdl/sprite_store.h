@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/sdl/raster_cache.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/svg_size.h"
 
@@ -22,7 +23,13 @@ namespace rafilon {
 struct Raster {
     SDL_Point asked{};          // the size in pixels it was made for
     int width = 0, height = 0;  // its own size, at most a pixel off the size asked
-    TextureHandle texture;      // nullptr: the file could not be rasterised
+    // Its pixels (ARGB8888) for a layer that the software renderer samples
+    // from its nearest texels, made for drawing turned (see turned_layer.h);
+    // else nullptr.
+    SurfaceHandle pixels;
+    // nullptr with no pixels: the file could not be rasterised. Made from the
+    // pixels when first needed (SpriteStore::texture).
+    mutable TextureHandle texture;
 };
 
 struct SpriteFrame {
@@ -41,6 +48,7 @@ struct WantedRaster {
     Sprite* sprite;
     int frame;
     double xscale, yscale;
+    bool turned = false;  // drawn turned: see Raster::pixels
 };
 
 class SpriteStore {
@@ -60,6 +68,8 @@ class SpriteStore {
     // textures are made with RENDERER. On failure returns false and sets ERROR to
     // a message naming the file at fault.
     bool load(SDL_Renderer* renderer, const std::string& art_dir, std::string& error);
+    // Where rasters are kept between runs (the per-user cache folder unless told).
+    void set_cache(RasterCache cache) { cache_ = std::move(cache); }
 
     // nullptr for an unknown sprite.
     Sprite* find(const std::string& name);
@@ -87,6 +97,8 @@ class SpriteStore {
     // file cannot be rasterised. With a time budget a raster not made yet is
     // not made here: the frame's last raster made, or its small copy, stands in.
     const Raster* raster(Sprite& sprite, int frame, double xscale, double yscale);
+    // RASTER's texture, made from its pixels if it has none yet; nullptr on failure.
+    SDL_Texture* texture(const Raster& raster) const;
     // Rasterises what these drawings need that is not made yet (a new screen's
     // art, say): at once, in parallel where there are threads; or with a time
     // budget, in the order asked, then what earlier frames asked for, as much
@@ -103,6 +115,7 @@ class SpriteStore {
         SvgSize svg;
         SDL_Point size;
         const Raster* found;
+        bool turned;
     };
     Lookup look_up(Sprite& sprite, int frame, double xscale, double yscale) const;
     // A raster being made, whole or a band of rows at a time.
@@ -116,7 +129,9 @@ class SpriteStore {
         int rows, rows_made;   // of BANDED or SHAPED
     };
     // Keeps a new raster of PIXELS (nullptr: the file could not be rasterised).
-    void keep(const Lookup& lookup, SDL_Surface* pixels);
+    void keep(const Lookup& lookup, SurfaceHandle pixels);
+    // Whether a raster this size is a large layer (a quarter of the output or more).
+    bool large(int width, int height) const;
     TextureHandle texture_of(SDL_Surface* pixels) const;
     // RASTER, of LOOKUP's size, drawn from TEXTURE (nullptr: the file could not
     // be rasterised).
@@ -139,6 +154,7 @@ class SpriteStore {
     double frame_budget_;
     std::vector<Pending> pending_;  // in the order last asked for
     std::unordered_map<std::string, Sprite> sprites_;
+    RasterCache cache_{default_raster_cache_dir()};
 };
 
 }  // namespace rafilon

@@ -40,8 +40,9 @@ bool inside(std::int32_t x, std::int32_t y, int width, int height) {
 
 bool TurnedLayer::takes(const Raster& raster) {
     SDL_ScaleMode mode = SDL_ScaleModeLinear;
-    return raster.texture && SDL_GetTextureScaleMode(raster.texture.get(), &mode) == 0 &&
-           mode == SDL_ScaleModeNearest;
+    return raster.pixels ||
+           (raster.texture && SDL_GetTextureScaleMode(raster.texture.get(), &mode) == 0 &&
+            mode == SDL_ScaleModeNearest);
 }
 
 void TurnedLayer::forget() {
@@ -49,6 +50,9 @@ void TurnedLayer::forget() {
 }
 
 const SDL_Surface* TurnedLayer::pixels_of(const Raster& raster) {
+    if (raster.pixels) {
+        return raster.pixels.get();
+    }
     for (const Source& source : sources_) {
         if (source.texture == raster.texture.get()) {
             return source.pixels.get();

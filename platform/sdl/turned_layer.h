@@ -31,8 +31,8 @@ class TurnedLayer {
     void forget();
 
   private:
-    // The raster's pixels (ARGB8888), read back from its texture once and kept
-    // until forget(); nullptr on failure.
+    // The raster's pixels (ARGB8888): those the store kept, else read back
+    // from its texture once and kept until forget(); nullptr on failure.
     const SDL_Surface* pixels_of(const Raster& raster);
 
     struct Source {

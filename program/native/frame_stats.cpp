@@ -7,6 +7,9 @@ namespace rafilon {
 
 namespace {
 
+// Set while the program is loaded, before main.
+const std::chrono::steady_clock::time_point program_start = std::chrono::steady_clock::now();
+
 double processor_seconds() {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
@@ -33,6 +36,17 @@ void FrameStats::frame_done() {
     since_ = now;
     processor_since_ = processor;
     frames_ = 0;
+}
+
+void FrameStats::main_screen_shown() {
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - program_start)
+            .count();
+    timespec wall{};
+    clock_gettime(CLOCK_REALTIME, &wall);
+    out_ << std::fixed << std::setprecision(1) << "stats: main screen shown " << ms
+         << " ms after start (at " << wall.tv_sec << '.' << std::setw(6) << std::setfill('0')
+         << wall.tv_nsec / 1000 << std::setfill(' ') << ")" << std::endl;
 }
 
 }  // namespace rafilon

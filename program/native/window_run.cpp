@@ -61,6 +61,10 @@ int run_window(const WindowOptions& window, const HeadlessOptions& folders, std:
         }
     });
     FramePacer pacer;
+    // The ad network answers within the launch screen's first frames, which
+    // are drawn without waiting so that the main screen shows sooner.
+    constexpr int unpaced_launch_frames = 10;
+    int launch_frames = 0;
     std::optional<FrameStats> stats;
     if (window.stats) {
         stats.emplace(err);
@@ -77,8 +81,16 @@ int run_window(const WindowOptions& window, const HeadlessOptions& folders, std:
         if (!open || stop.received()) {
             break;
         }
+        const bool first_main_frame = app->engine.main_frames() == 0;
         run_frame(app->engine, target);
-        pacer.wait_for_next_frame();
+        if (first_main_frame && app->engine.main_frames() == 1) {
+            if (stats) {
+                stats->main_screen_shown();
+            }
+            pacer = FramePacer();  // the main screen's frames are paced from here
+        } else if (app->engine.on_main_screen() || ++launch_frames > unpaced_launch_frames) {
+            pacer.wait_for_next_frame();
+        }
         if (stats) {
             stats->frame_done();
         }

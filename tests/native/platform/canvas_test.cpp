@@ -383,5 +383,39 @@ TEST(BakedRuns, TurnedLayerUnderBakedLayersLooksAsDrawnAfresh) {
     EXPECT_LT(differing(half_turn, flipped), 0.002);
 }
 
+// A large layer first drawn turned is kept as pixels alone; drawn again at no
+// angle, or mirrored (which needs its texture), it looks as on a canvas that
+// never turned it, to within the rounding of its alpha.
+TEST(TurnedLayer, ALayerFirstTurnedDrawsAsEverWhenNotTurned) {
+    auto draw = [](OffscreenCanvas& t, double angle, double xscale) {
+        Graphics& g = t.g();
+        g.clear();
+        g.draw_rectangle({0, 0, 720, 1280}, all_corners(make_colour(20, 40, 60)), 1, false);
+        g.draw_sprite("bar", 0, 360, 640, xscale, 20, angle, c_white, 0.7);
+        return t.picture();
+    };
+    // The largest difference of a channel between A and B.
+    const auto farthest = [](const SurfaceHandle& a, const SurfaceHandle& b) {
+        int most = 0;
+        for (int y = 0; y < a->h; ++y) {
+            const auto* pa = static_cast<const Uint8*>(a->pixels) + y * a->pitch;
+            const auto* pb = static_cast<const Uint8*>(b->pixels) + y * b->pitch;
+            for (int x = 0; x < a->w * 4; ++x) {
+                most = std::max(most, std::abs(pa[x] - pb[x]));
+            }
+        }
+        return most;
+    };
+    for (const double xscale : {20.0, -20.0}) {
+        OffscreenCanvas turned_first, never_turned;
+        ASSERT_TRUE(turned_first.canvas && never_turned.canvas) << turned_first.error;
+        ASSERT_NE(draw(turned_first, 30, 20), nullptr);
+        const SurfaceHandle again = draw(turned_first, 0, xscale);
+        const SurfaceHandle expected = draw(never_turned, 0, xscale);
+        ASSERT_TRUE(again && expected);
+        EXPECT_LE(farthest(again, expected), 2) << xscale;
+    }
+}
+
 }  // namespace
 }  // namespace rafilon
