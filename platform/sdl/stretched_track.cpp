@@ -103,7 +103,10 @@ void StretchedTrack::decode_more() {
     if (count == OV_HOLE) {
         return;  // a gap in the data: the decoder goes on after it
     }
-    if (count <= 0) {
+    // The streams of a chained file play through as one track; one in another
+    // format than the first (which the scan refuses) ends it.
+    const vorbis_info* info = count > 0 ? ov_info(&decoder_->file, section) : nullptr;
+    if (!info || info->channels != track_channels_ || info->rate != decoder_->rate) {
         stretch_.finish();
         decoded_ = true;
         return;

@@ -3,8 +3,9 @@
 // music hook. The audio thread pulls the output with fill(); the player thread
 // pauses, seeks and sets the speed and the volume; a mutex held while either
 // works on the track keeps them apart. Position and length are in seconds of
-// the track's own time, at any speed. The decoder reads the very file the scan
-// read, and its reads can be called off as those of TrackReads.
+// the track's own time, at any speed, across the streams of a chained file. The
+// decoder reads the very file the scan read, and its reads can be called off as
+// those of TrackReads.
 #pragma once
 
 #include <cstdint>
