@@ -206,8 +206,7 @@ char32_t* convert_into(const char32_t* text, std::size_t size, char32_t* out) {
             if (rules.check_haraka && decision == form_decisions::ask_the_form_selection) {
                 form = select_form<rules>(text, size, j, code, *before, after);
             }
-            *out = static_cast<char32_t>(form);
-            out += form != 0;  // only the 0 of a Latin slot gives nothing
+            *out++ = static_cast<char32_t>(form);  // no code but a Latin one writes 0
         }
         before = slot;
         slot = &after;

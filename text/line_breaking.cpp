@@ -1,11 +1,27 @@
 #include "text/line_breaking.h"
 
+#include <algorithm>
+
 #include "platform/text_lines.h"
 #include "text/display_string.h"
 
 namespace rafilon {
 
 namespace {
+
+// The first index from FROM on, below LIMIT, whose position (the index plus
+// PUT_IN plus 1) is beyond THRESHOLD; LIMIT when there is none.
+std::size_t first_beyond(std::size_t from, std::size_t limit, std::size_t put_in,
+                         double threshold) {
+    if (!(threshold < static_cast<double>(limit + put_in + 1))) {
+        return limit;
+    }
+    if (threshold < static_cast<double>(from + put_in + 1)) {
+        return from;
+    }
+    // The first whole position beyond it is its whole part plus 1 (it is positive).
+    return static_cast<std::size_t>(threshold) - put_in;
+}
 
 // Walks the positions of the text as break_arabic_text grows it, counting from 1:
 // a space at a position beyond the running threshold gets a newline inserted
@@ -18,24 +34,39 @@ namespace {
 // Calls LINE with the [start, end) positions in TEXT of each line of the broken
 // text, first line first: a newline put in ends a line before its space, a
 // newline of TEXT ends one and belongs to neither. Nothing is built, so that
-// the lines can be converted straight from TEXT.
+// the lines can be converted straight from TEXT; and as the positions only
+// grow, the walk looks at the spaces only from where a space would break.
 template <typename Line>
 void for_each_broken_line(const Text& text, double budget, Line&& line) {
     double _cumlative_wrap_length = budget;
     std::size_t put_in = 0;  // newlines inserted so far
     std::size_t start = 0;
-    const std::size_t tested = text.empty() ? 0 : text.size() - 1;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char32_t c = text[i];
-        // One test, rarely passed, for a newline and for a space that breaks:
-        // spaces come too irregularly to be predicted on their own.
-        const bool beyond = static_cast<double>(i + put_in + 1) > _cumlative_wrap_length;
-        if (!((c == U'\n') | ((c == U' ') & beyond & (i < tested)))) {
-            continue;
+    const std::size_t size = text.size();
+    const std::size_t tested = size == 0 ? 0 : size - 1;
+    const char32_t* const chars = text.data();
+    const auto newline_from = [&](std::size_t i) {
+        while (i < size && chars[i] != U'\n') {
+            ++i;
         }
-        if (c == U'\n') {
-            line(start, i);
-            start = i + 1;
+        return i;
+    };
+    std::size_t newline = newline_from(0);
+    for (std::size_t i = 0;;) {
+        // The first space from where a space breaks, unless a newline comes first.
+        const std::size_t limit = std::min(newline, tested);
+        if (i < limit) {
+            i = first_beyond(i, limit, put_in, _cumlative_wrap_length);
+        }
+        while (i < limit && chars[i] != U' ') {
+            ++i;
+        }
+        if (i >= limit) {
+            if (newline == size) {
+                break;
+            }
+            line(start, newline);
+            start = i = newline + 1;
+            newline = newline_from(i);
             continue;
         }
         for (bool broke_before_this_space = false;
@@ -47,8 +78,9 @@ void for_each_broken_line(const Text& text, double budget, Line&& line) {
             ++put_in;
             _cumlative_wrap_length += budget;
         }
+        ++i;
     }
-    line(start, text.size());
+    line(start, size);
 }
 
 }  // namespace
