@@ -36,10 +36,10 @@ constexpr ConversionRules ar{true, false, false, false, true};
 constexpr ConversionRules ar_without_haraka{false, false, false, false, false};
 constexpr ConversionRules ar_eng_without_haraka{false, true, false, false, false};
 
-// A slot of the code buffer: the code the scan wrote, and what the decisions
-// need to know of that code, looked up with it: its row when it is the slot
-// decided, its part of the index when it stands as prev and as next. Eight
-// bytes, so that the scan copies one in a single move.
+// A slot of the code buffer: the code its character writes, and what the
+// decisions need to know of that code, looked up with it: its row when it is
+// the slot decided, its part of the index when it stands as prev and as next.
+// Eight bytes, so that a look-up reads one in a single move.
 struct alignas(8) Slot {
     std::uint16_t code;
     std::uint16_t decision_row;
@@ -55,15 +55,16 @@ constexpr Slot slot_of(int code) {
             decisions.prev[rules.check_haraka][row], decisions.next[rules.check_haraka][row]};
 }
 
-// What the scan does with a character: the slot it writes (for a Latin character,
-// the run marker, which only the first of a run keeps) and what kind of
-// character it is, each 0 or 1.
-struct ScanEntry {
-    Slot written;
-    std::uint8_t takes_slot;  // Arabic class, punctuation, digits outside Latin runs
-    std::uint8_t latin;       // a Latin letter, or a digit in a Latin run
-    std::uint8_t space;
-};
+// What kind of character wrote a slot: a Latin letter (or a digit that joins
+// Latin runs) writes the run marker, a space and a newline themselves, a
+// character of no class 164; all others take a slot of their own.
+constexpr bool is_latin(const Slot& slot) {
+    return slot.code == run_marker;
+}
+constexpr bool takes_slot(const Slot& slot) {
+    return slot.code != run_marker && slot.code != ' ' && slot.code != '\n' &&
+           slot.code != no_class_mark;
+}
 
 // Codes below U+0700 have an entry each, then the sixteen of U+FE70 to U+FE7F
 // (harakat, with the flag on), then one for every other code.
@@ -78,29 +79,25 @@ constexpr std::size_t scan_entry_of(char32_t c) {
 }
 
 template <const ConversionRules& rules>
-constexpr std::array<ScanEntry, other_entry + 1> make_scan_table() {
-    std::array<ScanEntry, other_entry + 1> table{};
+constexpr std::array<Slot, other_entry + 1> make_scan_table() {
+    std::array<Slot, other_entry + 1> table{};
     for (std::size_t i = 0; i <= other_entry; ++i) {
         const int c = i < haraka_entries ? static_cast<int>(i)
                       : i < other_entry  ? static_cast<int>(0xFE70 + i - haraka_entries)
                                          : 0x10000;  // beyond every class
-        ScanEntry& e = table[i];
         int written = no_class_mark;
         if (c == ' ' || c == '\n') {
             written = c;
-            e.space = c == ' ';
         } else if (is_arabic_ord(c, rules.check_haraka) || is_spatial_ord(c) ||
                    (!rules.digits_are_latin && is_number_ord(c))) {
-            e.takes_slot = 1;
             written = c;
             if (rules.exchange_brackets && (c == '(' || c == ')')) {
                 written = c == '(' ? ')' : '(';
             }
         } else if (is_english_ord(c)) {
             written = run_marker;
-            e.latin = 1;
         }
-        e.written = slot_of<rules>(written);
+        table[i] = slot_of<rules>(written);
     }
     return table;
 }
@@ -108,30 +105,30 @@ constexpr std::array<ScanEntry, other_entry + 1> make_scan_table() {
 template <const ConversionRules& rules>
 inline constexpr auto scan_table = make_scan_table<rules>();
 
-// The entries of the slots beyond the text: the edge sentinel at both ends of
-// the padded text, and 0 outside it, where the window reads up to three slots.
 template <const ConversionRules& rules>
-inline constexpr ScanEntry sentinel_entry{slot_of<rules>(edge_sentinel), 1, 0, 0};
-template <const ConversionRules& rules>
-inline constexpr ScanEntry outside_entry{slot_of<rules>(0), 0, 0, 0};
-
-template <const ConversionRules& rules>
-const ScanEntry& entry_of(char32_t c) {
+const Slot& slot_of_character(char32_t c) {
     return scan_table<rules>[scan_entry_of(c)];
 }
 
-// The entry of slot K of TEXT padded with a sentinel at each end, K from -3 to
-// SIZE + 4: slot K holds the (K+1)-th character from the end of the padded text.
+// The slots beyond the text: the edge sentinel at both ends of the padded text,
+// and 0 outside it, where the window reads up to three slots.
 template <const ConversionRules& rules>
-const ScanEntry& slot_entry(const char32_t* text, std::size_t size, std::ptrdiff_t k) {
+inline constexpr Slot sentinel_slot = slot_of<rules>(edge_sentinel);
+template <const ConversionRules& rules>
+inline constexpr Slot outside_slot = slot_of<rules>(0);
+
+// Slot K of TEXT padded with a sentinel at each end, K from -3 to SIZE + 4:
+// slot K holds the (K+1)-th character from the end of the padded text.
+template <const ConversionRules& rules>
+const Slot& slot_at(const char32_t* text, std::size_t size, std::ptrdiff_t k) {
     const auto n = static_cast<std::ptrdiff_t>(size) + 2;
     if (k == 0 || k == n - 1) {
-        return sentinel_entry<rules>;
+        return sentinel_slot<rules>;
     }
     if (k < 0 || k >= n) {
-        return outside_entry<rules>;
+        return outside_slot<rules>;
     }
-    return entry_of<rules>(text[size - static_cast<std::size_t>(k)]);
+    return slot_of_character<rules>(text[size - static_cast<std::size_t>(k)]);
 }
 
 // The Latin run that the Latin character at P of TEXT opens, written at OUT in
@@ -143,23 +140,23 @@ template <const ConversionRules& rules>
 char32_t* write_latin_run(const char32_t* text, std::size_t size, std::size_t p, char32_t* out) {
     std::size_t spaces = 0;
     for (std::size_t i = p + 1; i < size; ++i) {
-        const ScanEntry& e = entry_of<rules>(text[i]);
-        if (e.latin) {
+        const Slot& slot = slot_of_character<rules>(text[i]);
+        if (is_latin(slot)) {
             return out;
         }
-        if (e.takes_slot) {
+        if (takes_slot(slot)) {
             break;
         }
-        spaces += e.space;
+        spaces += slot.code == ' ';
     }
     std::size_t first = p;
-    while (first > 0 && !entry_of<rules>(text[first - 1]).takes_slot) {
+    while (first > 0 && !takes_slot(slot_of_character<rules>(text[first - 1]))) {
         --first;
     }
     for (std::size_t i = first; i <= p; ++i) {  // a newline or 164 in a run is left out
-        const ScanEntry& e = entry_of<rules>(text[i]);
+        const Slot& slot = slot_of_character<rules>(text[i]);
         *out = text[i];
-        out += e.latin | e.space;
+        out += is_latin(slot) || slot.code == ' ';
     }
     return std::fill_n(out, spaces, U' ');
 }
@@ -167,17 +164,40 @@ char32_t* write_latin_run(const char32_t* text, std::size_t size, std::size_t p,
 // The form of slot J of TEXT, between BEFORE and AFTER, chosen by the form
 // selection from the slots around it: beside a haraka, the wider neighbours decide.
 template <const ConversionRules& rules>
-unsigned select_form(const char32_t* text, std::size_t size, std::size_t j, unsigned code,
-                     const ScanEntry& before, const ScanEntry& after) {
+unsigned select_form(const char32_t* text, std::size_t size, std::size_t j, const Slot& slot,
+                     const Slot& before, const Slot& after) {
     const auto code_at = [&](std::ptrdiff_t offset) {
         return rules.wide_window
-                   ? int{slot_entry<rules>(text, size, static_cast<std::ptrdiff_t>(j) + offset)
-                             .written.code}
+                   ? int{slot_at<rules>(text, size, static_cast<std::ptrdiff_t>(j) + offset).code}
                    : absent_code;
     };
     return static_cast<unsigned>(arabic_letter_get_pos(
-        static_cast<int>(2 * j), true, static_cast<int>(code), before.written.code, code_at(-2),
-        code_at(-3), after.written.code, code_at(2), code_at(3), static_cast<int>(2 * size + 4)));
+        static_cast<int>(2 * j), true, slot.code, before.code, code_at(-2), code_at(-3), after.code,
+        code_at(2), code_at(3), static_cast<int>(2 * size + 4)));
+}
+
+// Writes at OUT what slot J of TEXT gives, decided between the slot before it
+// in drawing order (the next character in reading order) and the one after it;
+// returns the end of what it wrote.
+template <const ConversionRules& rules>
+inline char32_t* decide_slot(const char32_t* text, std::size_t size, std::size_t j,
+                             const Slot& before, const Slot& slot, const Slot& after,
+                             char32_t* out) {
+    if (is_latin(slot)) {
+        if constexpr (rules.latin_runs) {
+            return write_latin_run<rules>(text, size, size - j, out);
+        }
+        return out;  // left out
+    }
+    const unsigned decision =
+        form_decisions::decisions
+            .forms[std::size_t{slot.decision_row} + after.as_prev + before.as_next];
+    unsigned form = decision ^ slot.code;
+    if (rules.check_haraka && decision == form_decisions::ask_the_form_selection) {
+        form = select_form<rules>(text, size, j, slot, before, after);
+    }
+    *out = static_cast<char32_t>(form);
+    return out + 1;
 }
 
 // Writes the display string of TEXT at OUT, which holds at most every slot and
@@ -185,33 +205,17 @@ unsigned select_form(const char32_t* text, std::size_t size, std::size_t j, unsi
 // that the loop carries no tests of them.
 template <const ConversionRules& rules>
 char32_t* convert_into(const char32_t* text, std::size_t size, char32_t* out) {
-    // Slot J is decided between the slot before it in drawing order (the next
-    // character in reading order) and the one after it, read as J moves on.
-    const ScanEntry* before = &outside_entry<rules>;
-    const ScanEntry* slot = &sentinel_entry<rules>;
-    for (std::size_t j = 0; j < size + 2; ++j) {
-        const ScanEntry& after = j < size    ? entry_of<rules>(text[size - 1 - j])
-                                 : j == size ? sentinel_entry<rules>
-                                             : outside_entry<rules>;
-        const unsigned code = slot->written.code;
-        if (code == run_marker) {
-            if constexpr (rules.latin_runs) {
-                out = write_latin_run<rules>(text, size, size - j, out);
-            }
-        } else {
-            const unsigned decision =
-                form_decisions::decisions.forms[std::size_t{slot->written.decision_row} +
-                                                after.written.as_prev + before->written.as_next];
-            unsigned form = decision ^ code;
-            if (rules.check_haraka && decision == form_decisions::ask_the_form_selection) {
-                form = select_form<rules>(text, size, j, code, *before, after);
-            }
-            *out++ = static_cast<char32_t>(form);  // no code but a Latin one writes 0
-        }
+    const Slot* before = &outside_slot<rules>;
+    const Slot* slot = &sentinel_slot<rules>;
+    for (std::size_t j = 0; j < size; ++j) {
+        const Slot& after = slot_of_character<rules>(text[size - 1 - j]);
+        out = decide_slot<rules>(text, size, j, *before, *slot, after, out);
         before = slot;
         slot = &after;
     }
-    return out;
+    out = decide_slot<rules>(text, size, size, *before, *slot, sentinel_slot<rules>, out);
+    return decide_slot<rules>(text, size, size + 1, *slot, sentinel_slot<rules>,
+                              outside_slot<rules>, out);
 }
 
 constexpr std::size_t short_line = 128;

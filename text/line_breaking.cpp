@@ -1,6 +1,7 @@
 #include "text/line_breaking.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/text_lines.h"
 #include "text/display_string.h"
@@ -21,6 +22,27 @@ std::size_t first_beyond(std::size_t from, std::size_t limit, std::size_t put_in
     }
     // The first whole position beyond it is its whole part plus 1 (it is positive).
     return static_cast<std::size_t>(threshold) - put_in;
+}
+
+// The first newline of CHARS from FROM to SIZE, or SIZE. The bytes are searched
+// for the newline's, which the library does many at a time; a character that
+// only holds such a byte is passed over.
+std::size_t find_newline(const char32_t* chars, std::size_t from, std::size_t size) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(chars);
+    while (from < size) {
+        const void* found =
+            std::memchr(bytes + from * sizeof(char32_t), '\n', (size - from) * sizeof(char32_t));
+        if (found == nullptr) {
+            return size;
+        }
+        from = static_cast<std::size_t>(static_cast<const unsigned char*>(found) - bytes) /
+               sizeof(char32_t);
+        if (chars[from] == U'\n') {
+            return from;
+        }
+        ++from;
+    }
+    return size;
 }
 
 // Walks the positions of the text as break_arabic_text grows it, counting from 1:
@@ -44,12 +66,7 @@ void for_each_broken_line(const Text& text, double budget, Line&& line) {
     const std::size_t size = text.size();
     const std::size_t tested = size == 0 ? 0 : size - 1;
     const char32_t* const chars = text.data();
-    const auto newline_from = [&](std::size_t i) {
-        while (i < size && chars[i] != U'\n') {
-            ++i;
-        }
-        return i;
-    };
+    const auto newline_from = [&](std::size_t i) { return find_newline(chars, i, size); };
     std::size_t newline = newline_from(0);
     for (std::size_t i = 0;;) {
         // The first space from where a space breaks, unless a newline comes first.
