@@ -205,17 +205,22 @@ inline char32_t* decide_slot(const char32_t* text, std::size_t size, std::size_t
 // that the loop carries no tests of them.
 template <const ConversionRules& rules>
 char32_t* convert_into(const char32_t* text, std::size_t size, char32_t* out) {
-    const Slot* before = &outside_slot<rules>;
-    const Slot* slot = &sentinel_slot<rules>;
-    for (std::size_t j = 0; j < size; ++j) {
-        const Slot& after = slot_of_character<rules>(text[size - 1 - j]);
-        out = decide_slot<rules>(text, size, j, *before, *slot, after, out);
-        before = slot;
-        slot = &after;
+    // The sentinels have no list of forms: each end keeps its code.
+    static_assert(sentinel_slot<rules>.decision_row == 0);
+    *out++ = edge_sentinel;
+    if (size > 0) {
+        const Slot* before = &sentinel_slot<rules>;
+        const Slot* slot = &slot_of_character<rules>(text[size - 1]);
+        for (std::size_t j = 1; j < size; ++j) {
+            const Slot& after = slot_of_character<rules>(text[size - 1 - j]);
+            out = decide_slot<rules>(text, size, j, *before, *slot, after, out);
+            before = slot;
+            slot = &after;
+        }
+        out = decide_slot<rules>(text, size, size, *before, *slot, sentinel_slot<rules>, out);
     }
-    out = decide_slot<rules>(text, size, size, *before, *slot, sentinel_slot<rules>, out);
-    return decide_slot<rules>(text, size, size + 1, *slot, sentinel_slot<rules>,
-                              outside_slot<rules>, out);
+    *out++ = edge_sentinel;
+    return out;
 }
 
 constexpr std::size_t short_line = 128;

@@ -126,8 +126,10 @@ TextArray split_lines(const Text& text) {
 
 TextArray get_arabic_text_lines(const Text& text, double budget) {
     TextArray lines;
-    // Lines are rarely shorter than the budget.
-    lines.reserve((budget > 1 ? static_cast<std::size_t>(static_cast<double>(text.size()) / budget)
+    // Each space that breaks comes at least budget - 1 characters after the
+    // one before; newlines of the text aside, that bounds the lines.
+    const double apart = budget - 1;
+    lines.reserve((apart >= 1 ? static_cast<std::size_t>(static_cast<double>(text.size()) / apart)
                               : text.size()) +
                   2);
     for_each_broken_line(text, budget, [&](std::size_t start, std::size_t end) {
