@@ -107,6 +107,9 @@ inline constexpr auto scan_table = make_scan_table<rules>();
 
 template <const ConversionRules& rules>
 const Slot& slot_of_character(char32_t c) {
+    if (c < haraka_entries) {  // the path of all Arabic text
+        return scan_table<rules>[c];
+    }
     return scan_table<rules>[scan_entry_of(c)];
 }
 
