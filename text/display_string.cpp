@@ -186,18 +186,20 @@ template <const ConversionRules& rules>
 inline char32_t* decide_slot(const char32_t* text, std::size_t size, std::size_t j,
                              const Slot& before, const Slot& slot, const Slot& after,
                              char32_t* out) {
-    if (is_latin(slot)) {
-        if constexpr (rules.latin_runs) {
-            return write_latin_run<rules>(text, size, size - j, out);
+    unsigned form = form_decisions::decisions
+                        .forms[std::size_t{slot.decision_row} + after.as_prev + before.as_next] ^
+                    slot.code;
+    // A Latin slot keeps the run marker, which also stands for asking.
+    if (form == form_decisions::ask_the_form_selection) {
+        if (is_latin(slot)) {
+            if constexpr (rules.latin_runs) {
+                return write_latin_run<rules>(text, size, size - j, out);
+            }
+            return out;  // left out
         }
-        return out;  // left out
-    }
-    const unsigned decision =
-        form_decisions::decisions
-            .forms[std::size_t{slot.decision_row} + after.as_prev + before.as_next];
-    unsigned form = decision ^ slot.code;
-    if (rules.check_haraka && decision == form_decisions::ask_the_form_selection) {
-        form = select_form<rules>(text, size, j, slot, before, after);
+        if constexpr (rules.check_haraka) {
+            form = select_form<rules>(text, size, j, slot, before, after);
+        }
     }
     *out = static_cast<char32_t>(form);
     return out + 1;
