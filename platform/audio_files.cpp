@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/mp3_scan.h"
+#include "platform/vorbis_blocks.h"
 
 namespace rafilon {
 
@@ -122,9 +123,12 @@ using Bytes = std::vector<unsigned char>;
 constexpr size_t page_header_size = 27;
 // A header, 255 lacing values and 255 segments of 255 bytes.
 constexpr size_t max_page_size = page_header_size + 255 + 255 * 255;
-// The header pages and the first audio page start within this much of the file
-// start (the comment header may carry a cover picture).
+// The header pages and the first audio page of a stream start within this much
+// of the stream's start (the comment header may carry a cover picture).
 constexpr uint64_t header_limit = 4 * 1024 * 1024;
+// The streams that a chained file can hold: a recitation joined from one
+// stream a verse has fewer.
+constexpr int max_streams = 256;
 // The end of the file read for the last page: a page of the largest size and room
 // for what may follow it (a tag, padding, bytes a transfer left), which the
 // decoder passes over as well.
@@ -135,6 +139,7 @@ constexpr uint32_t max_rate = 192000;
 constexpr double max_seconds = 10 * 3600;
 
 constexpr unsigned char first_page_flag = 0x02;
+constexpr unsigned char last_page_flag = 0x04;
 
 uint32_t read_le32(const unsigned char* p) {
     return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
@@ -172,6 +177,7 @@ struct Page {
     int64_t granule;
     uint32_t serial;
     int packets_ended;  // packets whose last segment is on this page
+    size_t at;          // offset of the page in the buffer
     size_t body;        // offset of the body in the buffer
     size_t size;        // header and body
 };
@@ -205,36 +211,19 @@ std::optional<Page> page_at(const Bytes& data, size_t at) {
     if (crc != read_le32(&data[at + 22])) {
         return std::nullopt;
     }
-    return Page{data[at + 5], read_le64(&data[at + 6]), read_le32(&data[at + 14]), packets_ended,
-                body,         body - at + body_size};
+    return Page{
+        data[at + 5], read_le64(&data[at + 6]), read_le32(&data[at + 14]), packets_ended, at,
+        body,         body - at + body_size};
 }
 
-// The sample rate of the identification header that the first page holds alone:
-// "\x01vorbis", version 0, channels, sample rate, bit rates, block sizes, framing bit.
-std::optional<uint32_t> identification_rate(const Bytes& data, const Page& page) {
-    const unsigned char* header = &data[page.body];
-    if (!(page.flags & first_page_flag) || page.packets_ended != 1 || page.size - page.body < 30 ||
-        std::memcmp(header, "\x01vorbis", 7) != 0 || read_le32(header + 7) != 0 ||
-        header[11] == 0 || !(header[29] & 1)) {
-        return std::nullopt;
+// The first whole page that starts at or after FROM in DATA.
+std::optional<Page> next_page(const Bytes& data, size_t from) {
+    for (size_t at = from; at + page_header_size <= data.size(); ++at) {
+        if (std::optional<Page> page = page_at(data, at)) {
+            return page;
+        }
     }
-    const uint32_t rate = read_le32(header + 12);
-    if (rate < min_rate || rate > max_rate) {
-        return std::nullopt;
-    }
-    return rate;
-}
-
-// The page of stream SERIAL that starts at AT in FILE, near the start of the file.
-std::optional<Page> header_page(const TrackFile& file, uint64_t at, uint32_t serial) {
-    if (at > header_limit) {
-        return std::nullopt;
-    }
-    const std::optional<Page> page = page_at(file.read(at, max_page_size), 0);
-    if (!page || page->serial != serial) {
-        return std::nullopt;
-    }
-    return page;
+    return std::nullopt;
 }
 
 // The page that starts last in DATA among those that end a packet (whose
@@ -249,6 +238,153 @@ std::optional<Page> last_page(const Bytes& data) {
     return std::nullopt;
 }
 
+// The identification header that the first page of a stream holds alone:
+// "\x01vorbis", version 0, channels, a sample rate a recitation can have, bit
+// rates, block sizes, framing bit.
+std::optional<Bytes> identification_header(const Bytes& data, const Page& page) {
+    const unsigned char* header = &data[page.body];
+    if (!(page.flags & first_page_flag) || page.packets_ended != 1 || page.size - page.body < 30 ||
+        std::memcmp(header, "\x01vorbis", 7) != 0 || read_le32(header + 7) != 0 ||
+        header[11] == 0 || !(header[29] & 1)) {
+        return std::nullopt;
+    }
+    const uint32_t rate = read_le32(header + 12);
+    if (rate < min_rate || rate > max_rate) {
+        return std::nullopt;
+    }
+    return Bytes(header, header + 30);
+}
+
+// One stream of the file (a chained file holds several, one after the other), as
+// its headers and first audio pages give it.
+struct Stream {
+    uint32_t serial;
+    uint32_t rate;
+    int channels;
+    int64_t start;    // the granule position of its first sample
+    uint64_t audio;   // the offset of the page after the one that gave the start
+    int64_t granule;  // the granule position of that page
+};
+
+// The stream that starts at FROM in FILE. Its pages follow one another: the
+// identification header alone on the first, the comment and setup headers, then
+// the audio pages. As the decoder, it takes the stream's start as the granule
+// position of the first audio page that has one, less what the audio packets up
+// to there add to the sample count (each half of the block it shares with the
+// packet before): a stream cut from a longer one starts after 0.
+std::optional<Stream> stream_at(const TrackFile& file, uint64_t from) {
+    const Bytes data = file.read(from, max_page_size);
+    const std::optional<Page> first = page_at(data, 0);
+    const std::optional<Bytes> identification =
+        first ? identification_header(data, *first) : std::nullopt;
+    if (!identification) {
+        return std::nullopt;
+    }
+    Stream stream{first->serial, read_le32(&(*identification)[12]), (*identification)[11], 0, 0, 0};
+    std::vector<Bytes> headers;  // the comment and the setup headers
+    std::optional<VorbisBlocks> blocks;
+    Bytes packet;  // whole while it is a header; only the first byte of an audio packet
+    int64_t samples = 0;
+    std::optional<int> last_block;
+    for (uint64_t at = from + first->size;;) {
+        if (at - from > header_limit) {
+            return std::nullopt;
+        }
+        const Bytes bytes = file.read(at, max_page_size);
+        const std::optional<Page> page = page_at(bytes, 0);
+        if (!page || page->serial != stream.serial) {
+            return std::nullopt;
+        }
+        const bool audio_page = blocks.has_value();
+        size_t body = page->body;
+        for (size_t i = 0; i < bytes[26]; ++i) {
+            const size_t lacing = bytes[page_header_size + i];
+            const size_t kept =
+                blocks ? (packet.empty() ? std::min<size_t>(lacing, 1) : 0) : lacing;
+            packet.insert(packet.end(), &bytes[body], &bytes[body] + kept);
+            body += lacing;
+            if (lacing == 255) {
+                continue;
+            }
+            if (!blocks) {
+                headers.push_back(std::move(packet));
+                if (headers.size() == 2 &&
+                    !(blocks = VorbisBlocks::read(*identification, headers[1]))) {
+                    return std::nullopt;
+                }
+            } else if (!packet.empty()) {
+                if (const std::optional<int> block = blocks->packet_block(packet[0])) {
+                    samples += last_block ? (*last_block + *block) / 4 : 0;
+                    last_block = block;
+                }
+            }
+            packet.clear();
+        }
+        at += page->size;
+        if (audio_page && page->granule != -1) {
+            stream.start = std::max<int64_t>(0, page->granule - samples);
+            stream.audio = at;
+            stream.granule = page->granule;
+            return stream;
+        }
+    }
+}
+
+// Where STREAM ends, in a file whose page at NEXT belongs to a later stream.
+struct StreamEnd {
+    int64_t granule;  // of its last page that has one
+    uint64_t next;    // the offset of the stream after it
+};
+
+// Halves the span between the stream's first audio pages and NEXT until it is
+// small, then walks the pages left: a few reads a stream, however long it is.
+std::optional<StreamEnd> stream_end(const TrackFile& file, const Stream& stream, uint64_t next) {
+    constexpr uint64_t window = 2 * max_page_size;
+    uint64_t from = stream.audio;                     // the stream's last page ends here or later
+    std::optional<int64_t> granule = stream.granule;  // of the page that ends at FROM
+    if (from > next) {
+        return std::nullopt;
+    }
+    while (next - from > window) {
+        const uint64_t middle = from + (next - from) / 2;
+        const std::optional<Page> page = next_page(file.read(middle, window), 0);
+        if (!page || middle + page->at >= next) {
+            return std::nullopt;
+        }
+        if (page->serial == stream.serial) {
+            from = middle + page->at + page->size;
+            if (from > next) {
+                return std::nullopt;
+            }
+            granule = page->granule != -1 ? std::optional<int64_t>(page->granule) : std::nullopt;
+        } else {
+            next = middle + page->at;
+        }
+    }
+    const Bytes data = file.read(from, static_cast<size_t>(next - from) + max_page_size);
+    for (size_t at = 0;;) {
+        const std::optional<Page> page = next_page(data, at);
+        if (!page) {
+            return std::nullopt;
+        }
+        if (page->serial != stream.serial) {
+            if (!granule) {
+                return std::nullopt;
+            }
+            return StreamEnd{*granule, from + page->at};
+        }
+        if (page->granule != -1) {
+            granule = page->granule;
+        }
+        at = page->at + page->size;
+    }
+}
+
+// The seconds that the decoder plays of a stream from START to the granule position END.
+double stream_seconds(const Stream& stream, int64_t end) {
+    return static_cast<double>(std::max<int64_t>(0, end - stream.start)) / stream.rate;
+}
+
 }  // namespace
 
 TrackScan scan_ogg_vorbis(const TrackFile& file) {
@@ -256,39 +392,41 @@ TrackScan scan_ogg_vorbis(const TrackFile& file) {
         return {file.state()};
     }
     const TrackScan damaged{TrackState::damaged};
-    // The three header packets, then the first audio page, each page right after
-    // the one before: a decoder then finds them without searching the file.
-    const Bytes data = file.read(0, max_page_size);
-    const std::optional<Page> first = page_at(data, 0);
-    const std::optional<uint32_t> rate = first ? identification_rate(data, *first) : std::nullopt;
-    if (!rate) {
+    // The last whole page of the file carries the number of samples up to there:
+    // where the decoder stops, whether the last stream ends there or the file was
+    // cut short.
+    const uint64_t tail_from = file.size() > tail_size ? file.size() - tail_size : 0;
+    const std::optional<Page> last = last_page(file.read(tail_from, tail_size));
+    if (!last) {
         return damaged;
     }
-    uint64_t at = first->size;
-    for (int packets = first->packets_ended; packets < 3;) {
-        const std::optional<Page> page = header_page(file, at, first->serial);
-        if (!page) {
+    // The streams of a chained file, one after the other, each of them where the
+    // one before ends; the decoder plays them through as one track.
+    TrackScan scan{TrackState::playable};
+    std::optional<Stream> first;
+    for (uint64_t at = 0, streams = 0;; ++streams) {
+        const std::optional<Stream> stream = stream_at(file, at);
+        if (!stream || streams == max_streams ||
+            (first && (stream->rate != first->rate || stream->channels != first->channels))) {
             return damaged;
         }
-        packets += page->packets_ended;
-        at += page->size;
+        first = first ? first : stream;
+        if (stream->serial == last->serial) {
+            scan.seconds += stream_seconds(*stream, last->granule);
+            scan.cut_short = !(last->flags & last_page_flag);
+            break;
+        }
+        const std::optional<StreamEnd> end = stream_end(file, *stream, tail_from + last->at);
+        if (!end) {
+            return damaged;
+        }
+        scan.seconds += stream_seconds(*stream, end->granule);
+        at = end->next;
     }
-    if (at < file.size() && !header_page(file, at, first->serial)) {
+    if (scan.seconds <= 0 || scan.seconds > max_seconds) {
         return damaged;
     }
-    // The last whole page carries the number of samples in its granule position:
-    // where the decoder stops, whether the stream ends there or the file was cut
-    // short.
-    const uint64_t from = file.size() > tail_size ? file.size() - tail_size : 0;
-    const std::optional<Page> last = last_page(file.read(from, tail_size));
-    if (!last || last->serial != first->serial) {
-        return damaged;
-    }
-    const double seconds = static_cast<double>(last->granule) / *rate;
-    if (last->granule <= 0 || seconds > max_seconds) {
-        return damaged;
-    }
-    return {TrackState::playable, seconds};
+    return scan;
 }
 
 TrackScan scan_recitation(const TrackFile& file) {

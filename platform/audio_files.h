@@ -56,13 +56,18 @@ class TrackFile {
 struct TrackScan {
     TrackState state;
     double seconds = 0;
+    // The last stream stops before its end: the file was cut short.
+    bool cut_short = false;
 };
 
 // Checks the Ogg Vorbis file open in FILE without decoding it, by reading a
-// bounded amount from its start and its end: the header pages must follow one
-// another from the start of the file, and the sample rate and the length must
-// be ones a recitation can have. Its length comes from the granule position of
-// the last whole page, as far as the decoder plays: bytes after it are passed
+// bounded amount from its start, its end and, in a chained file, a few pages
+// around where each stream ends: each stream's header pages must follow one
+// another, the streams must share their sample rate and channels, and the rate
+// and the length must be ones a recitation can have. Its length is what the
+// decoder plays: the streams' lengths summed, each from its first granule
+// position (a stream cut from a longer one starts after 0) to its last; the last
+// stream's ends at the last whole page of the file: bytes after it are passed
 // over, and a file cut short plays up to where it was cut.
 TrackScan scan_ogg_vorbis(const TrackFile& file);
 

@@ -2,11 +2,12 @@ file(GLOB native_suites CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/native/*/*
 target_sources(rafilon_tests PRIVATE ${native_suites})
 # libogg seals the pages that the damaged-track cases edit; the Ogg Vorbis writer
 # encodes the recordings that the verse timing is checked against, the MP3
-# writer the MP3 tracks of the scan's cases.
+# writer the MP3 tracks of the scan's cases; the track scan is checked against
+# the lengths that vorbisfile finds.
 pkg_check_modules(OGG REQUIRED IMPORTED_TARGET ogg)
 # The media controls' test calls the player over its own sd-bus client.
 target_link_libraries(rafilon_tests PRIVATE rafilon_program_native PkgConfig::OGG
-  rafilon_ogg_vorbis_writer rafilon_mp3_writer PkgConfig::LIBSYSTEMD)
+  PkgConfig::VORBISFILE rafilon_ogg_vorbis_writer rafilon_mp3_writer PkgConfig::LIBSYSTEMD)
 target_compile_definitions(rafilon_tests PRIVATE
   RAFILON_SOURCE_DIR="${CMAKE_SOURCE_DIR}" RAFILON_BUILD_DIR="${CMAKE_BINARY_DIR}")
 # The rasters the suites make are kept in the build tree, not the user's cache.

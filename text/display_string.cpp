@@ -1,13 +1,14 @@
-// The conversion to display strings: one pass fills the code buffer in drawing
-// order and gathers the Latin runs aside, a second pass builds the result from
-// the form of every slot and the gathered runs.
+// The conversion to display strings, in one pass over the text from its end:
+// the slots of the code buffer in drawing order are the characters read
+// backwards between two sentinels, so each slot's form is decided as soon as
+// the character after it is read. A Latin run is written whole at the slot of
+// its first character in drawing order, read from the text around it.
 //
-// Both passes are written for speed, since every surah line goes through them:
-// the scan sorts each character by one table look-up, and Arabic text takes one
-// predictable path through it; the forms come from the decisions worked out ahead
-// (text/form_decisions.h), indexed by what each slot carries; lines of up to
-// short_line characters keep their working buffers on the stack; the result is
-// allocated once, when it is complete.
+// Written for speed, since every surah line goes through it: each character is
+// sorted by one table look-up, and Arabic text takes one predictable path; the
+// forms come from the decisions worked out ahead (text/form_decisions.h),
+// indexed by what each slot carries; lines of up to short_line characters are
+// written on the stack; the result is allocated once, when it is complete.
 #include "text/display_string.h"
 
 #include <algorithm>
@@ -35,10 +36,10 @@ constexpr ConversionRules ar{true, false, false, false, true};
 constexpr ConversionRules ar_without_haraka{false, false, false, false, false};
 constexpr ConversionRules ar_eng_without_haraka{false, true, false, false, false};
 
-// A slot of the code buffer: the code the scan wrote, and what the decisions
-// need to know of that code, looked up with it: its row when it is the slot
-// decided, its part of the index when it stands as prev and as next. Eight
-// bytes, so that the scan copies one in a single move.
+// A slot of the code buffer: the code its character writes, and what the
+// decisions need to know of that code, looked up with it: its row when it is
+// the slot decided, its part of the index when it stands as prev and as next.
+// Eight bytes, so that a look-up reads one in a single move.
 struct alignas(8) Slot {
     std::uint16_t code;
     std::uint16_t decision_row;
@@ -54,15 +55,16 @@ constexpr Slot slot_of(int code) {
             decisions.prev[rules.check_haraka][row], decisions.next[rules.check_haraka][row]};
 }
 
-// What the scan does with a character: the slot it writes (for a Latin character,
-// the run marker, which only the first of a run keeps) and what kind of
-// character it is, each 0 or 1.
-struct ScanEntry {
-    Slot written;
-    std::uint8_t takes_slot;  // Arabic class, punctuation, digits outside Latin runs
-    std::uint8_t latin;       // a Latin letter, or a digit in a Latin run
-    std::uint8_t space;
-};
+// What kind of character wrote a slot: a Latin letter (or a digit that joins
+// Latin runs) writes the run marker, a space and a newline themselves, a
+// character of no class 164; all others take a slot of their own.
+constexpr bool is_latin(const Slot& slot) {
+    return slot.code == run_marker;
+}
+constexpr bool takes_slot(const Slot& slot) {
+    return slot.code != run_marker && slot.code != ' ' && slot.code != '\n' &&
+           slot.code != no_class_mark;
+}
 
 // Codes below U+0700 have an entry each, then the sixteen of U+FE70 to U+FE7F
 // (harakat, with the flag on), then one for every other code.
@@ -77,29 +79,25 @@ constexpr std::size_t scan_entry_of(char32_t c) {
 }
 
 template <const ConversionRules& rules>
-constexpr std::array<ScanEntry, other_entry + 1> make_scan_table() {
-    std::array<ScanEntry, other_entry + 1> table{};
+constexpr std::array<Slot, other_entry + 1> make_scan_table() {
+    std::array<Slot, other_entry + 1> table{};
     for (std::size_t i = 0; i <= other_entry; ++i) {
         const int c = i < haraka_entries ? static_cast<int>(i)
                       : i < other_entry  ? static_cast<int>(0xFE70 + i - haraka_entries)
                                          : 0x10000;  // beyond every class
-        ScanEntry& e = table[i];
         int written = no_class_mark;
         if (c == ' ' || c == '\n') {
             written = c;
-            e.space = c == ' ';
         } else if (is_arabic_ord(c, rules.check_haraka) || is_spatial_ord(c) ||
                    (!rules.digits_are_latin && is_number_ord(c))) {
-            e.takes_slot = 1;
             written = c;
             if (rules.exchange_brackets && (c == '(' || c == ')')) {
                 written = c == '(' ? ')' : '(';
             }
         } else if (is_english_ord(c)) {
             written = run_marker;
-            e.latin = 1;
         }
-        e.written = slot_of<rules>(written);
+        table[i] = slot_of<rules>(written);
     }
     return table;
 }
@@ -107,138 +105,139 @@ constexpr std::array<ScanEntry, other_entry + 1> make_scan_table() {
 template <const ConversionRules& rules>
 inline constexpr auto scan_table = make_scan_table<rules>();
 
-// The window reads up to three slots past either end of the buffer; these guard
-// slots stand for "outside the buffer reads as 0".
-constexpr std::size_t guard_slots = 3;
+template <const ConversionRules& rules>
+const Slot& slot_of_character(char32_t c) {
+    if (c < haraka_entries) {  // the path of all Arabic text
+        return scan_table<rules>[c];
+    }
+    return scan_table<rules>[scan_entry_of(c)];
+}
 
-// The working buffers of one conversion of SIZE characters: the slots, with the
-// guard slots on both sides; the Latin runs' characters in scan order, one run
-// after another; where each run ends there; and the display string, which is
-// at most every slot and every character once more.
-struct Workspace {
-    Slot* slots;            // SIZE + 2 + 2 * guard_slots
-    char32_t* gathered;     // SIZE
-    std::size_t* run_ends;  // SIZE + 2
-    char32_t* display;      // 2 * SIZE + 2
-};
+// The slots beyond the text: the edge sentinel at both ends of the padded text,
+// and 0 outside it, where the window reads up to three slots.
+template <const ConversionRules& rules>
+inline constexpr Slot sentinel_slot = slot_of<rules>(edge_sentinel);
+template <const ConversionRules& rules>
+inline constexpr Slot outside_slot = slot_of<rules>(0);
+
+// Slot K of TEXT padded with a sentinel at each end, K from -3 to SIZE + 4:
+// slot K holds the (K+1)-th character from the end of the padded text.
+template <const ConversionRules& rules>
+const Slot& slot_at(const char32_t* text, std::size_t size, std::ptrdiff_t k) {
+    const auto n = static_cast<std::ptrdiff_t>(size) + 2;
+    if (k == 0 || k == n - 1) {
+        return sentinel_slot<rules>;
+    }
+    if (k < 0 || k >= n) {
+        return outside_slot<rules>;
+    }
+    return slot_of_character<rules>(text[size - static_cast<std::size_t>(k)]);
+}
+
+// The Latin run that the Latin character at P of TEXT opens, written at OUT in
+// reading order; nothing when a Latin character after it (in reading order)
+// opened the run it is in. A run holds the Latin characters and the spaces back
+// to the character before it that takes a slot, then as many spaces as follow
+// it up to the next character that takes a slot.
+template <const ConversionRules& rules>
+char32_t* write_latin_run(const char32_t* text, std::size_t size, std::size_t p, char32_t* out) {
+    std::size_t spaces = 0;
+    for (std::size_t i = p + 1; i < size; ++i) {
+        const Slot& slot = slot_of_character<rules>(text[i]);
+        if (is_latin(slot)) {
+            return out;
+        }
+        if (takes_slot(slot)) {
+            break;
+        }
+        spaces += slot.code == ' ';
+    }
+    std::size_t first = p;
+    while (first > 0 && !takes_slot(slot_of_character<rules>(text[first - 1]))) {
+        --first;
+    }
+    for (std::size_t i = first; i <= p; ++i) {  // a newline or 164 in a run is left out
+        const Slot& slot = slot_of_character<rules>(text[i]);
+        *out = text[i];
+        out += is_latin(slot) || slot.code == ' ';
+    }
+    return std::fill_n(out, spaces, U' ');
+}
+
+// The form of slot J of TEXT, between BEFORE and AFTER, chosen by the form
+// selection from the slots around it: beside a haraka, the wider neighbours decide.
+template <const ConversionRules& rules>
+unsigned select_form(const char32_t* text, std::size_t size, std::size_t j, const Slot& slot,
+                     const Slot& before, const Slot& after) {
+    const auto code_at = [&](std::ptrdiff_t offset) {
+        return rules.wide_window
+                   ? int{slot_at<rules>(text, size, static_cast<std::ptrdiff_t>(j) + offset).code}
+                   : absent_code;
+    };
+    return static_cast<unsigned>(arabic_letter_get_pos(
+        static_cast<int>(2 * j), true, slot.code, before.code, code_at(-2), code_at(-3), after.code,
+        code_at(2), code_at(3), static_cast<int>(2 * size + 4)));
+}
+
+// Writes at OUT what slot J of TEXT gives, decided between the slot before it
+// in drawing order (the next character in reading order) and the one after it;
+// returns the end of what it wrote.
+template <const ConversionRules& rules>
+inline char32_t* decide_slot(const char32_t* text, std::size_t size, std::size_t j,
+                             const Slot& before, const Slot& slot, const Slot& after,
+                             char32_t* out) {
+    unsigned form = form_decisions::decisions
+                        .forms[std::size_t{slot.decision_row} + after.as_prev + before.as_next] ^
+                    slot.code;
+    // A Latin slot keeps the run marker, which also stands for asking.
+    if (form == form_decisions::ask_the_form_selection) {
+        if (is_latin(slot)) {
+            if constexpr (rules.latin_runs) {
+                return write_latin_run<rules>(text, size, size - j, out);
+            }
+            return out;  // left out
+        }
+        if constexpr (rules.check_haraka) {
+            form = select_form<rules>(text, size, j, slot, before, after);
+        }
+    }
+    *out = static_cast<char32_t>(form);
+    return out + 1;
+}
+
+// Writes the display string of TEXT at OUT, which holds at most every slot and
+// every character once more, and returns its end. A template on the rules, so
+// that the loop carries no tests of them.
+template <const ConversionRules& rules>
+char32_t* convert_into(const char32_t* text, std::size_t size, char32_t* out) {
+    // The sentinels have no list of forms: each end keeps its code.
+    static_assert(sentinel_slot<rules>.decision_row == 0);
+    *out++ = edge_sentinel;
+    if (size > 0) {
+        const Slot* before = &sentinel_slot<rules>;
+        const Slot* slot = &slot_of_character<rules>(text[size - 1]);
+        for (std::size_t j = 1; j < size; ++j) {
+            const Slot& after = slot_of_character<rules>(text[size - 1 - j]);
+            out = decide_slot<rules>(text, size, j, *before, *slot, after, out);
+            before = slot;
+            slot = &after;
+        }
+        out = decide_slot<rules>(text, size, size, *before, *slot, sentinel_slot<rules>, out);
+    }
+    *out++ = edge_sentinel;
+    return out;
+}
 
 constexpr std::size_t short_line = 128;
-
-struct ShortLineWorkspace {
-    std::array<Slot, short_line + 2 + 2 * guard_slots> slots;
-    std::array<char32_t, short_line> gathered;
-    std::array<std::size_t, short_line + 2> run_ends;
-    std::array<char32_t, 2 * short_line + 2> display;
-    Workspace get() { return {slots.data(), gathered.data(), run_ends.data(), display.data()}; }
-};
-
-struct LongLineWorkspace {
-    explicit LongLineWorkspace(std::size_t size)
-        : slots(size + 2 + 2 * guard_slots),
-          gathered(size),
-          run_ends(size + 2),
-          display(2 * size + 2) {}
-    std::vector<Slot> slots;
-    std::vector<char32_t> gathered;
-    std::vector<std::size_t> run_ends;
-    std::vector<char32_t> display;
-    Workspace get() { return {slots.data(), gathered.data(), run_ends.data(), display.data()}; }
-};
-
-// A template on the rules, so that each conversion's loops carry no tests of them.
-template <const ConversionRules& rules>
-Text convert_in(const char32_t* text, std::size_t size, const Workspace& work) {
-    const std::size_t n = size + 2;  // the text padded with a sentinel at each end
-    Slot* const slots = work.slots + guard_slots;
-    constexpr Slot outside = slot_of<rules>(0);
-    std::fill(work.slots, slots, outside);
-    std::fill(slots + n, slots + n + guard_slots, outside);
-    constexpr Slot sentinel = slot_of<rules>(edge_sentinel);
-
-    // Slot k holds the (k+1)-th character from the end of the padded text. The
-    // trailing sentinel comes first: it takes its slot while no run is open,
-    // which makes the empty run 0.
-    slots[0] = sentinel;
-    bool can_push = true;  // false while a run is open
-    // While no run is open, the spaces since the last character that takes a
-    // slot: they begin the text of a run that a Latin character opens.
-    std::size_t spaces = 0;
-    std::size_t gathered = 0;  // characters kept in work.gathered
-    std::size_t runs = 1;
-    work.run_ends[0] = 0;
-    for (std::size_t k = 1; k <= size; ++k) {
-        const char32_t c = text[size - k];
-        const ScanEntry& e = scan_table<rules>[scan_entry_of(c)];
-        slots[k] = e.written;
-        if constexpr (rules.latin_runs) {
-            if (can_push && !e.latin) {
-                // The path of all Arabic text; a mask rather than a test, as
-                // spaces come too irregularly to predict.
-                spaces = (spaces + e.space) & (std::size_t{e.takes_slot} - 1);
-            } else if (e.latin) {
-                if (can_push) {  // opens a run, at the marker
-                    std::fill(work.gathered + gathered, work.gathered + gathered + spaces, U' ');
-                    gathered += spaces;
-                    spaces = 0;
-                    can_push = false;
-                } else {
-                    slots[k].code = 0;  // of the same kinds as the marker
-                }
-                work.gathered[gathered++] = c;
-            } else if (e.takes_slot) {  // closes the open run
-                work.run_ends[runs++] = gathered;
-                can_push = true;
-            } else {  // inside a run a space is gathered, a newline or 164 not
-                work.gathered[gathered] = c;
-                gathered += e.space;
-            }
-        }
-    }
-    // The leading sentinel closes a run that is still open.
-    slots[n - 1] = sentinel;
-    if (rules.latin_runs && !can_push) {
-        work.run_ends[runs++] = gathered;
-    }
-
-    char32_t* out = work.display;
-    std::size_t run_index = 1;
-    for (std::size_t j = 0; j < n; ++j) {
-        const Slot* const s = slots + j;
-        const unsigned code = s[0].code;
-        if (code == run_marker) {
-            if constexpr (rules.latin_runs) {
-                out = std::reverse_copy(work.gathered + work.run_ends[run_index - 1],
-                                        work.gathered + work.run_ends[run_index], out);
-                ++run_index;
-            }
-            continue;
-        }
-        const unsigned decision =
-            form_decisions::decisions
-                .forms[std::size_t{s[0].decision_row} + s[1].as_prev + s[-1].as_next];
-        unsigned form = decision ^ code;
-        if (rules.check_haraka && decision == form_decisions::ask_the_form_selection) {
-            form = static_cast<unsigned>(arabic_letter_get_pos(
-                static_cast<int>(2 * j), true, static_cast<int>(code), s[-1].code,
-                rules.wide_window ? s[-2].code : absent_code,
-                rules.wide_window ? s[-3].code : absent_code, s[1].code,
-                rules.wide_window ? s[2].code : absent_code,
-                rules.wide_window ? s[3].code : absent_code, static_cast<int>(2 * n)));
-        }
-        *out = static_cast<char32_t>(form);
-        out += form != 0;  // only the 0 of a Latin slot gives nothing
-    }
-    return Text(work.display, out);
-}
 
 template <const ConversionRules& rules>
 Text convert(const char32_t* text, std::size_t size) {
     if (size <= short_line) {
-        ShortLineWorkspace work;
-        return convert_in<rules>(text, size, work.get());
+        std::array<char32_t, 2 * short_line + 2> display;
+        return Text(display.data(), convert_into<rules>(text, size, display.data()));
     }
-    LongLineWorkspace work(size);
-    return convert_in<rules>(text, size, work.get());
+    std::vector<char32_t> display(2 * size + 2);
+    return Text(display.data(), convert_into<rules>(text, size, display.data()));
 }
 
 }  // namespace

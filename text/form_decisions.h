@@ -106,9 +106,11 @@ constexpr int unfold(std::size_t row) {
 }
 
 // A decision is stored as the XOR of the form with the slot's code, so that 0
-// keeps the code and a code without a list needs no row of its own; or it is
-// ask_the_form_selection when the wider neighbours decide.
-constexpr std::uint16_t ask_the_form_selection = 0xFFFF;
+// keeps the code and a code without a list needs no row of its own. When the
+// wider neighbours decide, the form it gives is ask_the_form_selection: the run
+// marker, which is no letter's form, so that the conversion finds a Latin slot
+// and a slot to ask about by one test.
+constexpr unsigned ask_the_form_selection = run_marker;
 constexpr std::size_t kind_pairs = std::size_t{prev_kinds} * next_kinds;
 constexpr std::size_t decision_count = (listed_code_count + 1) * kind_pairs;
 
@@ -142,7 +144,7 @@ constexpr Decisions make_decisions() {
             for (std::size_t n = 0; n < next_kinds; ++n) {
                 std::uint16_t& decision = d.forms[row + p * next_kinds + n];
                 if (p == prev_haraka || n == next_haraka) {
-                    decision = ask_the_form_selection;
+                    decision = static_cast<std::uint16_t>(ask_the_form_selection ^ code);
                     continue;
                 }
                 // A slot in the middle of a long buffer, so that only the
@@ -158,13 +160,15 @@ constexpr Decisions make_decisions() {
 }
 inline constexpr Decisions decisions = make_decisions();
 
-// No decision of a slot between neighbours that are no harakat reads as asking.
+// No decision of a listed letter between neighbours that are no harakat reads
+// as asking.
 constexpr bool no_form_reads_as_asking() {
-    for (std::size_t i = 0; i < decision_count; ++i) {
+    for (std::size_t i = kind_pairs; i < decision_count; ++i) {
         const std::size_t kinds = i % kind_pairs;
         const bool beside_a_haraka =
             kinds / next_kinds == prev_haraka || kinds % next_kinds == next_haraka;
-        if (i >= kind_pairs && !beside_a_haraka && decisions.forms[i] == ask_the_form_selection) {
+        const auto code = static_cast<unsigned>(first_listed_code) + i / kind_pairs - 1;
+        if (!beside_a_haraka && (decisions.forms[i] ^ code) == ask_the_form_selection) {
             return false;
         }
     }

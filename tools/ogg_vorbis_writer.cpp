@@ -21,7 +21,8 @@ bool write_pages(std::ofstream& out, ogg_stream_state& stream, bool flush) {
 }  // namespace
 
 bool write_ogg_vorbis(const std::filesystem::path& path, const std::vector<float>& samples,
-                      int sample_rate, const std::vector<std::string>& comments, int serial) {
+                      int sample_rate, const std::vector<std::string>& comments, int serial,
+                      int64_t first_granule) {
     std::ofstream out(path, std::ios::binary);
     if (!out) {
         return false;
@@ -71,6 +72,7 @@ bool write_ogg_vorbis(const std::filesystem::path& path, const std::vector<float
             vorbis_bitrate_addblock(&block);
             ogg_packet packet;
             while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
+                packet.granulepos += packet.granulepos >= 0 ? first_granule : 0;
                 ogg_stream_packetin(&stream, &packet);
                 end_of_stream = end_of_stream || packet.e_o_s;
                 ok = ok && write_pages(out, stream, false);

@@ -58,15 +58,16 @@ class VorbisDecoder : public TrackDecoder {
         if (count <= 0) {
             return 0;
         }
-        // A chained stream's later part may have other channels: each channel
-        // takes the part's channel of its number, or its last one.
+        // The streams of a chained file play through as one track; one in another
+        // format than the first (which the scan refuses) ends it.
         const vorbis_info* info = ov_info(&file_, section);
-        const int planes_count = info ? std::max(info->channels, 1) : 1;
+        if (!info || info->channels != channels_ || static_cast<int>(info->rate) != rate_) {
+            return 0;
+        }
         const auto channels = static_cast<size_t>(channels_);
         for (size_t frame = 0; frame < static_cast<size_t>(count); ++frame) {
             for (size_t channel = 0; channel < channels; ++channel) {
-                const int plane = std::min(static_cast<int>(channel), planes_count - 1);
-                out[frame * channels + channel] = planes[plane][frame];
+                out[frame * channels + channel] = planes[channel][frame];
             }
         }
         return count;

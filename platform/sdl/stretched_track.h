@@ -3,7 +3,8 @@
 // SDL_mixer's music hook. The audio thread pulls the output with fill(); the
 // player thread pauses, seeks and sets the speed and the volume; a mutex held
 // while either works on the track keeps them apart. Position and length are in
-// seconds of the track's own time, at any speed.
+// seconds of the track's own time, at any speed, across the streams of a
+// chained file.
 #pragma once
 
 #include <cstdint>

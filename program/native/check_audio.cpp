@@ -61,7 +61,8 @@ int check_audio(const std::string& audio_dir, std::ostream& out, std::ostream& e
                 ++failing;
                 continue;
             }
-            out << minutes_and_seconds(scan.seconds) << " (" << scan.seconds << " s)\n";
+            out << minutes_and_seconds(scan.seconds) << " (" << scan.seconds << " s)"
+                << (scan.cut_short ? ", cut short: plays to its last whole page" : "") << "\n";
         }
     }
     if (failing == 0) {

@@ -7,14 +7,15 @@
 namespace rafilon {
 namespace {
 
-// The form of CODE between PREV and NEXT as the tables give it, or the asking.
+// The form of CODE between PREV and NEXT as the tables give it, which is the
+// run marker where they ask the form selection.
 unsigned decided_form(bool check_haraka, int code, int prev, int next) {
     using namespace form_decisions;
     const auto row = [](int c) { return fold(static_cast<unsigned>(c)); };
     const unsigned decision =
         decisions.forms[decisions.letter[row(code)] + decisions.prev[check_haraka][row(prev)] +
                         decisions.next[check_haraka][row(next)]];
-    return decision == ask_the_form_selection ? decision : decision ^ static_cast<unsigned>(code);
+    return decision ^ static_cast<unsigned>(code);
 }
 
 void expect_decisions_agree_with_the_form_selection(bool check_haraka,
@@ -28,7 +29,7 @@ void expect_decisions_agree_with_the_form_selection(bool check_haraka,
         for (int prev : neighbours) {
             for (int next : neighbours) {
                 const unsigned form = decided_form(check_haraka, code, prev, next);
-                if (form == form_decisions::ask_the_form_selection) {
+                if (code != run_marker && form == form_decisions::ask_the_form_selection) {
                     EXPECT_TRUE(check_haraka && (is_haraka(prev, true) || is_haraka(next, true)));
                     continue;
                 }

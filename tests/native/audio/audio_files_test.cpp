@@ -1,12 +1,14 @@
 #include "platform/audio_files.h"
 
 #include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
 
 #include <fstream>
 
 #include "platform/play_list.h"
 #include "tests/audio/placeholder_audio.h"
 #include "tests/native/audio/damaged_tracks.h"
+#include "tests/native/audio/joined_tracks.h"
 #include "tests/support/temp_folder.h"
 
 namespace rafilon {
@@ -38,6 +40,7 @@ TEST(TrackScan, ReadsTheLengthFromTheLastPage) {
     const TrackScan scan = scan_track(track);
     EXPECT_EQ(scan.state, TrackState::playable);
     EXPECT_NEAR(scan.seconds, testing::placeholder_seconds(10), 1e-6);
+    EXPECT_FALSE(scan.cut_short);
 
     testing::TempFolder folder;
     // A tag after the last page is passed over.
@@ -73,10 +76,42 @@ TEST(TrackScan, AFileCutShortIsMeasuredToItsLastWholePage) {
     EXPECT_EQ(half.state, TrackState::playable);
     EXPECT_GT(half.seconds, 1);
     EXPECT_LT(half.seconds, whole);
+    EXPECT_TRUE(half.cut_short);
     cut[1].write(folder.file("no-end.ogg"));
     const TrackScan no_end = scan_track(folder.file("no-end.ogg"));
     EXPECT_EQ(no_end.state, TrackState::playable);
     EXPECT_NEAR(no_end.seconds, whole, 1e-6);
+    EXPECT_TRUE(no_end.cut_short);
+}
+
+// The length that vorbisfile finds for the file at PATH.
+double decoder_seconds(const std::string& path) {
+    OggVorbis_File file;
+    if (ov_fopen(path.c_str(), &file) != 0) {
+        return -1;
+    }
+    const double seconds = ov_time_total(&file, -1);
+    ov_clear(&file);
+    return seconds;
+}
+
+TEST(TrackScan, MeasuresChainedStreamsAndLateStartsAsTheDecoderPlaysThem) {
+    testing::TempFolder folder;
+    for (const testing::JoinedTrack& joined : testing::joined_tracks()) {
+        const std::string path = folder.file("track.ogg");
+        joined.write(path);
+        const TrackScan scan = scan_track(path);
+        if (!joined.playable) {
+            EXPECT_EQ(scan.state, TrackState::damaged) << joined.name;
+            continue;
+        }
+        EXPECT_EQ(scan.state, TrackState::playable) << joined.name;
+        EXPECT_NEAR(scan.seconds, decoder_seconds(path), 1e-9) << joined.name;
+        if (joined.seconds > 0) {
+            EXPECT_NEAR(scan.seconds, joined.seconds, 0.05) << joined.name;
+        }
+        EXPECT_EQ(scan.cut_short, joined.cut_short) << joined.name;
+    }
 }
 
 TEST(TrackScan, FindsWhatIsWrongWithADamagedFile) {

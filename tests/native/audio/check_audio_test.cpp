@@ -89,6 +89,8 @@ TEST(CheckAudio, NamesWhatIsWrongWithEachTrackAndSumsUpOnStandardError) {
                   audio.file(track_path(good_key, good_surah)));
     const auto [hole_key, hole_surah] = slot(damaged.size() + 1);
     testing::write_track_with_hole(audio.file(track_path(hole_key, hole_surah)));
+    const auto [cut_key, cut_surah] = slot(damaged.size() + 2);
+    testing::cut_short_tracks()[1].write(audio.file(track_path(cut_key, cut_surah)));
 
     std::ostringstream out, err;
     EXPECT_EQ(check_audio(audio.path(), out, err), 3);
@@ -99,9 +101,11 @@ TEST(CheckAudio, NamesWhatIsWrongWithEachTrackAndSumsUpOnStandardError) {
     }
     EXPECT_EQ(listed(text, good_key, good_surah), first_placeholder_length());
     EXPECT_EQ(listed(text, hole_key, hole_surah), first_placeholder_length());
+    EXPECT_EQ(listed(text, cut_key, cut_surah),
+              first_placeholder_length() + ", cut short: plays to its last whole page");
     EXPECT_EQ(listed(text, reciter_entries[4].folder_key, 77), "missing");
     EXPECT_EQ(text.find("tracks"), std::string::npos) << text;
-    EXPECT_EQ(err.str(), "rafilon: 53 of 55 tracks are missing or cannot be played.\n");
+    EXPECT_EQ(err.str(), "rafilon: 52 of 55 tracks are missing or cannot be played.\n");
 
     std::ostringstream nowhere, nowhere_err;
     EXPECT_EQ(check_audio(audio.file("absent"), nowhere, nowhere_err), 3);

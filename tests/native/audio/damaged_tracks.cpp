@@ -104,6 +104,13 @@ const std::vector<DamagedTrack> tracks = {
      [](const std::string& path) {
          write_padded(path, placeholder_bytes().substr(0, 4096), hole_size);
      }},
+    {"two streams with a hole of 40 GB between", TrackState::damaged,
+     [](const std::string& path) {
+         write_padded(path, placeholder_bytes(), hole_size);
+         std::ifstream second(placeholder_audio_dir() + "/" + placeholder_track(1),
+                              std::ios::binary);
+         std::ofstream(path, std::ios::binary | std::ios::app) << second.rdbuf();
+     }},
     {"a last granule of 2^62 samples", TrackState::damaged,
      [](const std::string& path) { write_with_last_granule(path, int64_t{1} << 62); }},
     {"a last granule of just over 10 hours", TrackState::damaged,

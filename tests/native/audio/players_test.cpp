@@ -15,6 +15,7 @@
 #include "tests/audio/placeholder_audio.h"
 #include "tests/native/audio/damaged_tracks.h"
 #include "tests/native/audio/dummy_audio.h"
+#include "tests/native/audio/joined_tracks.h"
 #include "tests/support/temp_folder.h"
 
 namespace rafilon {
@@ -256,6 +257,27 @@ TYPED_TEST(Players, PlayAFileCutShort) {
         this->player().extaudio_seek(this->length() - 0.3);
         EXPECT_TRUE(this->until([&] { return this->playing() == 0; })) << cut.name;
     }
+}
+
+// A chained file plays through its streams as one track, for their lengths summed.
+TYPED_TEST(Players, PlayAChainedFileThrough) {
+    testing::TempFolder audio;
+    std::filesystem::create_directories(audio.file("k"));
+    testing::write_joined_placeholders(audio.file("k/067.ogg"));
+    this->start(audio.path());
+    this->player().extaudio_play_local("k/067.ogg", "k/067.ogg", 0);
+    ASSERT_TRUE(this->until([&] { return this->playing() == 1 && this->length() > 1; }));
+    EXPECT_NEAR(this->length(), testing::joined_placeholders_seconds(), 1e-6);
+    // From just before the end of the first stream on into the second.
+    const double first = placeholder_seconds(0);
+    this->player().extaudio_seek(first - 0.2);
+    EXPECT_TRUE(this->until([&] { return this->position() > first + 0.2; }));
+    EXPECT_EQ(this->playing(), 1);
+    // Into the last stream, and on to the end.
+    const double length = this->length();
+    this->player().extaudio_seek(length - 1);
+    EXPECT_TRUE(this->until([&] { return this->playing() == 1 && this->position() > length - 1; }));
+    EXPECT_TRUE(this->until([&] { return this->playing() == 0; }));
 }
 
 // A file that the scan finds playable but whose stream has a hole of 40 GB: a
