@@ -79,15 +79,6 @@ async function openApp(page, address) {
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// A tap at a canvas point, as a finger: down, held for a few frames, up.
-async function tap(page, x, y) {
-  const scale = phone.width / 720;
-  await page.touchscreen.touchStart(x * scale, y * scale);
-  await sleep(80);
-  await page.touchscreen.touchEnd();
-  await sleep(120);
-}
-
 async function canvasPicture(page) {
   return page.screenshot({ encoding: 'base64' });
 }
@@ -142,6 +133,22 @@ async function tapLabelled(page, label, across = 0.5) {
   await sleep(300);
 }
 
+// A finger's tap on the control labelled LABEL once the layer shows it and it
+// has come to rest (a menu slides in; its items move until it is open).
+async function tapControl(page, label) {
+  await waitForLabel(page, label);
+  let box = await boxOf(page, label);
+  for (let i = 0; i < 30; i++) {
+    await sleep(50);
+    const now = await boxOf(page, label);
+    if (now && box && now.x === box.x && now.y === box.y) {
+      break;
+    }
+    box = now;
+  }
+  await tapLabelled(page, label);
+}
+
 const labels = (page) => page.evaluate(() =>
   [...document.querySelectorAll('.rafilon-control')].map((element) => element.dataset.label));
 
@@ -176,6 +183,6 @@ function surahText(index) {
 }
 
 module.exports = {
-  root, site, phone, tallPhone, serve, launch, sharedSite, newPage, errorsOf, openApp, sleep, tap, canvasPicture,
-  pictureDifference, boxOf, tapLabelled, labels, waitForLabel, spokenText, audioState, surahText,
+  root, site, phone, tallPhone, serve, launch, sharedSite, newPage, errorsOf, openApp, sleep, canvasPicture,
+  pictureDifference, boxOf, tapLabelled, tapControl, labels, waitForLabel, spokenText, audioState, surahText,
 };

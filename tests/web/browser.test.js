@@ -8,15 +8,15 @@ const path = require('node:path');
 const { test, before, after } = require('node:test');
 const app = require('./app_page.js');
 
-// Canvas points of the controls the tests use.
-const firstSurah = [190, 316];
-const menuButton = [80, 80];
-const shareItem = [200, 160];
-const pauseItem = [200, 260];
-const speedControl = [200, 512];
-const settingsButton = [150, 1180];
-const keepScreenToggle = [360, 500];
-const candleToggle = [360, 650];
+// The labels of the controls the tests use.
+const firstSurah = 'سورة الملك';
+const menuButton = 'القائمة';
+const shareItem = 'مشاركة النص بالكامل';
+const pauseItem = 'ايقاف مؤقت / استئناف';
+const speedControl = 'سرعة التلاوة';
+const settingsButton = 'الضبط';
+const keepScreenToggle = 'عدم اطفاء الشاشة';
+const candleToggle = 'اظهار الشمعة';
 
 let browser;
 let server;
@@ -77,7 +77,7 @@ test('the surah list looks as it does in the desktop build', async () => {
 test('a tap on a surah plays its track; the menu pauses and resumes it', async () => {
   await withPage(null, async (page) => {
     await app.openApp(page, address);
-    await app.tap(page, ...firstSurah);
+    await app.tapControl(page, firstSurah);
     await waitForPosition(page, 0.3);
     assert.match((await app.audioState(page)).src, /\/audio\/mishary_alafasy\/067\.ogg$/);
     const lockScreen = await page.evaluate(() => ({
@@ -86,15 +86,15 @@ test('a tap on a surah plays its track; the menu pauses and resumes it', async (
     }));
     assert.deepEqual(lockScreen, { title: 'الملك', artist: 'الشيخ مشاري راشد العفاسي' });
 
-    await app.tap(page, ...menuButton);
-    await app.tap(page, ...pauseItem);
+    await app.tapControl(page, menuButton);
+    await app.tapControl(page, pauseItem);
     const paused = await app.audioState(page);
     assert.equal(paused.paused, true);
     await app.sleep(700);
     assert.equal((await app.audioState(page)).time, paused.time);
 
-    await app.tap(page, ...menuButton);
-    await app.tap(page, ...pauseItem);
+    await app.tapControl(page, menuButton);
+    await app.tapControl(page, pauseItem);
     await waitForPosition(page, paused.time + 0.3);
   });
 });
@@ -102,11 +102,11 @@ test('a tap on a surah plays its track; the menu pauses and resumes it', async (
 test('the speed control sets the track\'s playbackRate with its pitch kept', async () => {
   await withPage(null, async (page) => {
     await app.openApp(page, address);
-    await app.tap(page, ...firstSurah);
+    await app.tapControl(page, firstSurah);
     await waitForPosition(page, 0.3);
-    await app.tap(page, ...menuButton);
-    await app.tap(page, ...speedControl);
-    await app.tap(page, ...speedControl);  // the menu stays open
+    await app.tapControl(page, menuButton);
+    await app.tapControl(page, speedControl);
+    await app.tapControl(page, speedControl);  // the menu stays open
     const rate = () => page.evaluate(() => {
       const audio = document.querySelector('audio');
       return { rate: audio.playbackRate, preservesPitch: audio.preservesPitch };
@@ -170,9 +170,9 @@ test('share hands the heading and the surah\'s text to the share sheet, else the
   for (const way of ways) {
     await withPage(way.prepare, async (page) => {
       await app.openApp(page, address);
-      await app.tap(page, ...firstSurah);
-      await app.tap(page, ...menuButton);
-      await app.tap(page, ...shareItem);
+      await app.tapControl(page, firstSurah);
+      await app.tapControl(page, menuButton);
+      await app.tapControl(page, shareItem);
       await page.waitForFunction(() => window.handedOver.length > 0, { timeout: 5000 });
       const [handed] = await page.evaluate(() => window.handedOver);
       assert.equal(handed.text, app.surahText(0), way.name);
@@ -189,8 +189,8 @@ test('a setting toggled just before the tab closes is still set when the app ope
     const first = await context.newPage();
     await first.setViewport(app.phone);
     await app.openApp(Object.assign(first, { messages: [] }), address);
-    await app.tap(first, ...settingsButton);
-    await app.tap(first, ...candleToggle);
+    await app.tapControl(first, settingsButton);
+    await app.tapControl(first, candleToggle);
     await first.close();
 
     const again = await context.newPage();
@@ -225,8 +225,8 @@ test('the keep-screen setting holds a screen wake lock while it is on', async ()
     await app.openApp(page, address);
     const locks = () => page.evaluate(() => window.locks.map((lock) => [lock.type, lock.released]));
     assert.deepEqual(await locks(), [['screen', false]]);
-    await app.tap(page, ...settingsButton);
-    await app.tap(page, ...keepScreenToggle);
+    await app.tapControl(page, settingsButton);
+    await app.tapControl(page, keepScreenToggle);
     assert.deepEqual(await locks(), [['screen', true]]);
   });
 });
@@ -261,7 +261,7 @@ test('a track the server cannot send plays nothing, and the reading screen stays
   try {
     await withPage(null, async (page) => {
       await app.openApp(page, 'http://127.0.0.1:' + own.address().port + '/');
-      await app.tap(page, ...firstSurah);
+      await app.tapControl(page, firstSurah);
       await app.sleep(3500);  // well beyond the 100 frames after which a stop ends the reading
       assert.equal((await app.audioState(page)).src, '');
       const shown = await page.$$eval('#rafilon-layer [data-label]', (all) => all.map((e) => e.dataset.label));
@@ -284,8 +284,8 @@ test('a browser that refuses the storage leaves the defaults and says so once', 
   };
   await withPage(refuse, async (page) => {
     await app.openApp(page, address);
-    await app.tap(page, ...settingsButton);
-    await app.tap(page, ...candleToggle);
+    await app.tapControl(page, settingsButton);
+    await app.tapControl(page, candleToggle);
     await app.sleep(500);
     const said = page.messages.filter((message) => /refused/.test(message.text));
     assert.equal(said.length, 1, JSON.stringify(page.messages));

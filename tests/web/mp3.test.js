@@ -9,7 +9,7 @@ const path = require('node:path');
 const { test, before, after } = require('node:test');
 const app = require('./app_page.js');
 
-const firstSurah = [190, 316];
+const firstSurah = 'سورة الملك';
 const folder = 'audio/mishary_alafasy';
 
 let browser;
@@ -48,7 +48,7 @@ function withoutOgg() {
 
 // Taps the first surah and waits until its track plays; the element's address and length.
 async function playFirstSurah(page) {
-  await app.tap(page, ...firstSurah);
+  await app.tapControl(page, firstSurah);
   await page.waitForFunction(() => {
     const audio = document.querySelector('audio');
     return audio && !audio.paused && audio.currentTime > 0.3;

@@ -10,8 +10,8 @@ const { test, before, after } = require('node:test');
 const app = require('./app_page.js');
 const { longTrack } = require('./long_track.js');
 
-const firstSurah = [190, 316];
-const settingsButton = [150, 1180];
+const firstSurah = 'سورة الملك';
+const settingsButton = 'الضبط';
 const trackPath = '/audio/mishary_alafasy/067.ogg';
 const trackBytes = fs.statSync(path.join(app.site, trackPath)).size;
 
@@ -115,7 +115,7 @@ test('a long track over a slow network plays as it streams, comes once, is kept,
     for (const visit of ['first', 'later']) {
       sent.length = 0;
       await openControlled(page, at);
-      await app.tap(page, ...firstSurah);
+      await app.tapControl(page, firstSurah);
       const tapped = Date.now();
       await playedBeyond(page, 0.3);
       assert.ok(Date.now() - tapped < 5000, visit + ': ' + (Date.now() - tapped) + ' ms to the first sound');
@@ -132,7 +132,7 @@ test('a long track over a slow network plays as it streams, comes once, is kept,
     await new Promise((resolve) => server.close(resolve));
     // The server is gone: the kept copy answers the element's ranges.
     await app.openApp(page, at);
-    await app.tap(page, ...firstSurah);
+    await app.tapControl(page, firstSurah);
     await playedBeyond(page, 0.3);
     await page.evaluate(() => {
       document.querySelector('audio').currentTime = 1500;
@@ -168,7 +168,7 @@ test('while the track is held back the reading screen waits and says it is loadi
     server = own;
     await withPage(null, async (page) => {
       await app.openApp(page, at);
-      await app.tap(page, ...firstSurah);
+      await app.tapControl(page, firstSurah);
       await app.sleep(3000);  // beyond the 100 frames after which a stop ends the reading
       assert.match((await app.audioState(page)).src, /067\.ogg$/);
       assert.deepEqual(await notices(page), [['loading', 'جارٍ تحميل التلاوة…']]);
@@ -186,7 +186,7 @@ test('a track that never comes is given up after the limit, with a message', asy
     await withPage(null, async (page) => {
       await app.openApp(page, at);
       await page.evaluate(() => window.Module['rafilonAudio'].setWaitLimit(1500));
-      await app.tap(page, ...firstSurah);
+      await app.tapControl(page, firstSurah);
       await reasonShown(page, /^تعذّر تحميل التلاوة: الشبكة لا تجيب/);
       assert.equal((await app.audioState(page)).src, '');
     });
@@ -211,7 +211,7 @@ test('only whole audio answers are kept; a kept copy that does not decode is fet
     await withServer(options, async (at) => {
       await withPage(null, async (page) => {
         await openControlled(page, at);
-        await app.tap(page, ...firstSurah);
+        await app.tapControl(page, firstSurah);
         await reasonShown(page, /^تعذّر تشغيل هذه التلاوة/);
         assert.equal(await keptSize(page, at + trackPath.slice(1)), -1, answer.name);
       }, /500|Failed to load/);
@@ -238,7 +238,7 @@ test('only whole audio answers are kept; a kept copy that does not decode is fet
         const cache = await caches.open('rafilon-tracks');
         await cache.put(url, new Response('not a recording', { headers: { 'Content-Type': 'audio/ogg' } }));
       }, at + trackPath.slice(1));
-      await app.tap(page, ...firstSurah);
+      await app.tapControl(page, firstSurah);
       await playedBeyond(page, 0.3);
       await page.waitForFunction(async (url) => {
         const kept = await (await caches.open('rafilon-tracks')).match(url);
@@ -259,7 +259,7 @@ test('a track replaced on the server reaches a returning visitor', async () => {
         const cache = await caches.open('rafilon-tracks');
         await cache.put(url, new Response(body, { headers: { 'Content-Type': 'audio/ogg' } }));
       }, track, at + 'audio/mishary_alafasy/068.ogg');
-      await app.tap(page, ...firstSurah);
+      await app.tapControl(page, firstSurah);
       await playedBeyond(page, 0.3);
       await page.waitForFunction(async (url, size) => {
         const kept = await (await caches.open('rafilon-tracks')).match(url);
@@ -289,7 +289,7 @@ test('a malformed audio address is reported, and the app runs without audio', as
       assert.match(reported[0].text, /audio address/);
       assert.deepEqual(await notices(page),
         [['audio-base', 'عنوان التلاوات في هذه الصفحة غير صالح: لن تُسمع التلاوة.']]);
-      await app.tap(page, ...firstSurah);
+      await app.tapControl(page, firstSurah);
       await app.sleep(500);
       assert.equal((await app.audioState(page)).src, '');
       page.messages = page.messages.filter((message) => !/audio address/.test(message.text));
@@ -306,12 +306,12 @@ test('a device that throws does not stop the frame loop', async () => {
   await withServer({}, async (at) => {
     await withPage(breakAudio, async (page) => {
       await app.openApp(page, at);
-      await app.tap(page, ...firstSurah);
+      await app.tapControl(page, firstSurah);
       await app.sleep(3000);
       // The app still answers a tap: the settings' controls come on the page's layer.
       const labels = () => page.$$eval('#rafilon-layer [data-label]', (all) => all.map((e) => e.dataset.label));
       const before = await labels();
-      await app.tap(page, ...settingsButton);
+      await app.tapControl(page, settingsButton);
       await app.sleep(500);
       assert.notDeepEqual(await labels(), before);
       const broken = app.errorsOf(page);
@@ -330,7 +330,7 @@ test('a browser without IndexedDB runs on the defaults and says once that settin
     }, async (page) => {
       await app.openApp(page, at);
       assert.deepEqual(await notices(page), [['storage', 'لن تُحفظ الإعدادات في هذا المتصفح.']]);
-      await app.tap(page, ...settingsButton);
+      await app.tapControl(page, settingsButton);
       await app.sleep(500);
       const said = page.messages.filter((message) => /not kept/.test(message.text));
       assert.equal(said.length, 1, JSON.stringify(page.messages));

@@ -12,7 +12,7 @@ const zlib = require('node:zlib');
 const { test, before, after } = require('node:test');
 const app = require('./app_page.js');
 
-const firstSurah = [190, 316];
+const firstSurah = 'سورة الملك';
 
 let browser;
 
@@ -218,7 +218,7 @@ test('a new version of the app reaches a returning visitor at the next launch, a
     // The next launch is the new version, on the list, and it works.
     await app.openApp(page, at);
     assert.equal(await build(), 'next');
-    await app.tap(page, ...firstSurah);
+    await app.tapControl(page, firstSurah);
     await page.waitForFunction(() => {
       const audio = document.querySelector('audio');
       return audio && !audio.paused && audio.currentTime > 0.2;

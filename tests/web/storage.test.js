@@ -5,9 +5,9 @@ const assert = require('node:assert/strict');
 const { test, before, after } = require('node:test');
 const app = require('./app_page.js');
 
-const settingsButton = [150, 1180];
-const keepScreenToggle = [360, 500];
-const candleToggle = [360, 650];
+const settingsButton = 'الضبط';
+const keepScreenToggle = 'عدم اطفاء الشاشة';
+const candleToggle = 'اظهار الشمعة';
 
 const shared = app.sharedSite(before, after);
 
@@ -52,19 +52,19 @@ test('two tabs keep each other\'s settings, and each follows the other\'s', asyn
   try {
     const first = await openTab(context);
     const second = await openTab(context);
-    await app.tap(second, ...settingsButton);
+    await app.tapControl(second, settingsButton);
     assert.equal(await candleShown(second), 'true');
 
     // One tab at a time is in front, as on a phone.
     await first.bringToFront();
-    await app.tap(first, ...settingsButton);
-    await app.tap(first, ...candleToggle);
+    await app.tapControl(first, settingsButton);
+    await app.tapControl(first, candleToggle);
     await second.bringToFront();
     await second.waitForFunction((selector) => {
       const toggle = document.querySelector(selector);
       return toggle && toggle.getAttribute('aria-pressed') === 'false';
     }, { timeout: 5000 }, candleToggleElement);
-    await app.tap(second, ...keepScreenToggle);
+    await app.tapControl(second, keepScreenToggle);
     await app.sleep(500);
 
     const third = await openTab(context);
@@ -80,8 +80,8 @@ test('a damaged stored file is replaced by the next save', async () => {
   const context = await shared.browser.createBrowserContext();
   try {
     const first = await openTab(context);
-    await app.tap(first, ...settingsButton);
-    await app.tap(first, ...keepScreenToggle);
+    await app.tapControl(first, settingsButton);
+    await app.tapControl(first, keepScreenToggle);
     await app.sleep(500);
     await first.close();
     // The stored file damaged, from another page of the site.
@@ -93,8 +93,8 @@ test('a damaged stored file is replaced by the next save', async () => {
     const second = await openTab(context);
     assert.equal(second.messages.filter((message) => /could not be read/.test(message.text)).length, 1,
       JSON.stringify(second.messages));
-    await app.tap(second, ...settingsButton);
-    await app.tap(second, ...candleToggle);
+    await app.tapControl(second, settingsButton);
+    await app.tapControl(second, candleToggle);
     await app.sleep(500);
     await second.close();
 
@@ -110,11 +110,11 @@ test('a save goes onto what another tab stored meanwhile, even before that tab\'
   const context = await shared.browser.createBrowserContext();
   try {
     const first = await openTab(context);
-    await app.tap(first, ...settingsButton);
+    await app.tapControl(first, settingsButton);
     assert.equal(await candleShown(first), 'true');
     // From the tab itself, so that it cannot have read it yet.
     await storeBehindTheirBacks(first, 'data', '[candle]\nv = 0\n');
-    await app.tap(first, ...keepScreenToggle);
+    await app.tapControl(first, keepScreenToggle);
     // The tab's own settings follow the copy its save was joined with.
     await first.waitForFunction((selector) => {
       const toggle = document.querySelector(selector);
@@ -166,15 +166,15 @@ test('what a closing tab could not store is stored by a tab still open, and take
   try {
     const closing = await openTab(context);
     const open = await openTab(context);
-    await app.tap(open, ...settingsButton);
+    await app.tapControl(open, settingsButton);
     assert.equal(await candleShown(open), 'true');
     await closing.bringToFront();
-    await app.tap(closing, ...settingsButton);
+    await app.tapControl(closing, settingsButton);
     // From here no transaction of the closing tab finishes, as when it is unloaded.
     await closing.evaluate(() => {
       IDBObjectStore.prototype.get = () => ({});
     });
-    await app.tap(closing, ...candleToggle);
+    await app.tapControl(closing, candleToggle);
     await closing.close({ runBeforeUnload: false });
 
     await open.bringToFront();

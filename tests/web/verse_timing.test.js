@@ -9,7 +9,7 @@ const path = require('node:path');
 const { test, before, after } = require('node:test');
 const app = require('./app_page.js');
 
-const firstSurah = [190, 316];
+const firstSurah = 'سورة الملك';
 const keptTimes = '/libsdl/rafilon/verse_times/mishary_alafasy-67.json';
 
 let browser;
@@ -55,7 +55,7 @@ function watchPage() {
 // three different ones have been; their texts.
 async function followVerses(page) {
   await app.openApp(page, address);
-  await app.tap(page, ...firstSurah);
+  await app.tapControl(page, firstSurah);
   const seen = await page.evaluate(async () => {
     const lines = [];
     const until = performance.now() + 40000;
