@@ -3,7 +3,8 @@
 // then right-to-left reordering into visual order). The lines are broken once,
 // outside the timed loop, at the three text sizes' budgets. Beside them, what
 // opening a surah costs: get_arabic_text_lines breaking and converting the
-// whole texts at the same budgets.
+// whole texts at the same budgets, each call's line array (one buffer of codes
+// and one of line ends) made and freed in the loop, as a caller pays for it.
 #include <benchmark/benchmark.h>
 #include <fribidi.h>
 #include <unicode/ubidi.h>
