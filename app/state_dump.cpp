@@ -2,8 +2,10 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/text_lines.h"
 #include "platform/utf8.h"
 
 namespace rafilon {
@@ -82,6 +84,14 @@ nlohmann::json dumped(const std::vector<T>& values) {
     }
     return out;
 }
+nlohmann::json dumped(const TextLines& lines) {
+    nlohmann::json out = nlohmann::json::array();
+    for (std::u32string_view line : lines) {
+        out.push_back(to_utf8(line));
+    }
+    return out;
+}
+
 template <typename T, std::size_t N>
 nlohmann::json dumped(const std::array<T, N>& values) {
     nlohmann::json out = nlohmann::json::array();

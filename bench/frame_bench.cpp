@@ -68,7 +68,7 @@ void BM_MainCreate(benchmark::State& state) {
         MainObject main(*app);
         state.ResumeTiming();
         main.create();
-        benchmark::DoNotOptimize(app->catalogue.lines._duaa_array.data());
+        benchmark::DoNotOptimize(app->catalogue.lines._duaa_array);
     }
 }
 BENCHMARK(BM_MainCreate)->Unit(benchmark::kMicrosecond);

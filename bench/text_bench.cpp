@@ -3,7 +3,8 @@
 // then right-to-left reordering into visual order). The lines are broken once,
 // outside the timed loop, at the three text sizes' budgets. Beside them, what
 // opening a surah costs: get_arabic_text_lines breaking and converting the
-// whole texts at the same budgets.
+// whole texts at the same budgets, each call's line array (one buffer of codes
+// and one of line ends) made and freed in the loop, as a caller pays for it.
 #include <benchmark/benchmark.h>
 #include <fribidi.h>
 #include <unicode/ubidi.h>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/utf8.h"
@@ -51,10 +53,11 @@ const SurahLines* surah_lines() {
         while (std::getline(file, surah)) {
             all.surahs.push_back(from_utf8(surah));
             for (double budget : budgets) {
-                for (Text& line : split_lines(break_arabic_text(all.surahs.back(), budget))) {
+                for (std::u32string_view line :
+                     split_lines(break_arabic_text(all.surahs.back(), budget))) {
                     all.characters += line.size();
-                    all.utf16.push_back(to_utf16(line));
-                    all.utf32.push_back(std::move(line));
+                    all.utf32.emplace_back(line);
+                    all.utf16.push_back(to_utf16(all.utf32.back()));
                 }
             }
         }
@@ -97,8 +100,8 @@ void prepare_all_surahs_get_arabic_text_lines(benchmark::State& state) {
     for (auto _ : state) {
         for (const Text& surah : surah_lines()->surahs) {
             for (double budget : budgets) {
-                TextArray lines = get_arabic_text_lines(surah, budget);
-                benchmark::DoNotOptimize(lines.data());
+                TextLines lines = get_arabic_text_lines(surah, budget);
+                benchmark::DoNotOptimize(lines[0].data());
             }
         }
     }

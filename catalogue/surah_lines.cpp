@@ -16,8 +16,8 @@ Text update_sura_string(SurahLines& lines, int size_of_text, int sura_index) {
     lines._duaa_sc = size.scale;
     Text raw = quran_get_sura_strings(sura_index);
     const Text broken = raw.empty() ? Text() : break_arabic_text(raw, size.line_budget);
-    lines._duaa_array = raw.empty() ? TextArray() : convert_lines_to_ar_eng(broken);
-    lines.spoken_lines = raw.empty() ? TextArray() : split_lines(broken);
+    lines._duaa_array = raw.empty() ? TextLines() : convert_lines_to_ar_eng(broken);
+    lines.spoken_lines = raw.empty() ? TextLines() : split_lines(broken);
     lines.line_verses = raw.empty() ? LineVerseList() : line_verses(broken, verse_ranges(raw));
     lines._text_height = size.line_height;
     return raw;

@@ -5,6 +5,7 @@
 
 #include "catalogue/verse_ranges.h"
 #include "platform/field_list.h"
+#include "platform/text_lines.h"
 #include "platform/types.h"
 
 namespace rafilon {
@@ -13,8 +14,8 @@ using LineVerseList = std::vector<LineVerses>;
 
 // The lines of the surah on the reading screen and its raw text (the share item sends it).
 #define RAFILON_SURAH_LINES_FIELDS(FIELD)                                                    \
-    FIELD(TextArray, _duaa_array, {})     /* the lines, display strings, first line first */ \
-    FIELD(TextArray, spoken_lines, {})    /* the same lines in reading order */              \
+    FIELD(TextLines, _duaa_array, {})     /* the lines, display strings, first line first */ \
+    FIELD(TextLines, spoken_lines, {})    /* the same lines in reading order */              \
     FIELD(LineVerseList, line_verses, {}) /* the verses each line holds part of */           \
     FIELD(double, _duaa_sc, 1.2)          /* their drawing scale */                          \
     FIELD(double, _text_height, 50)       /* their pitch */                                  \

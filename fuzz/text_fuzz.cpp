@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/utf8.h"
@@ -65,7 +66,7 @@ void mark_input(const Text& text, bool on) {
     }
 }
 
-void check_display_string(const Text& display) {
+void check_display_string(std::u32string_view display) {
     if (display.size() < 2 || display.front() != U'\u06E6' || display.back() != U'\u06E6') {
         fail("a display string starts and ends with U+06E6");
     }
@@ -117,12 +118,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!only_newlines_inserted(text, broken)) {
         fail("breaking only inserts newlines");
     }
-    const TextArray lines = get_arabic_text_lines(text, budget);
+    const TextLines lines = get_arabic_text_lines(text, budget);
     if (lines.size() !=
         static_cast<std::size_t>(std::count(broken.begin(), broken.end(), U'\n')) + 1) {
         fail("the line array has one element more than the newlines of the broken text");
     }
-    for (const Text& line : lines) {
+    for (std::u32string_view line : lines) {
         check_display_string(line);
     }
     mark_input(text, false);

@@ -83,7 +83,7 @@ void Graphics::draw_triangle(double x1, double y1, double x2, double y2, double 
     c.outline = outline;
 }
 
-void Graphics::draw_text(double x, double y, const Text& text, double xscale, double yscale,
+void Graphics::draw_text(double x, double y, std::u32string_view text, double xscale, double yscale,
                          double angle, CornerColours colours, double alpha) {
     DrawCommand& c = add(DrawCommand::Kind::text);
     c.x = x;
@@ -96,15 +96,15 @@ void Graphics::draw_text(double x, double y, const Text& text, double xscale, do
     c.alpha = alpha;
 }
 
-double Graphics::text_width(const Text& text) const {
+double Graphics::text_width(std::u32string_view text) const {
     double widest = 0;
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find(U'\n', start);
-        if (end == Text::npos) {
+        if (end == std::u32string_view::npos) {
             end = text.size();
         }
-        const Text line = text.substr(start, end - start);
+        const Text line(text.substr(start, end - start));
         widest = std::max(widest, metrics_.line_width ? metrics_.line_width(line)
                                                       : 20.0 * static_cast<double>(line.size()));
         start = end + 1;

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -105,9 +106,9 @@ class Graphics {
     // Text with the app font font_Universal: code points drawn left to right by
     // advance, no shaping or reordering; code 127 and U+06E6 draw nothing; a
     // newline starts the next line below. The corner colours span the text's box.
-    void draw_text(double x, double y, const Text& text, double xscale, double yscale, double angle,
-                   CornerColours colours, double alpha);
-    double text_width(const Text& text) const;
+    void draw_text(double x, double y, std::u32string_view text, double xscale, double yscale,
+                   double angle, CornerColours colours, double alpha);
+    double text_width(std::u32string_view text) const;
     double text_height(const Text& text) const;
 
     // The state later commands are drawn with. The app's draw call sets it for

@@ -2,7 +2,7 @@
 
 namespace rafilon {
 
-std::string to_utf8(const Text& text) {
+std::string to_utf8(std::u32string_view text) {
     std::string out;
     out.reserve(text.size() * 2);
     for (char32_t c : text) {

@@ -10,7 +10,7 @@
 
 namespace rafilon {
 
-std::string to_utf8(const Text& text);
+std::string to_utf8(std::u32string_view text);
 // Decodes UTF-8; invalid sequences become U+FFFD. Use only on trusted texts.
 Text from_utf8(const std::string& utf8);
 

@@ -40,9 +40,9 @@ std::optional<std::size_t> fault_index(TrackFault fault) {
 }
 
 // The display lines of each reason, made once.
-const TextArray& fault_lines(std::size_t index) {
-    static const std::array<TextArray, fault_texts.size()> made = [] {
-        std::array<TextArray, fault_texts.size()> lines;
+const TextLines& fault_lines(std::size_t index) {
+    static const std::array<TextLines, fault_texts.size()> made = [] {
+        std::array<TextLines, fault_texts.size()> lines;
         for (std::size_t i = 0; i < fault_texts.size(); ++i) {
             lines[i] = get_arabic_text_lines(from_utf8(fault_texts[i].text), wrap_budget);
         }
@@ -58,7 +58,7 @@ void draw_track_fault_notice(Ui& ui, TrackFault fault) {
     if (!index) {
         return;
     }
-    const TextArray& lines = fault_lines(*index);
+    const TextLines& lines = fault_lines(*index);
     const Rect box{notice_left, notice_top, notice_right,
                    notice_top + 2 * notice_margin + line_pitch * static_cast<double>(lines.size())};
     ui.gfx.draw_roundrect(box, 24, all_corners(make_colour(20, 40, 36)), 0.85, false);

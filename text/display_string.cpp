@@ -8,12 +8,14 @@
 // sorted by one table look-up, and Arabic text takes one predictable path; the
 // forms come from the decisions worked out ahead (text/form_decisions.h),
 // indexed by what each slot carries; lines of up to short_line characters are
-// written on the stack; the result is allocated once, when it is complete.
+// written on the stack; the result is allocated once, when it is complete, or
+// added to a line array's one buffer.
 #include "text/display_string.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "text/form_decisions.h"
@@ -230,14 +232,26 @@ char32_t* convert_into(const char32_t* text, std::size_t size, char32_t* out) {
 
 constexpr std::size_t short_line = 128;
 
-template <const ConversionRules& rules>
-Text convert(const char32_t* text, std::size_t size) {
+// Calls TAKE with the display string of TEXT, written in a scratch buffer, and
+// returns what it returns.
+template <const ConversionRules& rules, typename Take>
+auto with_display(const char32_t* text, std::size_t size, Take&& take) {
     if (size <= short_line) {
         std::array<char32_t, 2 * short_line + 2> display;
-        return Text(display.data(), convert_into<rules>(text, size, display.data()));
+        const char32_t* const end = convert_into<rules>(text, size, display.data());
+        return take(
+            std::u32string_view(display.data(), static_cast<std::size_t>(end - display.data())));
     }
     std::vector<char32_t> display(2 * size + 2);
-    return Text(display.data(), convert_into<rules>(text, size, display.data()));
+    const char32_t* const end = convert_into<rules>(text, size, display.data());
+    return take(
+        std::u32string_view(display.data(), static_cast<std::size_t>(end - display.data())));
+}
+
+template <const ConversionRules& rules>
+Text convert(const char32_t* text, std::size_t size) {
+    return with_display<rules>(text, size,
+                               [](std::u32string_view display) { return Text(display); });
 }
 
 }  // namespace
@@ -245,8 +259,9 @@ Text convert(const char32_t* text, std::size_t size) {
 Text convert_to_ar_eng(const Text& text) {
     return convert<ar_eng>(text.data(), text.size());
 }
-Text convert_piece_to_ar_eng(const char32_t* first, const char32_t* last) {
-    return convert<ar_eng>(first, static_cast<std::size_t>(last - first));
+void add_piece_to_ar_eng(const char32_t* first, const char32_t* last, TextLines& lines) {
+    with_display<ar_eng>(first, static_cast<std::size_t>(last - first),
+                         [&](std::u32string_view display) { lines.push_back(display); });
 }
 Text convert_to_ar(const Text& text) {
     return convert<ar>(text.data(), text.size());

@@ -2,6 +2,7 @@
 // Arabic letters in their contextual forms, U+06E6 at both ends.
 #pragma once
 
+#include "platform/text_lines.h"
 #include "platform/types.h"
 
 namespace rafilon {
@@ -9,8 +10,8 @@ namespace rafilon {
 // The conversion the app uses everywhere: harakat recognised, Latin letters and
 // ASCII digits kept as runs in reading order, "(" and ")" exchanged.
 Text convert_to_ar_eng(const Text& text);
-// convert_to_ar_eng of the piece [FIRST, LAST) of a larger text.
-Text convert_piece_to_ar_eng(const char32_t* first, const char32_t* last);
+// Adds convert_to_ar_eng of the piece [FIRST, LAST) of a larger text to LINES.
+void add_piece_to_ar_eng(const char32_t* first, const char32_t* last, TextLines& lines);
 // Harakat recognised; Latin letters left out, digits reversed like letters.
 Text convert_to_ar(const Text& text);
 // As convert_to_ar with no code taken as a haraka.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "platform/text_lines.h"
 #include "text/display_string.h"
@@ -100,6 +101,12 @@ void for_each_broken_line(const Text& text, double budget, Line&& line) {
     line(start, size);
 }
 
+// Room for the display strings of LINE_COUNT lines of a text of SIZE characters:
+// each keeps its characters and adds the two ends.
+void reserve_display_lines(TextLines& lines, std::size_t line_count, std::size_t size) {
+    lines.reserve(line_count, size + 2 * line_count);
+}
+
 }  // namespace
 
 Text break_arabic_text(const Text& text, double budget) {
@@ -116,32 +123,39 @@ Text break_arabic_text(const Text& text, double budget) {
     return broken;
 }
 
-TextArray split_lines(const Text& text) {
-    TextArray lines;
-    for (const auto& [start, end] : line_spans(text)) {
-        lines.emplace_back(text, start, end - start);
+TextLines split_lines(const Text& text) {
+    TextLines lines;
+    const auto spans = line_spans(text);
+    lines.reserve(spans.size(), text.size());
+    for (const auto& [start, end] : spans) {
+        lines.push_back(std::u32string_view(text).substr(start, end - start));
     }
     return lines;
 }
 
-TextArray get_arabic_text_lines(const Text& text, double budget) {
-    TextArray lines;
+TextLines get_arabic_text_lines(const Text& text, double budget) {
+    TextLines lines;
     // Each space that breaks comes at least budget - 1 characters after the
     // one before; newlines of the text aside, that bounds the lines.
     const double apart = budget - 1;
-    lines.reserve((apart >= 1 ? static_cast<std::size_t>(static_cast<double>(text.size()) / apart)
-                              : text.size()) +
-                  2);
+    reserve_display_lines(
+        lines,
+        (apart >= 1 ? static_cast<std::size_t>(static_cast<double>(text.size()) / apart)
+                    : text.size()) +
+            2,
+        text.size());
     for_each_broken_line(text, budget, [&](std::size_t start, std::size_t end) {
-        lines.push_back(convert_piece_to_ar_eng(text.data() + start, text.data() + end));
+        add_piece_to_ar_eng(text.data() + start, text.data() + end, lines);
     });
     return lines;
 }
 
-TextArray convert_lines_to_ar_eng(const Text& broken) {
-    TextArray lines;
-    for (const auto& [start, end] : line_spans(broken)) {
-        lines.push_back(convert_piece_to_ar_eng(broken.data() + start, broken.data() + end));
+TextLines convert_lines_to_ar_eng(const Text& broken) {
+    TextLines lines;
+    const auto spans = line_spans(broken);
+    reserve_display_lines(lines, spans.size(), broken.size());
+    for (const auto& [start, end] : spans) {
+        add_piece_to_ar_eng(broken.data() + start, broken.data() + end, lines);
     }
     return lines;
 }

@@ -3,7 +3,7 @@
 namespace rafilon {
 
 void draw_wrapped_arabic_string(Graphics& gfx, double y_slide, double x, double y, double pitch,
-                                double top, double bottom, const TextArray& lines, double scale,
+                                double top, double bottom, const TextLines& lines, double scale,
                                 Colour c1, Colour c2, Colour c3, Colour c4, double alpha) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const double line_y = y + static_cast<double>(i) * pitch + y_slide;

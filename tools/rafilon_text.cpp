@@ -18,6 +18,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/types.h"
@@ -219,7 +220,7 @@ std::optional<Failure> parse_options(int argc, char** argv, Options& options) {
 
 // Writes one display string to standard output as it goes, so that no copy of
 // the whole output is held.
-void write_line(const Text& display, const std::string& out) {
+void write_line(std::u32string_view display, const std::string& out) {
     if (out == "utf8") {
         std::cout << to_utf8(display) << '\n';
         return;
@@ -290,10 +291,10 @@ int run(int argc, char** argv) {
         text.shrink_to_fit();
         write_line(display, options.out);
     } else {
-        const std::vector<Text> lines = get_arabic_text_lines(text, *parse_budget(*options.budget));
+        const TextLines lines = get_arabic_text_lines(text, *parse_budget(*options.budget));
         text.clear();
         text.shrink_to_fit();
-        for (const Text& line : lines) {
+        for (std::u32string_view line : lines) {
             write_line(line, options.out);
         }
     }

@@ -177,7 +177,7 @@ std::optional<int> changed(PlaybackFixture& t) {
 // The fields a prepared surah leaves, from a record of its own.
 struct Prepared {
     Text str;
-    TextArray lines;
+    TextLines lines;
     double scale, height;
 };
 Prepared prepared(int index, int size_of_text) {

@@ -46,7 +46,7 @@ TEST(FirstLaunch, AnEmptyDataFolderStartsWithTheDefaultsAndTheFirstReciter) {
     EXPECT_EQ(s["_duaa_sc"], 1.2);
     EXPECT_EQ(s["_text_height"], 50);
     nlohmann::json lines = nlohmann::json::array();
-    for (const Text& line : get_arabic_text_lines(first, 20)) {
+    for (std::u32string_view line : get_arabic_text_lines(first, 20)) {
         lines.push_back(to_utf8(line));
     }
     EXPECT_EQ(s["_duaa_array"], lines);

@@ -124,7 +124,7 @@ TEST(SurahLines, TheTextSizeChoosesScaleBudgetAndPitch) {
         // Each drawn line is the display form of the line a screen reader says.
         ASSERT_EQ(lines.spoken_lines.size(), lines._duaa_array.size());
         for (std::size_t i = 0; i < lines.spoken_lines.size(); ++i) {
-            EXPECT_EQ(convert_to_ar_eng(lines.spoken_lines[i]), lines._duaa_array[i]) << i;
+            EXPECT_EQ(convert_to_ar_eng(Text(lines.spoken_lines[i])), lines._duaa_array[i]) << i;
         }
     }
 }

@@ -60,7 +60,7 @@ TEST(VerseRanges, EachLineListsTheVersesItHoldsPartOf) {
                 EXPECT_TRUE(line.first == last || line.first == last + 1) << sura << " " << i;
                 EXPECT_LE(line.first, line.last);
                 // A line that holds a verse's number and more holds the next verse too.
-                const Text& text = lines.spoken_lines[i];
+                const Text text(lines.spoken_lines[i]);
                 const std::size_t close = text.rfind(U')');
                 const bool more_after =
                     close != Text::npos && text.find_first_not_of(U' ', close + 1) != Text::npos;

@@ -78,7 +78,7 @@ struct ReadingScreen {
     }
     // The surah's lines drawn in this frame: the texts that are lines of _duaa_array.
     std::vector<DrawCommand> surah_lines() const {
-        const TextArray& lines = t.app.catalogue.lines._duaa_array;
+        const TextLines& lines = t.app.catalogue.lines._duaa_array;
         std::vector<DrawCommand> found;
         for (const DrawCommand& c : t.gfx.commands()) {
             if (c.kind == DrawCommand::Kind::text &&

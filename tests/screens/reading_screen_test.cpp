@@ -17,7 +17,7 @@ using testing::ReadingScreen;
 // normal blending where it changes, "line" for a run of surah lines and "header" for the
 // heading.
 std::string trace(const ReadingScreen& r) {
-    const TextArray& lines = r.t.app.catalogue.lines._duaa_array;
+    const TextLines& lines = r.t.app.catalogue.lines._duaa_array;
     const Text heading = r.heading();
     std::string out;
     auto add = [&out](const std::string& word) {
@@ -279,7 +279,8 @@ TEST(ReadingScreen, ATrackThatCannotBeHadLeavesTheTextOpenWithTheReason) {
         const std::vector<Control> shown = texts_below_the_page(r.t.app);
         ASSERT_EQ(shown.size(), 1u);
         reasons.insert(shown[0].label);
-        ASSERT_EQ(r.texts(r.t.app.catalogue.lines._duaa_array[0]).size(), 1u) << "not covered";
+        ASSERT_EQ(r.texts(Text(r.t.app.catalogue.lines._duaa_array[0])).size(), 1u)
+            << "not covered";
 
         // The open menu covers it; closed again, it is back.
         r.open_menu();

@@ -186,7 +186,7 @@ TEST(ScreenControls, EachScreenListsTheLabelsItShowsAndATapByLabelActs) {
 TEST(ScreenControls, TheReadingScreenListsTheLinesItDraws) {
     Screens s;
     s.open_reading();
-    const TextArray& lines = s.t.app.catalogue.lines._duaa_array;
+    const TextLines& lines = s.t.app.catalogue.lines._duaa_array;
     std::size_t drawn = 0;
     for (const DrawCommand& c : s.t.gfx.commands()) {
         drawn += c.kind == DrawCommand::Kind::text &&

@@ -35,7 +35,7 @@ TEST(Differential, SurahLinesAtTheThreeBudgetsAndWholeSurahsAreAsThePlainReferen
     for (std::size_t s = 0; s < texts.size(); ++s) {
         for (double budget : {25.0, 20.0, 15.0}) {
             ASSERT_EQ(get_arabic_text_lines(texts[s], budget),
-                      plain::get_arabic_text_lines(texts[s], budget))
+                      TextLines(plain::get_arabic_text_lines(texts[s], budget)))
                 << "surah " << s + 67 << ", budget " << budget;
         }
         for (plain::Variant variant : plain::all_variants) {
@@ -63,7 +63,7 @@ TEST(Differential, RandomTextsAreAsThePlainReferenceMakesThem) {
         if (i % 16 == 0) {
             const double budget = static_cast<double>(random.pick(30));
             ASSERT_EQ(get_arabic_text_lines(text, budget),
-                      plain::get_arabic_text_lines(text, budget))
+                      TextLines(plain::get_arabic_text_lines(text, budget)))
                 << "case " << i << ", budget " << budget << ", source " << hex(text);
         }
     }

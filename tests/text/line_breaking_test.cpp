@@ -38,7 +38,7 @@ const BreakCase break_cases[] = {
 
 TEST(LineBreaking, BreaksAtSpacesBeyondTheRunningThreshold) {
     for (const auto& c : break_cases) {
-        const TextArray pieces = split_lines(break_arabic_text(latin(c.text), c.budget));
+        const TextLines pieces = split_lines(break_arabic_text(latin(c.text), c.budget));
         ASSERT_EQ(pieces.size(), c.lines.size()) << c.what;
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             EXPECT_EQ(to_utf8(pieces[i]), c.lines[i]) << c.what << ", line " << i;
@@ -48,13 +48,13 @@ TEST(LineBreaking, BreaksAtSpacesBeyondTheRunningThreshold) {
 
 TEST(LineBreaking, EachLineIsTheDisplayStringOfItsPiece) {
     const Text text = from_utf8("بسم الله الرحمن الرحيم (1) الحمد لله");
-    const TextArray lines = get_arabic_text_lines(text, 10);
-    const TextArray pieces = split_lines(break_arabic_text(text, 10));
+    const TextLines lines = get_arabic_text_lines(text, 10);
+    const TextLines pieces = split_lines(break_arabic_text(text, 10));
     ASSERT_EQ(lines.size(), pieces.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_EQ(lines[i], convert_to_ar_eng(pieces[i])) << i;
+        EXPECT_EQ(lines[i], convert_to_ar_eng(Text(pieces[i]))) << i;
     }
-    EXPECT_EQ(get_arabic_text_lines(Text{}, 25), (TextArray{Text{0x6E6, 0x6E6}}));
+    EXPECT_EQ(get_arabic_text_lines(Text{}, 25), TextLines(TextArray{Text{0x6E6, 0x6E6}}));
 }
 
 // At a budget of 1 the threshold rises as fast as the position, so the same

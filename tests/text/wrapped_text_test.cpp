@@ -33,7 +33,7 @@ class ReadingBand : public ::testing::Test {
     }
 
     Graphics gfx;
-    TextArray lines;
+    TextLines lines;
     const Colour top = make_colour(10, 20, 30);
     const Colour bottom = make_colour(40, 50, 60);
 };
