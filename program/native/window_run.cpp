@@ -81,14 +81,21 @@ int run_window(const WindowOptions& window, const HeadlessOptions& folders, std:
         if (!open || stop.received()) {
             break;
         }
+        const bool launch_frame = !app->engine.on_main_screen();
         const bool first_main_frame = app->engine.main_frames() == 0;
         run_frame(app->engine, target);
-        if (first_main_frame && app->engine.main_frames() == 1) {
+        if (launch_frame) {
+            // The frame in which the gate opens is a launch frame too: the
+            // main screen's first frame follows without a wait.
+            if (++launch_frames > unpaced_launch_frames) {
+                pacer.wait_for_next_frame();
+            }
+        } else if (first_main_frame) {
             if (stats) {
                 stats->main_screen_shown();
             }
             pacer = FramePacer();  // the main screen's frames are paced from here
-        } else if (app->engine.on_main_screen() || ++launch_frames > unpaced_launch_frames) {
+        } else {
             pacer.wait_for_next_frame();
         }
         if (stats) {
