@@ -83,7 +83,10 @@ int run_window(const WindowOptions& window, const HeadlessOptions& folders, std:
         }
         const bool launch_frame = !app->engine.on_main_screen();
         const bool first_main_frame = app->engine.main_frames() == 0;
-        run_frame(app->engine, target);
+        // The unpaced launch frames pass too quickly to be seen: they are run
+        // but not drawn, so that the list is drawn the sooner.
+        run_frame(app->engine, target,
+                  launch_frame && launch_frames < unpaced_launch_frames ? Shown::no : Shown::yes);
         if (launch_frame) {
             // The frame in which the gate opens is a launch frame too: the
             // main screen's first frame follows without a wait.
