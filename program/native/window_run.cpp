@@ -29,6 +29,12 @@ bool shows_on_a_display() {
            std::getenv("SDL_VIDEODRIVER") != nullptr;
 }
 
+// The name of a start-up's list of art read ahead: one for each window size.
+std::string start_up_name(const WindowOptions& window) {
+    return "window-" + std::to_string(window.width) + "x" + std::to_string(window.height) +
+           (window.fullscreen ? "-fullscreen" : "");
+}
+
 }  // namespace
 
 int run_window(const WindowOptions& window, const HeadlessOptions& folders, std::ostream& err) {
@@ -38,6 +44,10 @@ int run_window(const WindowOptions& window, const HeadlessOptions& folders, std:
     // Taken before SDL starts, which then leaves the stop signals to it: a
     // hang-up (the terminal closed) ends the window as closing it does.
     const StopSignals stop;
+    // The art that the last start-up of this window size drew first is read
+    // while the window opens.
+    RasterCache art_cache(default_raster_cache_dir());
+    art_cache.read_ahead(start_up_name(window));
     std::string error;
     const std::unique_ptr<Canvas> canvas = Canvas::create_window(
         window.width, window.height, window.fullscreen, folders.share_dir, error);
@@ -52,6 +62,7 @@ int run_window(const WindowOptions& window, const HeadlessOptions& folders, std:
         return exit_code::failed;
     }
 
+    canvas->sprites().set_cache(art_cache);
     WindowDevices devices(folders, *canvas);
     const auto app = std::make_unique<EngineApp>(devices.platform);
     CanvasTarget target(*canvas, devices.gfx, [&devices, &app] {
@@ -97,6 +108,7 @@ int run_window(const WindowOptions& window, const HeadlessOptions& folders, std:
             if (stats) {
                 stats->main_screen_shown();
             }
+            art_cache.end_start_up();
             pacer = FramePacer();  // the main screen's frames are paced from here
         } else {
             pacer.wait_for_next_frame();
