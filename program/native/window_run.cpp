@@ -109,6 +109,7 @@ int run_window(const WindowOptions& window, const HeadlessOptions& folders, std:
                 stats->main_screen_shown();
             }
             art_cache.end_start_up();
+            devices.media.start();
             pacer = FramePacer();  // the main screen's frames are paced from here
         } else {
             pacer.wait_for_next_frame();
