@@ -216,7 +216,7 @@ SurfaceHandle RasterCache::find(const std::string& key) const {
     return read_entry(folder_, key);
 }
 
-void RasterCache::read_ahead(const std::string& start_up) {
+void RasterCache::read_ahead(const std::string& start_up, std::uintmax_t least_bytes) {
     if (folder_.empty()) {
         return;
     }
@@ -225,6 +225,15 @@ void RasterCache::read_ahead(const std::string& start_up) {
     ahead_->listed = read_key_list(ahead_->list_path);
 #if RAFILON_THREADS
     const std::vector<std::string>& keys = ahead_->listed;
+    std::uintmax_t bytes = 0;
+    for (const std::string& key : keys) {
+        std::error_code failed;
+        const std::uintmax_t size = std::filesystem::file_size(folder_ + "/" + key, failed);
+        bytes += failed ? 0 : size;
+    }
+    if (bytes < least_bytes) {
+        return;
+    }
     for (const std::string& key : keys) {
         ahead_->entries.emplace(key, std::nullopt);
     }

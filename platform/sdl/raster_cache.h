@@ -50,10 +50,14 @@ class RasterCache {
     // rasterises again. Safe to call from several threads at once.
     void keep(const std::string& key, const SDL_Surface& pixels) const;
 
+    // Below this, reading ahead slows the rest of a start-up more than it
+    // gains: the art is then read when it is asked for.
+    static constexpr std::uintmax_t least_read_ahead = 16u << 20;
+
     // Starts reading ahead the entries that the last start-up named START_UP
-    // asked for, and notes the keys asked for from now on (this cache and its
-    // copies share both).
-    void read_ahead(const std::string& start_up);
+    // asked for, when they hold LEAST_BYTES or more, and notes the keys asked
+    // for from now on (this cache and its copies share both).
+    void read_ahead(const std::string& start_up, std::uintmax_t least_bytes = least_read_ahead);
     // The start-up is over: the keys asked for since read_ahead() are listed
     // for the next one, and what was read ahead and not asked for is let go.
     void end_start_up();

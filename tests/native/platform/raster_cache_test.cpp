@@ -147,7 +147,7 @@ TEST(RasterCache, ReadsAheadWhatTheLastStartUpAskedFor) {
     };
 
     RasterCache first(art);
-    first.read_ahead("w");
+    first.read_ahead("w", 0);
     const RasterCache drawing = first;  // as the sprite store holds it
     EXPECT_NE(drawing.find("c"), nullptr);
     EXPECT_NE(drawing.find("a"), nullptr);
@@ -161,7 +161,7 @@ TEST(RasterCache, ReadsAheadWhatTheLastStartUpAskedFor) {
     damaged.put('\x5a');
     damaged.close();
     RasterCache second(art);
-    second.read_ahead("w");
+    second.read_ahead("w", 0);
     const SurfaceHandle found = second.find("a");
     ASSERT_NE(found, nullptr);
     EXPECT_TRUE(same_pixels(*found, *a));
