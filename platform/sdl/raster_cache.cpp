@@ -223,7 +223,6 @@ void RasterCache::read_ahead(const std::string& start_up, std::uintmax_t least_b
     ahead_ = std::make_shared<ReadAhead>();
     ahead_->list_path = folder_ + "/start-up-" + start_up;
     ahead_->listed = read_key_list(ahead_->list_path);
-#if RAFILON_THREADS
     const std::vector<std::string>& keys = ahead_->listed;
     std::uintmax_t bytes = 0;
     for (const std::string& key : keys) {
@@ -234,6 +233,7 @@ void RasterCache::read_ahead(const std::string& start_up, std::uintmax_t least_b
     if (bytes < least_bytes) {
         return;
     }
+#if RAFILON_THREADS
     for (const std::string& key : keys) {
         ahead_->entries.emplace(key, std::nullopt);
     }
