@@ -5,9 +5,11 @@ target_sources(rafilon_tests PRIVATE ${native_suites})
 # writer the MP3 tracks of the scan's cases; the track scan is checked against
 # the lengths that vorbisfile finds.
 pkg_check_modules(OGG REQUIRED IMPORTED_TARGET ogg)
-# The media controls' test calls the player over its own sd-bus client.
+# The media controls' test calls the player over its own sd-bus client; the
+# time-stretch suite plays through SDL_mixer's music hook.
 target_link_libraries(rafilon_tests PRIVATE rafilon_program_native PkgConfig::OGG
-  PkgConfig::VORBISFILE rafilon_ogg_vorbis_writer rafilon_mp3_writer PkgConfig::LIBSYSTEMD)
+  PkgConfig::VORBISFILE rafilon_ogg_vorbis_writer rafilon_mp3_writer PkgConfig::LIBSYSTEMD
+  PkgConfig::SDL2_MIXER)
 target_compile_definitions(rafilon_tests PRIVATE
   RAFILON_SOURCE_DIR="${CMAKE_SOURCE_DIR}" RAFILON_BUILD_DIR="${CMAKE_BINARY_DIR}")
 # The rasters the suites make are kept in the build tree, not the user's cache.

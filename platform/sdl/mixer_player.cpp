@@ -1,7 +1,6 @@
 #include "platform/sdl/mixer_player.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,8 +19,14 @@ namespace {
 
 constexpr auto refresh_interval = std::chrono::milliseconds(10);
 
-void SDLCALL feed_music(void* track, Uint8* stream, int bytes) {
-    static_cast<StretchedTrack*>(track)->fill(stream, bytes);
+// The audio thread's callback, under the device's lock: the hooked track's
+// output, or silence.
+void SDLCALL feed_music(void* hook, Uint8* stream, int bytes) {
+    if (StretchedTrack* track = *static_cast<StretchedTrack**>(hook)) {
+        track->fill(stream, bytes);
+    } else {
+        SDL_memset(stream, 0, static_cast<size_t>(bytes));
+    }
 }
 
 }  // namespace
@@ -154,8 +159,8 @@ void MixerPlayer::run() {
         publish();
     }
     free_music();
-    if (audio_open_) {
-        Mix_CloseAudio();
+    if (device_ != 0) {
+        SDL_CloseAudioDevice(device_);
     }
     // SDL keeps its error text per thread; this thread is not one of SDL's own.
     SDL_TLSCleanup();
@@ -221,22 +226,36 @@ void MixerPlayer::handle(const Command& command) {
 }
 
 bool MixerPlayer::open_audio() {
-    if (!audio_open_ && !audio_failed_) {
-        audio_open_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
-        Uint16 format = 0;
-        if (audio_open_ && (Mix_QuerySpec(&output_rate_, &format, &output_channels_) == 0 ||
-                            format != AUDIO_S16SYS)) {
-            // The output takes signed 16-bit samples: SDL converts from them.
-            Mix_CloseAudio();
-            SDL_SetError("the audio output takes no 16-bit samples");
-            audio_open_ = false;
-        }
-        if (!audio_open_) {
-            std::fprintf(stderr, "rafilon: no audio output: %s\n", Mix_GetError());
+    if (device_ == 0 && !audio_failed_) {
+        SDL_AudioSpec wanted{};
+        wanted.freq = 44100;
+        wanted.format = AUDIO_S16SYS;
+        wanted.channels = 2;
+        wanted.samples = 2048;
+        wanted.callback = feed_music;
+        wanted.userdata = &hooked_;
+        // The output's own rate and channels are taken; SDL converts from the
+        // signed 16-bit samples the track gives.
+        SDL_AudioSpec output{};
+        device_ =
+            SDL_OpenAudioDevice(nullptr, 0, &wanted, &output,
+                                SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+        if (device_ == 0) {
+            std::fprintf(stderr, "rafilon: no audio output: %s\n", SDL_GetError());
             audio_failed_ = output_missing_ = true;
+        } else {
+            output_rate_ = output.freq;
+            output_channels_ = output.channels;
+            SDL_PauseAudioDevice(device_, 0);
         }
     }
-    return audio_open_;
+    return device_ != 0;
+}
+
+void MixerPlayer::hook(StretchedTrack* track) {
+    SDL_LockAudioDevice(device_);
+    hooked_ = track;
+    SDL_UnlockAudioDevice(device_);
 }
 
 void MixerPlayer::start_track(size_t index) {
@@ -260,14 +279,14 @@ void MixerPlayer::start_track(size_t index) {
     length_ = track->seconds;
     music_->set_speed(speed_);
     music_->set_volume(volume_);
-    Mix_HookMusic(feed_music, music_.get());
+    hook(music_.get());
     active_ = true;
 }
 
 void MixerPlayer::free_music() {
     if (music_) {
         // Once the hook is taken away the audio thread no longer reads the track.
-        Mix_HookMusic(nullptr, nullptr);
+        hook(nullptr);
         music_.reset();
     }
     active_ = paused_ = at_end_ = false;

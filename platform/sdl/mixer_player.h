@@ -1,5 +1,5 @@
-// The background audio extension: a player of the app's own over SDL2_mixer,
-// whose music hook it feeds with the decoded track, time-stretched to the speed
+// The background audio extension: a player of the app's own over SDL's audio
+// output, whose callback it feeds with the decoded track, time-stretched to the speed
 // in use with the pitch kept (stretched_track.h).
 // It plays the play list by itself on its own thread, moving on at each end of a
 // track by the mode in force (0 stop, 1 the same track again, 2 the next one; at
@@ -15,6 +15,8 @@
 // they are taken within moments even while the decoder is busy with a damaged
 // file.
 #pragma once
+
+#include <SDL.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -81,6 +83,9 @@ class MixerPlayer : public ExtAudio {
     void run();
     void handle(const Command& command);
     bool open_audio();
+    // Hands TRACK (or none: silence) to the audio thread, which no longer
+    // reads the one before once this returns.
+    void hook(StretchedTrack* track);
     void start_track(size_t index);
     void free_music();
     void end_of_track();
@@ -103,7 +108,8 @@ class MixerPlayer : public ExtAudio {
     std::atomic<bool> output_missing_{false};
 
     // Owned by the player thread.
-    bool audio_open_ = false;
+    SDL_AudioDeviceID device_ = 0;      // 0 until the output is open
+    StretchedTrack* hooked_ = nullptr;  // read by the audio thread under the device's lock
     bool audio_failed_ = false;
     unsigned handled_count_ = 0;  // the count of the last command handled
     std::vector<std::string> tracks_;

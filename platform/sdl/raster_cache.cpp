@@ -5,13 +5,18 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace rafilon {
@@ -93,11 +98,11 @@ std::string RasterCache::key(const std::string& svg, int width, int height) {
     return name;
 }
 
-SurfaceHandle RasterCache::find(const std::string& key) const {
-    if (folder_.empty()) {
-        return nullptr;
-    }
-    std::ifstream in(folder_ + "/" + key, std::ios::binary);
+namespace {
+
+// The pixels kept under KEY in FOLDER; nullptr when there are none or they are damaged.
+SurfaceHandle read_entry(const std::string& folder, const std::string& key) {
+    std::ifstream in(folder + "/" + key, std::ios::binary);
     Header header{};
     if (!in.read(reinterpret_cast<char*>(&header), sizeof header) ||
         std::memcmp(header.magic, magic, sizeof magic) != 0 || header.width == 0 ||
@@ -121,9 +126,156 @@ SurfaceHandle RasterCache::find(const std::string& key) const {
     }
     // Marked as used, for trim().
     std::error_code failed;
-    std::filesystem::last_write_time(folder_ + "/" + key,
+    std::filesystem::last_write_time(folder + "/" + key,
                                      std::filesystem::file_time_type::clock::now(), failed);
     return pixels;
+}
+
+// The keys in a start-up list, one a line; a line that names no entry of the
+// folder is skipped.
+std::vector<std::string> read_key_list(const std::string& path) {
+    std::vector<std::string> keys;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line[0] != '.' && line.find('/') == std::string::npos &&
+            std::find(keys.begin(), keys.end(), line) == keys.end()) {
+            keys.push_back(line);
+        }
+    }
+    return keys;
+}
+
+// Writes FILE_TEXT to PATH by a file of its own renamed into place; false on failure.
+bool replace_file(const std::string& path, const std::string& file_text) {
+    static std::atomic<unsigned> written{0};
+    const std::string part =
+        path + ".part-" + std::to_string(getpid()) + "-" + std::to_string(written++);
+    std::error_code failed;
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        out << file_text;
+        out.close();
+        if (!out) {
+            std::filesystem::remove(part, failed);
+            return false;
+        }
+    }
+    std::filesystem::rename(part, path, failed);
+    if (failed) {
+        std::filesystem::remove(part, failed);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// The entries read ahead for a start-up, and the keys it asks for.
+struct RasterCache::ReadAhead {
+    std::string list_path;
+    std::vector<std::string> listed;  // by the last start-up of the kind
+    std::vector<std::string> asked;   // by this one
+    bool noting = true;
+    std::mutex mutex;
+    std::condition_variable read_one;
+    // By key: the pixels once read (nullptr: missing or damaged); none while read.
+    std::unordered_map<std::string, std::optional<SurfaceHandle>> entries;
+    std::vector<std::thread> readers;
+
+    void join() {
+        for (std::thread& reader : readers) {
+            reader.join();
+        }
+        readers.clear();
+    }
+    ~ReadAhead() { join(); }
+};
+
+SurfaceHandle RasterCache::find(const std::string& key) const {
+    if (folder_.empty()) {
+        return nullptr;
+    }
+    if (ahead_) {
+        std::unique_lock<std::mutex> lock(ahead_->mutex);
+        if (ahead_->noting &&
+            std::find(ahead_->asked.begin(), ahead_->asked.end(), key) == ahead_->asked.end()) {
+            ahead_->asked.push_back(key);
+        }
+        auto& entries = ahead_->entries;
+        ahead_->read_one.wait(lock, [&] {
+            const auto found = entries.find(key);
+            return found == entries.end() || found->second.has_value();
+        });
+        const auto found = entries.find(key);
+        if (found != entries.end()) {
+            SurfaceHandle pixels = std::move(*found->second);
+            entries.erase(found);
+            return pixels;
+        }
+    }
+    return read_entry(folder_, key);
+}
+
+void RasterCache::read_ahead(const std::string& start_up, std::uintmax_t least_bytes) {
+    if (folder_.empty()) {
+        return;
+    }
+    ahead_ = std::make_shared<ReadAhead>();
+    ahead_->list_path = folder_ + "/start-up-" + start_up;
+    ahead_->listed = read_key_list(ahead_->list_path);
+    const std::vector<std::string>& keys = ahead_->listed;
+    std::uintmax_t bytes = 0;
+    for (const std::string& key : keys) {
+        std::error_code failed;
+        const std::uintmax_t size = std::filesystem::file_size(folder_ + "/" + key, failed);
+        bytes += failed ? 0 : size;
+    }
+    if (bytes < least_bytes) {
+        return;
+    }
+#if RAFILON_THREADS
+    for (const std::string& key : keys) {
+        ahead_->entries.emplace(key, std::nullopt);
+    }
+    // A few threads: more would slow the start-up that they run beside.
+    constexpr std::size_t readers = 3;
+    const std::size_t at_once = std::min(keys.size(), readers);
+    auto next = std::make_shared<std::atomic<std::size_t>>(0);
+    for (std::size_t t = 0; t < at_once; ++t) {
+        ahead_->readers.emplace_back([ahead = ahead_.get(), folder = folder_, next] {
+            for (std::size_t i = (*next)++; i < ahead->listed.size(); i = (*next)++) {
+                SurfaceHandle pixels = read_entry(folder, ahead->listed[i]);
+                {
+                    const std::lock_guard<std::mutex> lock(ahead->mutex);
+                    ahead->entries[ahead->listed[i]] = std::move(pixels);
+                }
+                ahead->read_one.notify_all();
+            }
+        });
+    }
+#endif
+}
+
+void RasterCache::end_start_up() {
+    if (!ahead_) {
+        return;
+    }
+    ahead_->join();
+    std::string list;
+    {
+        const std::lock_guard<std::mutex> lock(ahead_->mutex);
+        ahead_->noting = false;
+        ahead_->entries.clear();
+        if (ahead_->asked == ahead_->listed) {
+            return;
+        }
+        for (const std::string& key : ahead_->asked) {
+            list += key + '\n';
+        }
+    }
+    std::error_code failed;
+    std::filesystem::create_directories(folder_, failed);
+    replace_file(ahead_->list_path, list);
 }
 
 void RasterCache::keep(const std::string& key, const SDL_Surface& pixels) const {

@@ -6,13 +6,19 @@
 // so that a run reading at the same time sees a whole entry or none; one that
 // is short or fails its checksum is ignored (and rewritten by the next keep).
 // The folder is kept under a size, the entries used longest ago removed first.
+//
+// A start-up can be read ahead: the entries that the last start-up of the same
+// kind asked for first (kept in a list of its own) are read on background
+// threads while the rest of the program starts, and handed over when asked for.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/sdl/sdl_handles.h"
 
@@ -44,13 +50,27 @@ class RasterCache {
     // rasterises again. Safe to call from several threads at once.
     void keep(const std::string& key, const SDL_Surface& pixels) const;
 
+    // Below this, reading ahead slows the rest of a start-up more than it
+    // gains: the art is then read when it is asked for.
+    static constexpr std::uintmax_t least_read_ahead = 16u << 20;
+
+    // Starts reading ahead the entries that the last start-up named START_UP
+    // asked for, when they hold LEAST_BYTES or more, and notes the keys asked
+    // for from now on (this cache and its copies share both).
+    void read_ahead(const std::string& start_up, std::uintmax_t least_bytes = least_read_ahead);
+    // The start-up is over: the keys asked for since read_ahead() are listed
+    // for the next one, and what was read ahead and not asked for is let go.
+    void end_start_up();
+
   private:
+    struct ReadAhead;
     // Removes the entries used longest ago while the folder holds more than
     // most_bytes_.
     void trim() const;
 
     std::string folder_;
     std::uintmax_t most_bytes_;
+    std::shared_ptr<ReadAhead> ahead_;
 };
 
 }  // namespace rafilon

@@ -7,6 +7,8 @@
 #include <cstdio>
 #if RAFILON_THREADS
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #endif
 #include <fstream>
@@ -340,28 +342,42 @@ void SpriteStore::prepare_at_once(const std::vector<Lookup>& missing) {
     // A build without threads (the browser's) rasterises one file after another.
     for (std::size_t i = 0; i < missing.size(); ++i) {
         rasterise_at(i);
+        keep(missing[i], std::move(pixels[i]));
     }
 #else
     // The files are independent: one thread each, as many at once as there are
-    // cores; the textures are made afterwards, on this thread.
+    // cores. The textures are made on this thread, each as soon as its pixels
+    // are there (in the order asked, while the later files are still read).
     const std::size_t at_once =
         std::min(missing.size(), static_cast<std::size_t>(std::max(1, SDL_GetCPUCount())));
     std::atomic<std::size_t> next{0};
+    std::vector<char> ready(missing.size(), 0);
+    std::mutex mutex;
+    std::condition_variable made;
     std::vector<std::thread> workers;
     for (std::size_t t = 0; t < at_once; ++t) {
         workers.emplace_back([&] {
             for (std::size_t i = next++; i < missing.size(); i = next++) {
                 rasterise_at(i);
+                {
+                    const std::lock_guard<std::mutex> lock(mutex);
+                    ready[i] = 1;
+                }
+                made.notify_one();
             }
         });
+    }
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            made.wait(lock, [&] { return ready[i] != 0; });
+        }
+        keep(missing[i], std::move(pixels[i]));
     }
     for (std::thread& worker : workers) {
         worker.join();
     }
 #endif
-    for (std::size_t i = 0; i < missing.size(); ++i) {
-        keep(missing[i], std::move(pixels[i]));
-    }
 }
 
 bool SpriteStore::prepare_in_budget(const std::vector<Lookup>& missing) {

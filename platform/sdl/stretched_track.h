@@ -1,6 +1,6 @@
 // A track that the scan found playable, decoded (track_decoder.h), time-stretched
 // to the speed in use (the pitch kept) and brought to the output's format, for
-// SDL_mixer's music hook. The audio thread pulls the output with fill(); the
+// the audio output's callback. The audio thread pulls the output with fill(); the
 // player thread pauses, seeks and sets the speed and the volume; a mutex held
 // while either works on the track keeps them apart. Position and length are in
 // seconds of the track's own time, at any speed, across the streams of a

@@ -1,11 +1,11 @@
 // The devices of a windowed run: a draw list measured like the window's
 // canvas, ini files in the data folder, the system's services and share, the
 // real audio player, the simulated ad network, the verse timer that times
-// tracks in the background and the desktop's media controls over D-Bus.
+// tracks in the background and the desktop's media controls over D-Bus
+// (from the list's first frame on).
 #pragma once
 
 #include "platform/call_log.h"
-#include "platform/dbus/dbus_media_controls.h"
 #include "platform/graphics.h"
 #include "platform/ini_file_store.h"
 #include "platform/platform.h"
@@ -15,6 +15,7 @@
 #include "platform/simulated/simulated_ad_network.h"
 #include "platform/timing/track_timers.h"
 #include "program/headless_options.h"
+#include "program/native/later_media_controls.h"
 
 namespace rafilon {
 
@@ -32,7 +33,7 @@ struct WindowDevices {
     SdlShare share;
     SimulatedAdNetwork ads;
     BackgroundVerseTimer timer;
-    DbusMediaControls media;
+    LaterMediaControls media;
     Platform platform;
 };
 

@@ -29,6 +29,12 @@ bool shows_on_a_display() {
            std::getenv("SDL_VIDEODRIVER") != nullptr;
 }
 
+// The name of a start-up's list of art read ahead: one for each window size.
+std::string start_up_name(const WindowOptions& window) {
+    return "window-" + std::to_string(window.width) + "x" + std::to_string(window.height) +
+           (window.fullscreen ? "-fullscreen" : "");
+}
+
 }  // namespace
 
 int run_window(const WindowOptions& window, const HeadlessOptions& folders, std::ostream& err) {
@@ -38,6 +44,10 @@ int run_window(const WindowOptions& window, const HeadlessOptions& folders, std:
     // Taken before SDL starts, which then leaves the stop signals to it: a
     // hang-up (the terminal closed) ends the window as closing it does.
     const StopSignals stop;
+    // The art that the last start-up of this window size drew first is read
+    // while the window opens.
+    RasterCache art_cache(default_raster_cache_dir());
+    art_cache.read_ahead(start_up_name(window));
     std::string error;
     const std::unique_ptr<Canvas> canvas = Canvas::create_window(
         window.width, window.height, window.fullscreen, folders.share_dir, error);
@@ -52,6 +62,7 @@ int run_window(const WindowOptions& window, const HeadlessOptions& folders, std:
         return exit_code::failed;
     }
 
+    canvas->sprites().set_cache(art_cache);
     WindowDevices devices(folders, *canvas);
     const auto app = std::make_unique<EngineApp>(devices.platform);
     CanvasTarget target(*canvas, devices.gfx, [&devices, &app] {
@@ -81,14 +92,26 @@ int run_window(const WindowOptions& window, const HeadlessOptions& folders, std:
         if (!open || stop.received()) {
             break;
         }
+        const bool launch_frame = !app->engine.on_main_screen();
         const bool first_main_frame = app->engine.main_frames() == 0;
-        run_frame(app->engine, target);
-        if (first_main_frame && app->engine.main_frames() == 1) {
+        // The unpaced launch frames pass too quickly to be seen: they are run
+        // but not drawn, so that the list is drawn the sooner.
+        run_frame(app->engine, target,
+                  launch_frame && launch_frames < unpaced_launch_frames ? Shown::no : Shown::yes);
+        if (launch_frame) {
+            // The frame in which the gate opens is a launch frame too: the
+            // main screen's first frame follows without a wait.
+            if (++launch_frames > unpaced_launch_frames) {
+                pacer.wait_for_next_frame();
+            }
+        } else if (first_main_frame) {
             if (stats) {
                 stats->main_screen_shown();
             }
+            art_cache.end_start_up();
+            devices.media.start();
             pacer = FramePacer();  // the main screen's frames are paced from here
-        } else if (app->engine.on_main_screen() || ++launch_frames > unpaced_launch_frames) {
+        } else {
             pacer.wait_for_next_frame();
         }
         if (stats) {

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 
 #include "tests/native/platform/offscreen_canvas.h"
@@ -128,6 +129,48 @@ TEST(RasterCache, IgnoresADamagedEntryAndWritesItAnew) {
         ASSERT_NE(found, nullptr) << c.what;
         EXPECT_TRUE(same_pixels(*found, *kept)) << c.what;
     }
+}
+
+// A start-up's list: the keys asked for, in order, through any copy of the
+// cache; the next start-up reads them ahead and gets the same pixels, still
+// ignoring a damaged entry, and lists anew what it asks for.
+TEST(RasterCache, ReadsAheadWhatTheLastStartUpAskedFor) {
+    TempFolder folder;
+    const std::string art = folder.file("art");
+    const SurfaceHandle a = pattern(37, 5, 7), b = pattern(16, 9, 3), c = pattern(8, 8, 1);
+    RasterCache(art).keep("a", *a);
+    RasterCache(art).keep("b", *b);
+    RasterCache(art).keep("c", *c);
+    const auto listed = [&] {
+        std::ifstream in(art + "/start-up-w");
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+
+    RasterCache first(art);
+    first.read_ahead("w", 0);
+    const RasterCache drawing = first;  // as the sprite store holds it
+    EXPECT_NE(drawing.find("c"), nullptr);
+    EXPECT_NE(drawing.find("a"), nullptr);
+    EXPECT_EQ(drawing.find("missing"), nullptr);
+    first.end_start_up();
+    drawing.find("b");  // after the start-up: not listed
+    EXPECT_EQ(listed(), "c\na\nmissing\n");
+
+    std::fstream damaged(art + "/c", std::ios::in | std::ios::out | std::ios::binary);
+    damaged.seekp(-3, std::ios::end);
+    damaged.put('\x5a');
+    damaged.close();
+    RasterCache second(art);
+    second.read_ahead("w", 0);
+    const SurfaceHandle found = second.find("a");
+    ASSERT_NE(found, nullptr);
+    EXPECT_TRUE(same_pixels(*found, *a));
+    const SurfaceHandle again = second.find("a");  // handed over once, then read from disk
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(same_pixels(*again, *a));
+    EXPECT_EQ(second.find("c"), nullptr) << "a damaged entry read ahead is still ignored";
+    second.end_start_up();
+    EXPECT_EQ(listed(), "a\nc\n");
 }
 
 TEST(RasterCache, RemovesTheEntriesUsedLongestAgoPastItsSize) {
