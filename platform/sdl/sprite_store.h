@@ -8,11 +8,13 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/sdl/filled_blocks.h"
 #include "platform/sdl/raster_cache.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/svg_size.h"
@@ -27,6 +29,8 @@ struct Raster {
     // from its nearest texels, made for drawing turned (see turned_layer.h);
     // else nullptr.
     SurfaceHandle pixels;
+    // Where those pixels hold anything, found when first drawn turned.
+    mutable std::unique_ptr<FilledBlocks> filled;
     // nullptr with no pixels: the file could not be rasterised. Made from the
     // pixels when first needed (SpriteStore::texture).
     mutable TextureHandle texture;

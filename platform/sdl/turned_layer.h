@@ -3,13 +3,17 @@
 // rest of the frame): here each output pixel the raster covers on the canvas
 // is sampled once from its nearest texel, as the software renderer samples a
 // turned layer of this size, into a picture the size of that area, and the
-// picture is blended onto the output as it is.
+// picture is blended onto the output as it is. Only the tiles of the output
+// where the raster holds something are sampled and blended: a turned star of
+// thin lines leaves most of the window as it was.
 #pragma once
 
 #include <SDL.h>
 
+#include <memory>
 #include <vector>
 
+#include "platform/sdl/filled_blocks.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sprite_store.h"
 
@@ -31,13 +35,18 @@ class TurnedLayer {
     void forget();
 
   private:
+    struct Texels {
+        const SDL_Surface* pixels;
+        const FilledBlocks* filled;
+    };
     // The raster's pixels (ARGB8888): those the store kept, else read back
-    // from its texture once and kept until forget(); nullptr on failure.
-    const SDL_Surface* pixels_of(const Raster& raster);
+    // from its texture once and kept until forget(); no pixels on failure.
+    Texels texels_of(const Raster& raster);
 
     struct Source {
         const SDL_Texture* texture;
         SurfaceHandle pixels;
+        std::unique_ptr<FilledBlocks> filled;
     };
     SDL_Renderer* renderer_;
     std::vector<Source> sources_;
