@@ -56,18 +56,7 @@ void TurnedLayer::forget() {
     sources_.clear();
 }
 
-TurnedLayer::Texels TurnedLayer::texels_of(const Raster& raster) {
-    if (raster.pixels) {
-        if (!raster.filled) {
-            raster.filled = std::make_unique<FilledBlocks>(*raster.pixels);
-        }
-        return {raster.pixels.get(), raster.filled.get()};
-    }
-    for (const Source& source : sources_) {
-        if (source.texture == raster.texture.get()) {
-            return {source.pixels.get(), source.filled.get()};
-        }
-    }
+SurfaceHandle TurnedLayer::read_back(const Raster& raster) {
     SDL_Texture* texture = raster.texture.get();
     const TextureHandle copy(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                                SDL_TEXTUREACCESS_TARGET, raster.width,
@@ -75,7 +64,7 @@ TurnedLayer::Texels TurnedLayer::texels_of(const Raster& raster) {
     SurfaceHandle pixels(SDL_CreateRGBSurfaceWithFormat(0, raster.width, raster.height, 32,
                                                         SDL_PIXELFORMAT_ARGB8888));
     if (!copy || !pixels) {
-        return {nullptr, nullptr};
+        return nullptr;
     }
     // Drawn onto a picture of its own without blending, and read back; the
     // target and clipping in use (a picture being baked, say) are put back.
@@ -95,14 +84,93 @@ TurnedLayer::Texels TurnedLayer::texels_of(const Raster& raster) {
     SDL_SetRenderTarget(renderer_, target);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     if (!read) {
+        return nullptr;
+    }
+    return pixels;
+}
+
+TurnedLayer::Texels TurnedLayer::texels_of(const Raster& raster) {
+    if (raster.pixels) {
+        if (!raster.filled) {
+            raster.filled = std::make_unique<FilledBlocks>(*raster.pixels);
+        }
+        return {raster.pixels.get(), raster.filled.get()};
+    }
+    for (const Source& source : sources_) {
+        if (source.texture == raster.texture.get()) {
+            return {source.pixels.get(), source.filled.get()};
+        }
+    }
+    SurfaceHandle pixels = read_back(raster);
+    if (!pixels) {
         return {nullptr, nullptr};
     }
     if (sources_.size() >= most_sources) {
         sources_.erase(sources_.begin());
     }
     auto filled = std::make_unique<FilledBlocks>(*pixels);
-    sources_.push_back({texture, std::move(pixels), std::move(filled)});
+    sources_.push_back({raster.texture.get(), std::move(pixels), std::move(filled)});
     return {sources_.back().pixels.get(), sources_.back().filled.get()};
+}
+
+bool TurnedLayer::copy_where_filled(const Raster& raster, SDL_Point at, SDL_Color tint,
+                                    SDL_BlendMode blend) {
+    SDL_Texture* texture = raster.texture.get();
+    if (!texture) {
+        return false;
+    }
+    if (!raster.filled) {
+        const SurfaceHandle pixels = raster.pixels ? nullptr : read_back(raster);
+        const SDL_Surface* source = raster.pixels ? raster.pixels.get() : pixels.get();
+        if (!source) {
+            return false;
+        }
+        raster.filled = std::make_unique<FilledBlocks>(*source);
+    }
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_SetTextureBlendMode(texture, blend);
+    // Each run of filled blocks in a row of blocks, grown down over the rows
+    // below while they fill the same run.
+    constexpr int block = FilledBlocks::block;
+    const int columns = (raster.width + block - 1) / block;
+    std::vector<SDL_Rect> copies;
+    std::size_t above_copies = 0;
+    for (int y = 0; y < raster.height; y += block) {
+        const int rows = std::min(block, raster.height - y);
+        const std::size_t row_copies = copies.size();
+        for (int column = 0; column < columns;) {
+            const auto filled = [&](int c) {
+                return raster.filled->any(c * block, y, c * block + block, y + rows);
+            };
+            if (!filled(column)) {
+                ++column;
+                continue;
+            }
+            const int from = column;
+            while (column < columns && filled(column)) {
+                ++column;
+            }
+            const SDL_Rect copy{from * block, y,
+                                std::min(raster.width, column * block) - from * block, rows};
+            const auto above = std::find_if(
+                copies.begin() + static_cast<std::ptrdiff_t>(above_copies),
+                copies.begin() + static_cast<std::ptrdiff_t>(row_copies), [&](const SDL_Rect& r) {
+                    return r.x == copy.x && r.w == copy.w && r.y + r.h == y;
+                });
+            if (above != copies.begin() + static_cast<std::ptrdiff_t>(row_copies)) {
+                above->h += rows;
+            } else {
+                copies.push_back(copy);
+            }
+        }
+        above_copies = row_copies;
+    }
+    for (const SDL_Rect& copy : copies) {
+        const SDL_Rect to{at.x + copy.x, at.y + copy.y, copy.w, copy.h};
+        SDL_RenderCopy(renderer_, texture, &copy, &to);
+    }
+    return true;
 }
 
 bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, SDL_FPoint centre,

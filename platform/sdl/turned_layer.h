@@ -31,6 +31,10 @@ class TurnedLayer {
     // TINT with BLEND; false when it cannot (the caller draws it as before).
     bool draw(const Raster& raster, const SDL_FRect& box, float angle, SDL_FPoint centre,
               const SDL_Rect& area, SDL_Color tint, SDL_BlendMode blend);
+    // Copies RASTER unturned at its own size with its top left at AT, in the
+    // colour and alpha of TINT with BLEND, leaving out the blocks where it holds
+    // nothing (a glow fading out over part of the window); false when it cannot.
+    bool copy_where_filled(const Raster& raster, SDL_Point at, SDL_Color tint, SDL_BlendMode blend);
     // Drops the pixels kept (their rasters are remade at a new output scale).
     void forget();
 
@@ -42,6 +46,8 @@ class TurnedLayer {
     // The raster's pixels (ARGB8888): those the store kept, else read back
     // from its texture once and kept until forget(); no pixels on failure.
     Texels texels_of(const Raster& raster);
+    // The pixels of RASTER's texture read back; nullptr on failure.
+    SurfaceHandle read_back(const Raster& raster);
 
     struct Source {
         const SDL_Texture* texture;
