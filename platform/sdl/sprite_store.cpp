@@ -247,6 +247,12 @@ void SpriteStore::keep(const Lookup& lookup, SurfaceHandle pixels) {
         return;
     }
     set_raster(raster, lookup, texture_of(pixels.get()));
+    // Where a large layer holds anything, for copying it without the rest
+    // (see TurnedLayer::copy_where_filled).
+    if (software_ && raster.texture && large(raster.width, raster.height) &&
+        pixels->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        raster.filled = std::make_unique<FilledBlocks>(*pixels);
+    }
 }
 
 bool SpriteStore::large(int width, int height) const {

@@ -29,7 +29,8 @@ struct Raster {
     // from its nearest texels, made for drawing turned (see turned_layer.h);
     // else nullptr.
     SurfaceHandle pixels;
-    // Where those pixels hold anything, found when first drawn turned.
+    // Where its pixels hold anything, for a large layer of the software
+    // renderer: found when it is made, or for pixels alone when first drawn.
     mutable std::unique_ptr<FilledBlocks> filled;
     // nullptr with no pixels: the file could not be rasterised. Made from the
     // pixels when first needed (SpriteStore::texture).

@@ -119,13 +119,11 @@ bool TurnedLayer::copy_where_filled(const Raster& raster, SDL_Point at, SDL_Colo
     if (!texture) {
         return false;
     }
+    if (!raster.filled && raster.pixels) {
+        raster.filled = std::make_unique<FilledBlocks>(*raster.pixels);
+    }
     if (!raster.filled) {
-        const SurfaceHandle pixels = raster.pixels ? nullptr : read_back(raster);
-        const SDL_Surface* source = raster.pixels ? raster.pixels.get() : pixels.get();
-        if (!source) {
-            return false;
-        }
-        raster.filled = std::make_unique<FilledBlocks>(*source);
+        return false;
     }
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);

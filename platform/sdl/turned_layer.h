@@ -33,7 +33,8 @@ class TurnedLayer {
               const SDL_Rect& area, SDL_Color tint, SDL_BlendMode blend);
     // Copies RASTER unturned at its own size with its top left at AT, in the
     // colour and alpha of TINT with BLEND, leaving out the blocks where it holds
-    // nothing (a glow fading out over part of the window); false when it cannot.
+    // nothing (a glow fading out over part of the window); false when it
+    // cannot, or where the raster's filled blocks are not known.
     bool copy_where_filled(const Raster& raster, SDL_Point at, SDL_Color tint, SDL_BlendMode blend);
     // Drops the pixels kept (their rasters are remade at a new output scale).
     void forget();
