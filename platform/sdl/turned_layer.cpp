@@ -201,20 +201,18 @@ bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, 
     if (!SDL_IntersectRect(&bounds, &area, &drawn)) {
         return true;
     }
-    if (!picture_ || picture_size_.x != area.w || picture_size_.y != area.h) {
+    // One band of tiles at a time goes through the picture.
+    if (!picture_ || picture_size_.x != area.w) {
         picture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_STREAMING, area.w, area.h));
-        picture_size_ = {area.w, area.h};
+                                         SDL_TEXTUREACCESS_STREAMING, area.w, tile));
+        picture_size_ = {area.w, tile};
         if (!picture_) {
             return false;
         }
     }
-    const SDL_Rect in_picture{drawn.x - area.x, drawn.y - area.y, drawn.w, drawn.h};
-    void* locked = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(picture_.get(), &in_picture, &locked, &pitch) != 0) {
-        return false;
-    }
+    SDL_SetTextureBlendMode(picture_.get(), blend);
+    SDL_SetTextureColorMod(picture_.get(), tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(picture_.get(), 255);
     // An output point turned back onto the raster, in texels.
     const double kx = raster.width / static_cast<double>(box.w);
     const double ky = raster.height / static_cast<double>(box.h);
@@ -240,8 +238,6 @@ bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, 
     const int prefetch_step = static_cast<int>(std::clamp(
         std::min(along > 0 ? 16 / along : 16.0, across > 0 ? 1 / across : 16.0), 1.0, 16.0));
     std::vector<bool> shows(static_cast<std::size_t>(columns));
-    std::vector<SDL_Rect> copies;
-    std::size_t above_copies = 0;  // the first copy reaching the band above
     for (int band = 0; band < drawn.h; band += tile) {
         const int band_rows = std::min(tile, drawn.h - band);
         // A tile shows when the texels its corners turn back onto, a texel
@@ -266,6 +262,12 @@ bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, 
         }
         if (!any_shows) {
             continue;
+        }
+        const SDL_Rect in_picture{0, 0, drawn.w, band_rows};
+        void* locked = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(picture_.get(), &in_picture, &locked, &pitch) != 0) {
+            return false;
         }
         // Where each row of the band starts on the raster and which of its
         // pixels land on it; then the band is sampled tile by tile, so that
@@ -300,7 +302,8 @@ bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, 
             for (int row = band; row < band + band_rows; ++row) {
                 const Run& run = runs[static_cast<std::size_t>(row - band)];
                 auto* out = reinterpret_cast<std::uint32_t*>(
-                    static_cast<std::uint8_t*>(locked) + static_cast<std::ptrdiff_t>(row) * pitch);
+                    static_cast<std::uint8_t*>(locked) +
+                    static_cast<std::ptrdiff_t>(row - band) * pitch);
                 const int sample_from = std::clamp(run.first, from, to);
                 const int sample_to = std::clamp(run.last, sample_from, to);
                 const auto texel_address = [&](std::int32_t tu, std::int32_t tv) {
@@ -338,9 +341,8 @@ bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, 
                 std::fill(out + sample_to, out + to, 0u);
             }
         }
-        // Each run of tiles that show, blended in one copy, which grows down
-        // over the bands below while they show the same run.
-        const std::size_t band_copies = copies.size();
+        SDL_UnlockTexture(picture_.get());
+        // Each run of tiles that show, blended in one copy.
         for (int column = 0; column < columns;) {
             if (!shows[static_cast<std::size_t>(column)]) {
                 ++column;
@@ -350,29 +352,11 @@ bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, 
             while (column < columns && shows[static_cast<std::size_t>(column)]) {
                 ++column;
             }
-            const SDL_Rect copy{from * tile, band, std::min(drawn.w, column * tile) - from * tile,
-                                band_rows};
-            const auto above = std::find_if(
-                copies.begin() + static_cast<std::ptrdiff_t>(above_copies),
-                copies.begin() + static_cast<std::ptrdiff_t>(band_copies), [&](const SDL_Rect& r) {
-                    return r.x == copy.x && r.w == copy.w && r.y + r.h == band;
-                });
-            if (above != copies.begin() + static_cast<std::ptrdiff_t>(band_copies)) {
-                above->h += band_rows;
-            } else {
-                copies.push_back(copy);
-            }
+            const int x = from * tile, w = std::min(drawn.w, column * tile) - x;
+            const SDL_Rect in_band{x, 0, w, band_rows};
+            const SDL_Rect to{drawn.x + x, drawn.y + band, w, band_rows};
+            SDL_RenderCopy(renderer_, picture_.get(), &in_band, &to);
         }
-        above_copies = band_copies;
-    }
-    SDL_UnlockTexture(picture_.get());
-    SDL_SetTextureBlendMode(picture_.get(), blend);
-    SDL_SetTextureColorMod(picture_.get(), tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(picture_.get(), 255);
-    for (const SDL_Rect& copy : copies) {
-        const SDL_Rect from{in_picture.x + copy.x, in_picture.y + copy.y, copy.w, copy.h};
-        const SDL_Rect to{drawn.x + copy.x, drawn.y + copy.y, copy.w, copy.h};
-        SDL_RenderCopy(renderer_, picture_.get(), &from, &to);
     }
     return true;
 }

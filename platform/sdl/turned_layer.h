@@ -2,10 +2,10 @@
 // the whole raster into a new one every frame (several times the cost of the
 // rest of the frame): here each output pixel the raster covers on the canvas
 // is sampled once from its nearest texel, as the software renderer samples a
-// turned layer of this size, into a picture the size of that area, and the
-// picture is blended onto the output as it is. Only the tiles of the output
+// turned layer of this size, into a picture one band of tiles high, and each
+// band is blended onto the output as it is. Only the tiles of the output
 // where the raster holds something are sampled and blended: a turned star of
-// thin lines leaves most of the window as it was.
+// thin lines leaves much of the window as it was.
 #pragma once
 
 #include <SDL.h>
@@ -57,7 +57,7 @@ class TurnedLayer {
     };
     SDL_Renderer* renderer_;
     std::vector<Source> sources_;
-    TextureHandle picture_;  // streaming, the size of the area
+    TextureHandle picture_;  // streaming, as wide as the area and a band of tiles high
     SDL_Point picture_size_{0, 0};
 };
 
