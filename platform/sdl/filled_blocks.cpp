@@ -4,29 +4,39 @@
 
 namespace rafilon {
 
-FilledBlocks::FilledBlocks(const SDL_Surface& pixels)
-    : columns_((pixels.w + block - 1) / block),
-      rows_((pixels.h + block - 1) / block),
-      sums_(static_cast<std::size_t>(columns_ + 1) * (rows_ + 1), 0) {
-    const int stride = columns_ + 1;
-    std::vector<std::uint8_t> filled(static_cast<std::size_t>(columns_) * rows_, 0);
-    for (int y = 0; y < pixels.h; ++y) {
+FilledBlocks::FilledBlocks(const SDL_Surface& pixels) : FilledBlocks(pixels.w, pixels.h) {
+    add_band(pixels, 0, pixels.h);
+}
+
+FilledBlocks::FilledBlocks(int width, int height)
+    : columns_((width + block - 1) / block),
+      rows_((height + block - 1) / block),
+      filled_(static_cast<std::size_t>(columns_) * rows_, 0),
+      sums_(static_cast<std::size_t>(columns_ + 1) * (rows_ + 1), 0) {}
+
+void FilledBlocks::add_band(const SDL_Surface& band, int top, int rows) {
+    for (int y = 0; y < rows && y < band.h; ++y) {
+        const int block_row = (top + y) / block;
+        if (top + y < 0 || block_row >= rows_) {
+            continue;
+        }
         const auto* row =
-            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(pixels.pixels) +
-                                                   static_cast<std::ptrdiff_t>(y) * pixels.pitch);
-        std::uint8_t* blocks = &filled[static_cast<std::size_t>(y / block) * columns_];
-        for (int x = 0; x < pixels.w; ++x) {
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(band.pixels) +
+                                                   static_cast<std::ptrdiff_t>(y) * band.pitch);
+        std::uint8_t* blocks = &filled_[static_cast<std::size_t>(block_row) * columns_];
+        for (int x = 0; x < band.w && x < columns_ * block; ++x) {
             if (row[x] >> 24) {
                 blocks[x / block] = 1;
             }
         }
     }
+    const int stride = columns_ + 1;
+    const auto at = [&](int r, int c) -> std::uint32_t& {
+        return sums_[static_cast<std::size_t>(r) * stride + c];
+    };
     for (int r = 0; r < rows_; ++r) {
         for (int c = 0; c < columns_; ++c) {
-            const auto at = [&](int rr, int cc) -> std::uint32_t& {
-                return sums_[static_cast<std::size_t>(rr) * stride + cc];
-            };
-            at(r + 1, c + 1) = filled[static_cast<std::size_t>(r) * columns_ + c] + at(r, c + 1) +
+            at(r + 1, c + 1) = filled_[static_cast<std::size_t>(r) * columns_ + c] + at(r, c + 1) +
                                at(r + 1, c) - at(r, c);
         }
     }

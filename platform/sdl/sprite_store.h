@@ -127,11 +127,12 @@ class SpriteStore {
     struct Pending {
         Lookup lookup;
         bool in_bands;
-        std::string document;  // the file's text, for cutting bands from
-        TextureHandle banded;  // the raster, filled a band at a time
-        SurfaceHandle shaped;  // or the picture in its own shape, to be stretched
-        SurfaceHandle pixels;  // the raster made whole
-        int rows, rows_made;   // of BANDED or SHAPED
+        std::string document;                  // the file's text, for cutting bands from
+        TextureHandle banded;                  // the raster, filled a band at a time
+        SurfaceHandle shaped;                  // or the picture in its own shape, to be stretched
+        SurfaceHandle pixels;                  // the raster made whole
+        int rows, rows_made;                   // of BANDED or SHAPED
+        std::unique_ptr<FilledBlocks> filled;  // of BANDED, for a large layer
     };
     // Keeps a new raster of PIXELS (nullptr: the file could not be rasterised).
     void keep(const Lookup& lookup, SurfaceHandle pixels);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/sdl/sdl_handles.h"
@@ -23,7 +24,21 @@ TEST(FilledBlocks, FindsEveryTexelAboveZeroAlphaAndNothingElse) {
     put(17, 3, 0x01000000u);   // the faintest alpha
     put(39, 19, 0xFFD4AF37u);  // the last texel
     put(5, 18, 0x00FFFFFFu);   // a colour with no alpha
-    const FilledBlocks filled(*pixels);
+    // Made whole, or a band at a time as a large raster is made: bands of 7 rows
+    // that straddle the blocks, each band a surface of its own with a spare row.
+    const FilledBlocks whole(*pixels);
+    FilledBlocks banded(40, 20);
+    for (int top = 0; top < 20; top += 7) {
+        const SurfaceHandle band(
+            SDL_CreateRGBSurfaceWithFormat(0, 40, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+        ASSERT_TRUE(band);
+        SDL_FillRect(band.get(), nullptr, 0xFFFFFFFFu);  // the spare row shows if it is read
+        const int rows = std::min(7, 20 - top);
+        SDL_Rect from{0, top, 40, rows};
+        SDL_SetSurfaceBlendMode(pixels.get(), SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(pixels.get(), &from, band.get(), nullptr);
+        banded.add_band(*band, top, rows);
+    }
     const struct {
         int x1, y1, x2, y2;
         bool any;
@@ -37,9 +52,12 @@ TEST(FilledBlocks, FindsEveryTexelAboveZeroAlphaAndNothingElse) {
         {48, 0, 90, 20, false},   {-50, -50, 90, 90, true},  // around the whole picture
         {20, 10, 20, 12, false},                             // an empty rectangle
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(filled.any(c.x1, c.y1, c.x2, c.y2), c.any)
-            << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
+    for (const FilledBlocks* filled : {&whole, static_cast<const FilledBlocks*>(&banded)}) {
+        for (const auto& c : cases) {
+            EXPECT_EQ(filled->any(c.x1, c.y1, c.x2, c.y2), c.any)
+                << (filled == &whole ? "whole " : "banded ") << c.x1 << "," << c.y1 << " to "
+                << c.x2 << "," << c.y2;
+        }
     }
 }
 
