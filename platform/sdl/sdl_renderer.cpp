@@ -404,10 +404,21 @@ void SdlRenderer::draw_sprite(const std::string& sprite, int frame, float x, flo
                      SDL_FPoint{x, y}, area_, to_sdl_colour(tint, alpha), blend_)) {
         return;
     }
-    if (sprites_.texture(*raster)) {
-        blit(renderer_, blend_, *raster, at, tint, alpha, angle,
-             SDL_FPoint{x - at.left, y - at.top});
+    if (!sprites_.texture(*raster)) {
+        return;
     }
+    // A large layer at its own size on whole pixels leaves out where it holds nothing.
+    const bool own_size = angle == 0 && at.flip == SDL_FLIP_NONE &&
+                          at.width == static_cast<float>(raster->width) &&
+                          at.height == static_cast<float>(raster->height) &&
+                          at.left == std::round(at.left) && at.top == std::round(at.top);
+    if (own_size && TurnedLayer::takes(*raster) &&
+        turned_.copy_where_filled(*raster,
+                                  SDL_Point{static_cast<int>(at.left), static_cast<int>(at.top)},
+                                  to_sdl_colour(tint, alpha), blend_)) {
+        return;
+    }
+    blit(renderer_, blend_, *raster, at, tint, alpha, angle, SDL_FPoint{x - at.left, y - at.top});
 }
 
 void SdlRenderer::draw_sprite_tiled(const std::string& sprite, int frame, float x, float y,

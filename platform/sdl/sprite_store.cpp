@@ -249,6 +249,12 @@ void SpriteStore::keep(const Lookup& lookup, SurfaceHandle pixels) {
         return;
     }
     set_raster(raster, lookup, texture_of(pixels.get()));
+    // Where a large layer holds anything, for copying it without the rest
+    // (see TurnedLayer::copy_where_filled).
+    if (software_ && raster.texture && large(raster.width, raster.height) &&
+        pixels->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        raster.filled = std::make_unique<FilledBlocks>(*pixels);
+    }
 }
 
 bool SpriteStore::large(int width, int height) const {
@@ -414,8 +420,9 @@ bool SpriteStore::prepare_in_budget(const std::vector<Lookup>& missing) {
             within = milliseconds_since(began) < frame_budget_;
         }
         if (complete && job.banded) {
-            set_raster(job.lookup.picture->rasters.emplace_back(), job.lookup,
-                       std::move(job.banded));
+            Raster& raster = job.lookup.picture->rasters.emplace_back();
+            set_raster(raster, job.lookup, std::move(job.banded));
+            raster.filled = std::move(job.filled);
         } else if (complete) {
             keep(job.lookup, std::move(job.pixels));
         } else {
@@ -436,7 +443,7 @@ bool SpriteStore::prepare_in_budget(const std::vector<Lookup>& missing) {
 }
 
 SpriteStore::Pending SpriteStore::start(const Lookup& lookup) {
-    Pending job{lookup, false, {}, {}, {}, {}, 0, 0};
+    Pending job{lookup, false, {}, {}, {}, {}, 0, 0, nullptr};
     const int width = lookup.size.x, height = lookup.size.y;
     // A large picture is rasterised by its width in bands, onto its raster,
     // or, when it is stretched (drawn taller than its own shape), onto a
@@ -454,6 +461,9 @@ SpriteStore::Pending SpriteStore::start(const Lookup& lookup) {
         job.banded.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_STATIC, width, height));
         SDL_SetTextureBlendMode(job.banded.get(), SDL_BLENDMODE_BLEND);
+        if (software_ && large(width, height)) {
+            job.filled = std::make_unique<FilledBlocks>(width, height);
+        }
     } else {
         job.shaped.reset(
             SDL_CreateRGBSurfaceWithFormat(0, width, job.rows, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -487,6 +497,11 @@ bool SpriteStore::make_band(Pending& job) {
     if (job.banded) {
         if (SDL_UpdateTexture(job.banded.get(), &to, pixels->pixels, pixels->pitch) != 0) {
             return made_whole();
+        }
+        if (job.filled && pixels->format->format == SDL_PIXELFORMAT_ARGB8888) {
+            job.filled->add_band(*pixels, job.rows_made, rows);
+        } else {
+            job.filled.reset();
         }
     } else {
         SDL_SetSurfaceBlendMode(pixels.get(), SDL_BLENDMODE_NONE);

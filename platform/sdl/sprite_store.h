@@ -8,11 +8,13 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/sdl/filled_blocks.h"
 #include "platform/sdl/raster_cache.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/svg_size.h"
@@ -27,6 +29,9 @@ struct Raster {
     // from its nearest texels, made for drawing turned (see turned_layer.h);
     // else nullptr.
     SurfaceHandle pixels;
+    // Where its pixels hold anything, for a large layer of the software
+    // renderer: found when it is made, or for pixels alone when first drawn.
+    mutable std::unique_ptr<FilledBlocks> filled;
     // nullptr with no pixels: the file could not be rasterised. Made from the
     // pixels when first needed (SpriteStore::texture).
     mutable TextureHandle texture;
@@ -122,11 +127,12 @@ class SpriteStore {
     struct Pending {
         Lookup lookup;
         bool in_bands;
-        std::string document;  // the file's text, for cutting bands from
-        TextureHandle banded;  // the raster, filled a band at a time
-        SurfaceHandle shaped;  // or the picture in its own shape, to be stretched
-        SurfaceHandle pixels;  // the raster made whole
-        int rows, rows_made;   // of BANDED or SHAPED
+        std::string document;                  // the file's text, for cutting bands from
+        TextureHandle banded;                  // the raster, filled a band at a time
+        SurfaceHandle shaped;                  // or the picture in its own shape, to be stretched
+        SurfaceHandle pixels;                  // the raster made whole
+        int rows, rows_made;                   // of BANDED or SHAPED
+        std::unique_ptr<FilledBlocks> filled;  // of BANDED, for a large layer
     };
     // Keeps a new raster of PIXELS (nullptr: the file could not be rasterised).
     void keep(const Lookup& lookup, SurfaceHandle pixels);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace rafilon {
 
@@ -13,6 +14,12 @@ constexpr int fraction_bits = 16;
 constexpr double one = 1 << fraction_bits;
 // Rasters whose pixels are kept at once; a screen turns one or two.
 constexpr std::size_t most_sources = 4;
+// A raster larger than this is not found in the processor's cache from one
+// frame to the next: its texels are fetched a tile ahead. A smaller one is,
+// and fetching ahead would only add work.
+constexpr double cached_bytes = 16 << 20;
+// Output pixels a side of the tiles sampled and blended, or left as they are.
+constexpr int tile = 32;
 
 // The pixels X in [first, last) of a row where a texel coordinate that starts at
 // AT and moves STEP a pixel (fixed point) lies in [0, size).
@@ -49,15 +56,7 @@ void TurnedLayer::forget() {
     sources_.clear();
 }
 
-const SDL_Surface* TurnedLayer::pixels_of(const Raster& raster) {
-    if (raster.pixels) {
-        return raster.pixels.get();
-    }
-    for (const Source& source : sources_) {
-        if (source.texture == raster.texture.get()) {
-            return source.pixels.get();
-        }
-    }
+SurfaceHandle TurnedLayer::read_back(const Raster& raster) {
     SDL_Texture* texture = raster.texture.get();
     const TextureHandle copy(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                                SDL_TEXTUREACCESS_TARGET, raster.width,
@@ -87,18 +86,96 @@ const SDL_Surface* TurnedLayer::pixels_of(const Raster& raster) {
     if (!read) {
         return nullptr;
     }
+    return pixels;
+}
+
+TurnedLayer::Texels TurnedLayer::texels_of(const Raster& raster) {
+    if (raster.pixels) {
+        if (!raster.filled) {
+            raster.filled = std::make_unique<FilledBlocks>(*raster.pixels);
+        }
+        return {raster.pixels.get(), raster.filled.get()};
+    }
+    for (const Source& source : sources_) {
+        if (source.texture == raster.texture.get()) {
+            return {source.pixels.get(), source.filled.get()};
+        }
+    }
+    SurfaceHandle pixels = read_back(raster);
+    if (!pixels) {
+        return {nullptr, nullptr};
+    }
     if (sources_.size() >= most_sources) {
         sources_.erase(sources_.begin());
     }
-    sources_.push_back({texture, std::move(pixels)});
-    return sources_.back().pixels.get();
+    auto filled = std::make_unique<FilledBlocks>(*pixels);
+    sources_.push_back({raster.texture.get(), std::move(pixels), std::move(filled)});
+    return {sources_.back().pixels.get(), sources_.back().filled.get()};
+}
+
+bool TurnedLayer::copy_where_filled(const Raster& raster, SDL_Point at, SDL_Color tint,
+                                    SDL_BlendMode blend) {
+    SDL_Texture* texture = raster.texture.get();
+    if (!texture) {
+        return false;
+    }
+    if (!raster.filled && raster.pixels) {
+        raster.filled = std::make_unique<FilledBlocks>(*raster.pixels);
+    }
+    if (!raster.filled) {
+        return false;
+    }
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_SetTextureBlendMode(texture, blend);
+    // Each run of filled blocks in a row of blocks, grown down over the rows
+    // below while they fill the same run.
+    constexpr int block = FilledBlocks::block;
+    const int columns = (raster.width + block - 1) / block;
+    std::vector<SDL_Rect> copies;
+    std::size_t above_copies = 0;
+    for (int y = 0; y < raster.height; y += block) {
+        const int rows = std::min(block, raster.height - y);
+        const std::size_t row_copies = copies.size();
+        for (int column = 0; column < columns;) {
+            const auto filled = [&](int c) {
+                return raster.filled->any(c * block, y, c * block + block, y + rows);
+            };
+            if (!filled(column)) {
+                ++column;
+                continue;
+            }
+            const int from = column;
+            while (column < columns && filled(column)) {
+                ++column;
+            }
+            const SDL_Rect copy{from * block, y,
+                                std::min(raster.width, column * block) - from * block, rows};
+            const auto above = std::find_if(
+                copies.begin() + static_cast<std::ptrdiff_t>(above_copies),
+                copies.begin() + static_cast<std::ptrdiff_t>(row_copies), [&](const SDL_Rect& r) {
+                    return r.x == copy.x && r.w == copy.w && r.y + r.h == y;
+                });
+            if (above != copies.begin() + static_cast<std::ptrdiff_t>(row_copies)) {
+                above->h += rows;
+            } else {
+                copies.push_back(copy);
+            }
+        }
+        above_copies = row_copies;
+    }
+    for (const SDL_Rect& copy : copies) {
+        const SDL_Rect to{at.x + copy.x, at.y + copy.y, copy.w, copy.h};
+        SDL_RenderCopy(renderer_, texture, &copy, &to);
+    }
+    return true;
 }
 
 bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, SDL_FPoint centre,
                        const SDL_Rect& area, SDL_Color tint, SDL_BlendMode blend) {
-    const SDL_Surface* source = pixels_of(raster);
-    if (!source || box.w <= 0 || box.h <= 0) {
-        return source != nullptr;
+    const Texels source = texels_of(raster);
+    if (!source.pixels || box.w <= 0 || box.h <= 0) {
+        return source.pixels != nullptr;
     }
     // The turned box's bounds on the output, within the area.
     const double turn = static_cast<double>(angle) * M_PI / 180;
@@ -124,74 +201,163 @@ bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, 
     if (!SDL_IntersectRect(&bounds, &area, &drawn)) {
         return true;
     }
-    if (!picture_ || picture_size_.x != area.w || picture_size_.y != area.h) {
+    // One band of tiles at a time goes through the picture.
+    if (!picture_ || picture_size_.x != area.w) {
         picture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_STREAMING, area.w, area.h));
-        picture_size_ = {area.w, area.h};
+                                         SDL_TEXTUREACCESS_STREAMING, area.w, tile));
+        picture_size_ = {area.w, tile};
         if (!picture_) {
             return false;
         }
     }
-    const SDL_Rect in_picture{drawn.x - area.x, drawn.y - area.y, drawn.w, drawn.h};
-    void* locked = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(picture_.get(), &in_picture, &locked, &pitch) != 0) {
-        return false;
-    }
-    // Each output pixel's centre turned back onto the raster, in texels.
+    SDL_SetTextureBlendMode(picture_.get(), blend);
+    SDL_SetTextureColorMod(picture_.get(), tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(picture_.get(), 255);
+    // An output point turned back onto the raster, in texels.
     const double kx = raster.width / static_cast<double>(box.w);
     const double ky = raster.height / static_cast<double>(box.h);
+    const auto texel_x = [&](double px, double py) {
+        return (centre.x + px * c - py * s - box.x) * kx;
+    };
+    const auto texel_y = [&](double px, double py) {
+        return (centre.y + px * s + py * c - box.y) * ky;
+    };
     const auto fixed = [](double v) { return static_cast<std::int32_t>(std::floor(v * one)); };
     const std::int32_t step_x_x = fixed(c * kx), step_x_y = fixed(s * ky);
     std::array<std::uint32_t, 256> alpha{};
     for (std::uint32_t a = 0; a < 256; ++a) {
         alpha[a] = ((a * tint.a + 127) / 255) << 24;
     }
-    const auto* texels = static_cast<const std::uint8_t*>(source->pixels);
-    const int width = source->w, height = source->h;
-    for (int row = 0; row < drawn.h; ++row) {
-        const double px = drawn.x + 0.5 - centre.x, py = drawn.y + row + 0.5 - centre.y;
-        const double qx = px * c - py * s, qy = px * s + py * c;
-        const std::int32_t sx = fixed((centre.x + qx - box.x) * kx);
-        const std::int32_t sy = fixed((centre.y + qy - box.y) * ky);
-        int first = 0, last = drawn.w;
-        clip_run(sx, step_x_x, width, first, last);
-        clip_run(sy, step_x_y, height, first, last);
-        const auto at = [&](int x, std::int32_t& u, std::int32_t& v) {
-            u = sx + x * step_x_x;
-            v = sy + x * step_x_y;
+    const auto* texels = static_cast<const std::uint8_t*>(source.pixels->pixels);
+    const int width = source.pixels->w, height = source.pixels->h;
+    const int columns = (drawn.w + tile - 1) / tile;
+    // Pixels along a row between two of the cache lines it reads from the
+    // raster: a new line each time the walk moves a row, or 16 texels along one.
+    const double along = std::fabs(c * kx), across = std::fabs(s * ky);
+    const bool fetch_ahead = static_cast<double>(width) * height * 4 > cached_bytes;
+    const int prefetch_step = static_cast<int>(std::clamp(
+        std::min(along > 0 ? 16 / along : 16.0, across > 0 ? 1 / across : 16.0), 1.0, 16.0));
+    std::vector<bool> shows(static_cast<std::size_t>(columns));
+    for (int band = 0; band < drawn.h; band += tile) {
+        const int band_rows = std::min(tile, drawn.h - band);
+        // A tile shows when the texels its corners turn back onto, a texel
+        // wider each way for rounding, hold something.
+        bool any_shows = false;
+        for (int column = 0; column < columns; ++column) {
+            const double x1 = static_cast<double>(drawn.x + column * tile) - centre.x;
+            const double y1 = static_cast<double>(drawn.y + band) - centre.y;
+            const double x2 = x1 + std::min(tile, drawn.w - column * tile), y2 = y1 + band_rows;
+            double u1 = width, v1 = height, u2 = 0, v2 = 0;
+            for (const auto& [px, py] :
+                 std::array<std::array<double, 2>, 4>{{{x1, y1}, {x2, y1}, {x1, y2}, {x2, y2}}}) {
+                u1 = std::min(u1, texel_x(px, py));
+                u2 = std::max(u2, texel_x(px, py));
+                v1 = std::min(v1, texel_y(px, py));
+                v2 = std::max(v2, texel_y(px, py));
+            }
+            shows[static_cast<std::size_t>(column)] = source.filled->any(
+                static_cast<int>(std::floor(u1)) - 1, static_cast<int>(std::floor(v1)) - 1,
+                static_cast<int>(std::ceil(u2)) + 2, static_cast<int>(std::ceil(v2)) + 2);
+            any_shows = any_shows || shows[static_cast<std::size_t>(column)];
+        }
+        if (!any_shows) {
+            continue;
+        }
+        const SDL_Rect in_picture{0, 0, drawn.w, band_rows};
+        void* locked = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(picture_.get(), &in_picture, &locked, &pitch) != 0) {
+            return false;
+        }
+        // Where each row of the band starts on the raster and which of its
+        // pixels land on it; then the band is sampled tile by tile, so that
+        // the texels read stay in the cache however the raster is turned.
+        struct Run {
+            std::int32_t sx, sy;
+            int first, last;
         };
-        std::int32_t u = 0, v = 0;
-        // Rounding can put an end a pixel out: the ends are checked texel by texel.
-        for (; first < last; ++first) {
-            at(first, u, v);
-            if (inside(u, v, width, height)) {
-                break;
+        std::array<Run, tile> runs{};
+        for (int row = band; row < band + band_rows; ++row) {
+            const double px = drawn.x + 0.5 - centre.x, py = drawn.y + row + 0.5 - centre.y;
+            Run& run = runs[static_cast<std::size_t>(row - band)];
+            run = {fixed(texel_x(px, py)), fixed(texel_y(px, py)), 0, drawn.w};
+            clip_run(run.sx, step_x_x, width, run.first, run.last);
+            clip_run(run.sy, step_x_y, height, run.first, run.last);
+            const auto in = [&](int x) {
+                return inside(run.sx + x * step_x_x, run.sy + x * step_x_y, width, height);
+            };
+            // Rounding can put an end a pixel out: the ends are checked texel by texel.
+            while (run.first < run.last && !in(run.first)) {
+                ++run.first;
+            }
+            while (run.last > run.first && !in(run.last - 1)) {
+                --run.last;
             }
         }
-        for (; last > first; --last) {
-            at(last - 1, u, v);
-            if (inside(u, v, width, height)) {
-                break;
+        for (int column = 0; column < columns; ++column) {
+            if (!shows[static_cast<std::size_t>(column)]) {
+                continue;
+            }
+            const int from = column * tile, to = std::min(drawn.w, from + tile);
+            for (int row = band; row < band + band_rows; ++row) {
+                const Run& run = runs[static_cast<std::size_t>(row - band)];
+                auto* out = reinterpret_cast<std::uint32_t*>(
+                    static_cast<std::uint8_t*>(locked) +
+                    static_cast<std::ptrdiff_t>(row - band) * pitch);
+                const int sample_from = std::clamp(run.first, from, to);
+                const int sample_to = std::clamp(run.last, sample_from, to);
+                const auto texel_address = [&](std::int32_t tu, std::int32_t tv) {
+                    return texels +
+                           static_cast<std::ptrdiff_t>(tv >> fraction_bits) * source.pixels->pitch +
+                           static_cast<std::ptrdiff_t>(tu >> fraction_bits) * 4;
+                };
+                const auto texel_at = [&](std::int32_t tu, std::int32_t tv) {
+                    return *reinterpret_cast<const std::uint32_t*>(texel_address(tu, tv));
+                };
+                // The texels of this row in the next tile are fetched
+                // while this one is drawn: the raster's rows are far apart
+                // and the turned walk through them defeats the processor's
+                // own guessing, so waiting for each would cost the most.
+                const int next_from = std::max(to, run.first);
+                const int next_to = std::min(to + tile, run.last);
+                if (fetch_ahead && column + 1 < columns &&
+                    shows[static_cast<std::size_t>(column) + 1]) {
+                    for (int x = next_from; x < next_to; x += prefetch_step) {
+                        __builtin_prefetch(
+                            texel_address(run.sx + x * step_x_x, run.sy + x * step_x_y));
+                    }
+                    if (next_from < next_to) {
+                        __builtin_prefetch(texel_address(run.sx + (next_to - 1) * step_x_x,
+                                                         run.sy + (next_to - 1) * step_x_y));
+                    }
+                }
+                std::int32_t u = run.sx + sample_from * step_x_x;
+                std::int32_t v = run.sy + sample_from * step_x_y;
+                std::fill(out + from, out + sample_from, 0u);
+                for (int x = sample_from; x < sample_to; ++x, u += step_x_x, v += step_x_y) {
+                    const std::uint32_t texel = texel_at(u, v);
+                    out[x] = (texel & 0xFFFFFFu) | alpha[texel >> 24];
+                }
+                std::fill(out + sample_to, out + to, 0u);
             }
         }
-        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(locked) +
-                                                     static_cast<std::ptrdiff_t>(row) * pitch);
-        std::fill(out, out + first, 0u);
-        at(first, u, v);
-        for (int x = first; x < last; ++x, u += step_x_x, v += step_x_y) {
-            const std::uint32_t texel = *reinterpret_cast<const std::uint32_t*>(
-                texels + static_cast<std::ptrdiff_t>(v >> fraction_bits) * source->pitch +
-                static_cast<std::ptrdiff_t>(u >> fraction_bits) * 4);
-            out[x] = (texel & 0xFFFFFFu) | alpha[texel >> 24];
+        SDL_UnlockTexture(picture_.get());
+        // Each run of tiles that show, blended in one copy.
+        for (int column = 0; column < columns;) {
+            if (!shows[static_cast<std::size_t>(column)]) {
+                ++column;
+                continue;
+            }
+            const int from = column;
+            while (column < columns && shows[static_cast<std::size_t>(column)]) {
+                ++column;
+            }
+            const int x = from * tile, w = std::min(drawn.w, column * tile) - x;
+            const SDL_Rect in_band{x, 0, w, band_rows};
+            const SDL_Rect to{drawn.x + x, drawn.y + band, w, band_rows};
+            SDL_RenderCopy(renderer_, picture_.get(), &in_band, &to);
         }
-        std::fill(out + last, out + drawn.w, 0u);
     }
-    SDL_UnlockTexture(picture_.get());
-    SDL_SetTextureBlendMode(picture_.get(), blend);
-    SDL_SetTextureColorMod(picture_.get(), tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(picture_.get(), 255);
-    SDL_RenderCopy(renderer_, picture_.get(), &in_picture, &drawn);
     return true;
 }
 

@@ -2,14 +2,18 @@
 // the whole raster into a new one every frame (several times the cost of the
 // rest of the frame): here each output pixel the raster covers on the canvas
 // is sampled once from its nearest texel, as the software renderer samples a
-// turned layer of this size, into a picture the size of that area, and the
-// picture is blended onto the output as it is.
+// turned layer of this size, into a picture one band of tiles high, and each
+// band is blended onto the output as it is. Only the tiles of the output
+// where the raster holds something are sampled and blended: a turned star of
+// thin lines leaves much of the window as it was.
 #pragma once
 
 #include <SDL.h>
 
+#include <memory>
 #include <vector>
 
+#include "platform/sdl/filled_blocks.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sprite_store.h"
 
@@ -27,21 +31,33 @@ class TurnedLayer {
     // TINT with BLEND; false when it cannot (the caller draws it as before).
     bool draw(const Raster& raster, const SDL_FRect& box, float angle, SDL_FPoint centre,
               const SDL_Rect& area, SDL_Color tint, SDL_BlendMode blend);
+    // Copies RASTER unturned at its own size with its top left at AT, in the
+    // colour and alpha of TINT with BLEND, leaving out the blocks where it holds
+    // nothing (a glow fading out over part of the window); false when it
+    // cannot, or where the raster's filled blocks are not known.
+    bool copy_where_filled(const Raster& raster, SDL_Point at, SDL_Color tint, SDL_BlendMode blend);
     // Drops the pixels kept (their rasters are remade at a new output scale).
     void forget();
 
   private:
+    struct Texels {
+        const SDL_Surface* pixels;
+        const FilledBlocks* filled;
+    };
     // The raster's pixels (ARGB8888): those the store kept, else read back
-    // from its texture once and kept until forget(); nullptr on failure.
-    const SDL_Surface* pixels_of(const Raster& raster);
+    // from its texture once and kept until forget(); no pixels on failure.
+    Texels texels_of(const Raster& raster);
+    // The pixels of RASTER's texture read back; nullptr on failure.
+    SurfaceHandle read_back(const Raster& raster);
 
     struct Source {
         const SDL_Texture* texture;
         SurfaceHandle pixels;
+        std::unique_ptr<FilledBlocks> filled;
     };
     SDL_Renderer* renderer_;
     std::vector<Source> sources_;
-    TextureHandle picture_;  // streaming, the size of the area
+    TextureHandle picture_;  // streaming, as wide as the area and a band of tiles high
     SDL_Point picture_size_{0, 0};
 };
 

@@ -1,0 +1,37 @@
+// Which square blocks of a picture's pixels hold anything (alpha above zero),
+// kept as a table of sums so that any rectangle of the picture is asked about
+// at once: a turned layer samples and blends only the parts of the output
+// where its raster shows.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace rafilon {
+
+class FilledBlocks {
+  public:
+    static constexpr int block = 16;  // texels a side
+
+    // Made from PIXELS (ARGB8888).
+    explicit FilledBlocks(const SDL_Surface& pixels);
+    // A picture of WIDTH x HEIGHT texels holding nothing yet, made a band at a time.
+    FilledBlocks(int width, int height);
+
+    // The first ROWS rows of BAND (ARGB8888) lie from row TOP of the picture down.
+    void add_band(const SDL_Surface& band, int top, int rows);
+
+    // Whether any texel in [x1, x2) x [y1, y2) may hold something: true for
+    // every block the rectangle touches that holds a texel above zero alpha.
+    bool any(int x1, int y1, int x2, int y2) const;
+
+  private:
+    int columns_ = 0, rows_ = 0;
+    std::vector<std::uint8_t> filled_;  // per block
+    // sums_[r * (columns_ + 1) + c]: the filled blocks above row r and left of column c.
+    std::vector<std::uint32_t> sums_;
+};
+
+}  // namespace rafilon
