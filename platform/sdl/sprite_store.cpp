@@ -236,12 +236,25 @@ SpriteStore::Lookup SpriteStore::look_up(Sprite& sprite, int frame, double xscal
     return Lookup{&picture, {sprite.info.width, sprite.info.height}, size, found, false};
 }
 
-void SpriteStore::keep(const Lookup& lookup, SurfaceHandle pixels) {
+bool SpriteStore::large_layer(const SDL_Surface* pixels) const {
+    return software_ && pixels && large(pixels->w, pixels->h) &&
+           pixels->format->format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+std::unique_ptr<FilledBlocks> SpriteStore::filled_blocks(const Lookup& lookup,
+                                                         const SDL_Surface* pixels) const {
+    if (lookup.turned || !large_layer(pixels)) {
+        return nullptr;
+    }
+    return std::make_unique<FilledBlocks>(*pixels);
+}
+
+void SpriteStore::keep(const Lookup& lookup, SurfaceHandle pixels,
+                       std::unique_ptr<FilledBlocks> filled) {
     Raster& raster = lookup.picture->rasters.emplace_back();
     // A large layer drawn turned by the software renderer is sampled from its
     // pixels (see set_raster), and has a texture only once it is copied.
-    if (software_ && pixels && lookup.turned && large(pixels->w, pixels->h) &&
-        pixels->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    if (lookup.turned && large_layer(pixels.get())) {
         raster.asked = lookup.size;
         raster.width = pixels->w;
         raster.height = pixels->h;
@@ -251,9 +264,8 @@ void SpriteStore::keep(const Lookup& lookup, SurfaceHandle pixels) {
     set_raster(raster, lookup, texture_of(pixels.get()));
     // Where a large layer holds anything, for copying it without the rest
     // (see TurnedLayer::copy_where_filled).
-    if (software_ && raster.texture && large(raster.width, raster.height) &&
-        pixels->format->format == SDL_PIXELFORMAT_ARGB8888) {
-        raster.filled = std::make_unique<FilledBlocks>(*pixels);
+    if (raster.texture) {
+        raster.filled = filled ? std::move(filled) : filled_blocks(lookup, pixels.get());
     }
 }
 
@@ -358,6 +370,7 @@ void SpriteStore::prepare_at_once(const std::vector<Lookup>& missing) {
         std::min(missing.size(), static_cast<std::size_t>(std::max(1, SDL_GetCPUCount())));
     std::atomic<std::size_t> next{0};
     std::vector<char> ready(missing.size(), 0);
+    std::vector<std::unique_ptr<FilledBlocks> > filled(missing.size());
     std::mutex mutex;
     std::condition_variable made;
     std::vector<std::thread> workers;
@@ -365,6 +378,9 @@ void SpriteStore::prepare_at_once(const std::vector<Lookup>& missing) {
         workers.emplace_back([&] {
             for (std::size_t i = next++; i < missing.size(); i = next++) {
                 rasterise_at(i);
+                // Found here, not on the calling thread with the texture:
+                // a large layer's blocks take a couple of milliseconds.
+                filled[i] = filled_blocks(missing[i], pixels[i].get());
                 {
                     const std::lock_guard<std::mutex> lock(mutex);
                     ready[i] = 1;
@@ -378,7 +394,7 @@ void SpriteStore::prepare_at_once(const std::vector<Lookup>& missing) {
             std::unique_lock<std::mutex> lock(mutex);
             made.wait(lock, [&] { return ready[i] != 0; });
         }
-        keep(missing[i], std::move(pixels[i]));
+        keep(missing[i], std::move(pixels[i]), std::move(filled[i]));
     }
     for (std::thread& worker : workers) {
         worker.join();

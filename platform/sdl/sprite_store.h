@@ -134,10 +134,18 @@ class SpriteStore {
         int rows, rows_made;                   // of BANDED or SHAPED
         std::unique_ptr<FilledBlocks> filled;  // of BANDED, for a large layer
     };
-    // Keeps a new raster of PIXELS (nullptr: the file could not be rasterised).
-    void keep(const Lookup& lookup, SurfaceHandle pixels);
+    // Keeps a new raster of PIXELS (nullptr: the file could not be rasterised),
+    // with its FILLED blocks when they were found already.
+    void keep(const Lookup& lookup, SurfaceHandle pixels,
+              std::unique_ptr<FilledBlocks> filled = nullptr);
     // Whether a raster this size is a large layer (a quarter of the output or more).
     bool large(int width, int height) const;
+    // Whether PIXELS are a large layer of the software renderer, in ARGB8888.
+    bool large_layer(const SDL_Surface* pixels) const;
+    // Where PIXELS, kept unturned as LOOKUP's raster, hold anything, for a
+    // large layer of the software renderer; else nullptr. Safe on any thread.
+    std::unique_ptr<FilledBlocks> filled_blocks(const Lookup& lookup,
+                                                const SDL_Surface* pixels) const;
     TextureHandle texture_of(SDL_Surface* pixels) const;
     // RASTER, of LOOKUP's size, drawn from TEXTURE (nullptr: the file could not
     // be rasterised).
