@@ -4,6 +4,7 @@
 
 #include "platform/utf8.h"
 #include "screens/labels.h"
+#include "text/arabic_numbers.h"
 #include "text/display_string.h"
 
 namespace rafilon {
@@ -93,28 +94,12 @@ std::string step_control_text(const StepControl& control, const MenuContext& con
     return {};
 }
 
-// The display string of a logical text that holds numbers in Arabic-Indic
-// digits: the conversion reverses those digits like letters, so each number
-// (its digits, ":" and the decimal separator) is reversed before it.
-Text display_with_numbers(const std::string& logical) {
-    Text text = from_utf8(logical);
-    const auto in_number = [](char32_t c) {
-        return (c >= U'\u0660' && c <= U'\u0669') || c == U'\u066B' || c == U':';
-    };
-    for (auto run = text.begin(); run != text.end();) {
-        const auto end = std::find_if_not(run, text.end(), in_number);
-        std::reverse(run, end);
-        run = end == text.end() ? end : end + 1;
-    }
-    return convert_to_ar_eng(text);
-}
-
 void draw_step_control(Ui& ui, const SlideInMenu& menu, const StepControl& control,
                        const MenuContext& context) {
     const Rect zone{0, control.top, menu.xx_slide + 430, control.top + step_control_height};
     ui.gfx.draw_text(400, control.top + 22,
-                     display_with_numbers(step_control_text(control, context)), 0.9, 0.9, 0,
-                     all_corners(c_white), 1);
+                     display_with_numbers(from_utf8(step_control_text(control, context))), 0.9, 0.9,
+                     0, all_corners(c_white), 1);
     const ControlTouch touch = touch_button(ui, control.spoken_label, zone);
     if (touch.over) {
         ui.gfx.draw_rectangle(zone, all_corners(c_white), 0.3, false);

@@ -11,8 +11,9 @@ namespace {
 
 constexpr char32_t arabic_zero = U'\u0660', arabic_decimal = U'\u066B';
 
+// A digit, the decimal separator, or the ":" of a time such as ١٤:٣٢.
 bool in_number(char32_t c) {
-    return (c >= arabic_zero && c <= arabic_zero + 9) || c == arabic_decimal;
+    return (c >= arabic_zero && c <= arabic_zero + 9) || c == arabic_decimal || c == U':';
 }
 
 }  // namespace

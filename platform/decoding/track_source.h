@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <utility>
 
 #include "platform/decoding/track_decoder.h"
 
@@ -11,7 +12,8 @@ namespace rafilon {
 
 class TrackSource {
   public:
-    TrackSource(int descriptor, TrackReads reads) : descriptor_(descriptor), reads_(reads) {}
+    TrackSource(int descriptor, TrackReads reads)
+        : descriptor_(descriptor), reads_(std::move(reads)) {}
     ~TrackSource();
     TrackSource(const TrackSource&) = delete;
     TrackSource& operator=(const TrackSource&) = delete;

@@ -34,7 +34,8 @@ void FilledBlocks::add_band(const SDL_Surface& band, int top, int rows) {
     const auto at = [&](int r, int c) -> std::uint32_t& {
         return sums_[static_cast<std::size_t>(r) * stride + c];
     };
-    for (int r = 0; r < rows_; ++r) {
+    // The sums above the band's first block row are as they were.
+    for (int r = std::clamp(top / block, 0, rows_); r < rows_; ++r) {
         for (int c = 0; c < columns_; ++c) {
             at(r + 1, c + 1) = filled_[static_cast<std::size_t>(r) * columns_ + c] + at(r, c + 1) +
                                at(r + 1, c) - at(r, c);

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -145,15 +146,15 @@ std::vector<std::string> read_key_list(const std::string& path) {
     return keys;
 }
 
-// Writes FILE_TEXT to PATH by a file of its own renamed into place; false on failure.
-bool replace_file(const std::string& path, const std::string& file_text) {
+// Writes PATH by a file of its own, filled by WRITE, renamed into place; false on failure.
+bool replace_file(const std::string& path, const std::function<void(std::ofstream&)>& write) {
     static std::atomic<unsigned> written{0};
     const std::string part =
         path + ".part-" + std::to_string(getpid()) + "-" + std::to_string(written++);
     std::error_code failed;
     {
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out << file_text;
+        write(out);
         out.close();
         if (!out) {
             std::filesystem::remove(part, failed);
@@ -275,7 +276,7 @@ void RasterCache::end_start_up() {
     }
     std::error_code failed;
     std::filesystem::create_directories(folder_, failed);
-    replace_file(ahead_->list_path, list);
+    replace_file(ahead_->list_path, [&](std::ofstream& out) { out << list; });
 }
 
 void RasterCache::keep(const std::string& key, const SDL_Surface& pixels) const {
@@ -284,32 +285,20 @@ void RasterCache::keep(const std::string& key, const SDL_Surface& pixels) const 
     }
     std::error_code failed;
     std::filesystem::create_directories(folder_, failed);
-    static std::atomic<unsigned> written{0};
-    const std::string path = folder_ + "/" + key;
-    const std::string part =
-        path + ".part-" + std::to_string(getpid()) + "-" + std::to_string(written++);
     Header header{};
     std::memcpy(header.magic, magic, sizeof magic);
     header.width = static_cast<std::uint32_t>(pixels.w);
     header.height = static_cast<std::uint32_t>(pixels.h);
     header.checksum = checksum(pixels);
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    const bool written = replace_file(folder_ + "/" + key, [&](std::ofstream& out) {
         out.write(reinterpret_cast<const char*>(&header), sizeof header);
         for (int y = 0; y < pixels.h; ++y) {
             out.write(static_cast<const char*>(pixels.pixels) +
                           static_cast<std::ptrdiff_t>(y) * pixels.pitch,
                       static_cast<std::streamsize>(pixels.w) * 4);
         }
-        out.close();
-        if (!out) {
-            std::filesystem::remove(part, failed);
-            return;
-        }
-    }
-    std::filesystem::rename(part, path, failed);
-    if (failed) {
-        std::filesystem::remove(part, failed);
+    });
+    if (!written) {
         return;
     }
     trim();

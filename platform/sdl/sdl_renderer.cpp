@@ -157,6 +157,8 @@ void SdlRenderer::set_viewport(const Viewport& viewport, int output_width, int o
     output_height_ = output_height;
     bakes_.clear();
     previous_.clear();
+    // At a new scale the rasters are remade, and a new texture may take a freed one's address.
+    turned_.forget();
 }
 
 bool SdlRenderer::prepare_rasters(const std::vector<DrawCommand>& commands) {

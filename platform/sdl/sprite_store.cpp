@@ -322,6 +322,10 @@ const Raster* SpriteStore::raster(Sprite& sprite, int frame, double xscale, doub
     return lookup.found->texture || lookup.found->pixels ? lookup.found : nullptr;
 }
 
+bool SpriteStore::same_raster(const Lookup& a, const Lookup& b) {
+    return a.picture == b.picture && a.size.x == b.size.x && a.size.y == b.size.y;
+}
+
 bool SpriteStore::prepare(const std::vector<WantedRaster>& wanted) {
     std::vector<Lookup> missing;
     for (const WantedRaster& w : wanted) {
@@ -330,10 +334,8 @@ bool SpriteStore::prepare(const std::vector<WantedRaster>& wanted) {
         }
         Lookup lookup = look_up(*w.sprite, w.frame, w.xscale, w.yscale);
         lookup.turned = w.turned;
-        const auto listed = std::find_if(missing.begin(), missing.end(), [&](const Lookup& m) {
-            return m.picture == lookup.picture && m.size.x == lookup.size.x &&
-                   m.size.y == lookup.size.y;
-        });
+        const auto listed = std::find_if(missing.begin(), missing.end(),
+                                         [&](const Lookup& m) { return same_raster(m, lookup); });
         if (listed != missing.end()) {
             listed->turned = listed->turned || lookup.turned;
         } else if (!lookup.found) {
@@ -404,16 +406,14 @@ void SpriteStore::prepare_at_once(const std::vector<Lookup>& missing) {
 
 bool SpriteStore::prepare_in_budget(const std::vector<Lookup>& missing) {
     const Uint64 began = SDL_GetPerformanceCounter();
-    auto same = [](const Lookup& a, const Lookup& b) {
-        return a.picture == b.picture && a.size.x == b.size.x && a.size.y == b.size.y;
-    };
     // The work in the order this frame draws it, then what earlier frames
     // asked for of other pictures (an animation's other frames); a raster of a
     // picture now drawn at another size (a scale that moved on) is given up.
     std::vector<Pending> jobs;
     for (const Lookup& lookup : missing) {
-        const auto found = std::find_if(pending_.begin(), pending_.end(),
-                                        [&](const Pending& p) { return same(p.lookup, lookup); });
+        const auto found = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) {
+            return same_raster(p.lookup, lookup);
+        });
         jobs.push_back(found != pending_.end() ? std::move(*found) : start(lookup));
     }
     for (Pending& earlier : pending_) {

@@ -123,6 +123,8 @@ class SpriteStore {
         bool turned;
     };
     Lookup look_up(Sprite& sprite, int frame, double xscale, double yscale) const;
+    // Whether A and B are the same picture at the same size.
+    static bool same_raster(const Lookup& a, const Lookup& b);
     // A raster being made, whole or a band of rows at a time.
     struct Pending {
         Lookup lookup;

@@ -10,6 +10,15 @@ namespace rafilon {
 
 namespace {
 
+// The filled blocks of a raster the store keeps the pixels of, found on first
+// use; nullptr for a raster without pixels whose blocks are not known.
+const FilledBlocks* filled_of(const Raster& raster) {
+    if (!raster.filled && raster.pixels) {
+        raster.filled = std::make_unique<FilledBlocks>(*raster.pixels);
+    }
+    return raster.filled.get();
+}
+
 constexpr int fraction_bits = 16;
 constexpr double one = 1 << fraction_bits;
 // Rasters whose pixels are kept at once; a screen turns one or two.
@@ -91,10 +100,7 @@ SurfaceHandle TurnedLayer::read_back(const Raster& raster) {
 
 TurnedLayer::Texels TurnedLayer::texels_of(const Raster& raster) {
     if (raster.pixels) {
-        if (!raster.filled) {
-            raster.filled = std::make_unique<FilledBlocks>(*raster.pixels);
-        }
-        return {raster.pixels.get(), raster.filled.get()};
+        return {raster.pixels.get(), filled_of(raster)};
     }
     for (const Source& source : sources_) {
         if (source.texture == raster.texture.get()) {
@@ -119,10 +125,7 @@ bool TurnedLayer::copy_where_filled(const Raster& raster, SDL_Point at, SDL_Colo
     if (!texture) {
         return false;
     }
-    if (!raster.filled && raster.pixels) {
-        raster.filled = std::make_unique<FilledBlocks>(*raster.pixels);
-    }
-    if (!raster.filled) {
+    if (!filled_of(raster)) {
         return false;
     }
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);

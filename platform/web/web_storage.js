@@ -60,6 +60,11 @@ Module['rafilonStorage'] = (function () {
                  '); it is replaced when the settings are next saved.');
   }
 
+  // The contents of a stored record, or null when it has none.
+  function storedBytes(record) {
+    return record && record.contents instanceof Uint8Array ? record.contents : null;
+  }
+
   function sameBytes(a, b) {
     if (!a || !b || a.length !== b.length) {
       return false;
@@ -206,7 +211,7 @@ Module['rafilonStorage'] = (function () {
       files.forEach(function (name) {
         store.get(name).onsuccess = function (event) {
           var stored = event.target.result;
-          var theirs = stored && stored.contents instanceof Uint8Array ? stored.contents : null;
+          var theirs = storedBytes(stored);
           if (theirs && iniFiles[name] && !sameBytes(theirs, bases[name])) {
             join(name, theirs);
             broughtIn = true;
@@ -407,7 +412,7 @@ Module['rafilonStorage'] = (function () {
           var left = files[name];
           store.get(name).onsuccess = function (event) {
             var stored = event.target.result;
-            var theirs = stored && stored.contents instanceof Uint8Array ? stored.contents : null;
+            var theirs = storedBytes(stored);
             var base = asBytes(left.base);
             var bytes = asBytes(left.ours);
             if (theirs && left.ini && !sameBytes(theirs, base)) {

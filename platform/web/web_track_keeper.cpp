@@ -36,6 +36,14 @@ std::string page_list(const std::vector<std::string>& tracks) {
 
 }  // namespace
 
+const std::string& WebTrackKeeper::list_of(const std::vector<std::string>& tracks) {
+    if (tracks != listed_tracks_) {
+        listed_tracks_ = tracks;
+        list_ = page_list(tracks);
+    }
+    return list_;
+}
+
 bool WebTrackKeeper::available() const {
     return keeper_usable() != 0;
 }
@@ -43,7 +51,7 @@ bool WebTrackKeeper::available() const {
 KeptTracks WebTrackKeeper::poll(const std::vector<std::string>& tracks) {
     // kept, total, running, failed, bytes to keep and bytes free (both -1 while unknown)
     std::array<double, 6> numbers{};
-    keeper_poll(page_list(tracks).c_str(), numbers.data());
+    keeper_poll(list_of(tracks).c_str(), numbers.data());
     KeptTracks kept;
     kept.kept = static_cast<int>(numbers[0]);
     kept.total = static_cast<int>(numbers[1]);

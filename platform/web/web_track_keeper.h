@@ -17,6 +17,12 @@ class WebTrackKeeper : public TrackKeeper {
     KeptTracks poll(const std::vector<std::string>& tracks) override;
     void keep(const std::vector<std::string>& tracks) override;
     void remove(const std::vector<std::string>& tracks) override;
+
+  private:
+    // The page's list of the tracks last polled for, made again only when they change.
+    const std::string& list_of(const std::vector<std::string>& tracks);
+    std::vector<std::string> listed_tracks_;
+    std::string list_;
 };
 
 }  // namespace rafilon

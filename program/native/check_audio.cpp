@@ -8,7 +8,7 @@
 #include "catalogue/surah_range.h"
 #include "catalogue/track_names.h"
 #include "platform/audio_files.h"
-#include "platform/sdl/stretched_track.h"
+#include "platform/decoding/track_decoder.h"
 #include "platform/track_location.h"
 #include "program/exit_codes.h"
 
@@ -20,8 +20,7 @@ namespace fs = std::filesystem;
 
 // A file the scan found playable is also checked by the decoder that will play it.
 bool decodes(TrackFile file) {
-    constexpr int any_rate = 44100, any_channels = 2;
-    return StretchedTrack::open(std::move(file), TrackReads{}, any_rate, any_channels) != nullptr;
+    return open_track_decoder(std::move(file), TrackReads{}) != nullptr;
 }
 
 std::string minutes_and_seconds(double seconds) {

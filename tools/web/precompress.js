@@ -8,7 +8,8 @@ const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 
-const compressed = new Set(['.html', '.js', '.wasm', '.data', '.webmanifest', '.json', '.svg']);
+// The types the server sends compressed.
+const { compressible } = require('./serve.js');
 
 const copies = [
   { suffix: '.br', unpack: zlib.brotliDecompressSync, make: (bytes) => zlib.brotliCompressSync(bytes, {
@@ -25,7 +26,7 @@ function walk(folder) {
     const file = path.join(folder, entry.name);
     if (entry.isDirectory()) {
       walk(file);
-    } else if (compressed.has(path.extname(file))) {
+    } else if (compressible.has(path.extname(file))) {
       const bytes = fs.readFileSync(file);
       for (const { suffix, unpack, make } of copies) {
         const copy = file + suffix;

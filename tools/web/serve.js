@@ -241,7 +241,7 @@ function start(folder, host, port, options = {}) {
   });
 }
 
-module.exports = { start };
+module.exports = { start, compressible };
 
 if (require.main === module) {
   const args = process.argv.slice(2);

@@ -13,6 +13,14 @@
 
 namespace rafilon::testing {
 
+void write_bytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+    if (!out.flush()) {
+        throw std::runtime_error("cannot write " + path);
+    }
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -22,14 +30,6 @@ constexpr uintmax_t hole_size = uintmax_t{40} << 30;
 std::string placeholder_bytes() {
     std::ifstream in(placeholder_audio_dir() + "/" + placeholder_track(0), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void write_bytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-    if (!out.flush()) {
-        throw std::runtime_error("cannot write " + path);
-    }
 }
 
 // BYTES, then zeros up to SIZE: a sparse file when it is large.

@@ -10,6 +10,9 @@
 
 namespace rafilon::testing {
 
+// Writes BYTES as the file at PATH; throws when it cannot.
+void write_bytes(const std::string& path, const std::string& bytes);
+
 struct DamagedTrack {
     const char* name;
     TrackState state;  // what the scan finds

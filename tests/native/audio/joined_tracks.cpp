@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "tests/audio/placeholder_audio.h"
+#include "tests/native/audio/damaged_tracks.h"
 #include "tools/ogg_vorbis_writer.h"
 
 namespace rafilon::testing {
@@ -20,14 +21,6 @@ constexpr int64_t hour = int64_t{3600} * rate;
 std::string file_bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void write_bytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-    if (!out.flush()) {
-        throw std::runtime_error("cannot write " + path);
-    }
 }
 
 // One stream of a tone SECONDS long, written aside from PATH, as bytes.
