@@ -134,14 +134,14 @@ async function tapLabelled(page, label, across = 0.5) {
 }
 
 // A finger's tap on the control labelled LABEL once the layer shows it and it
-// has come to rest (a menu slides in; its items move until it is open).
+// has come to rest (a menu slides in; its items move and shrink until it is open).
 async function tapControl(page, label) {
   await waitForLabel(page, label);
   let box = await boxOf(page, label);
   for (let i = 0; i < 30; i++) {
     await sleep(50);
     const now = await boxOf(page, label);
-    if (now && box && now.x === box.x && now.y === box.y) {
+    if (now && box && ['x', 'y', 'width', 'height'].every((side) => now[side] === box[side])) {
       break;
     }
     box = now;
