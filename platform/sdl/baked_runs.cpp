@@ -17,20 +17,36 @@ bool same_drawing(const DrawCommand& a, const DrawCommand& b) {
            a.outline == b.outline && a.sprite == b.sprite && a.text == b.text;
 }
 
+std::size_t earlier_place(const std::vector<DrawCommand>& frame,
+                          const std::vector<DrawCommand>& previous, std::size_t i) {
+    if (i < previous.size() && same_drawing(frame[i], previous[i])) {
+        return i;
+    }
+    // The same place counted from the end.
+    if (frame.size() != previous.size() && i + previous.size() >= frame.size()) {
+        const std::size_t from_end = i + previous.size() - frame.size();
+        if (same_drawing(frame[i], previous[from_end])) {
+            return from_end;
+        }
+    }
+    return not_drawn_before;
+}
+
 std::vector<CommandRun> unchanged_runs(const std::vector<DrawCommand>& frame,
                                        const std::vector<DrawCommand>& previous,
-                                       bool premultiplied_alpha, std::size_t min_count) {
+                                       bool premultiplied_alpha, std::size_t min_count,
+                                       const std::vector<bool>& left_out) {
     std::vector<CommandRun> runs;
-    const std::size_t shared = std::min(frame.size(), previous.size());
     auto bakeable = [&](std::size_t i, bool leading) {
-        return same_drawing(frame[i], previous[i]) &&
+        return !(i < left_out.size() && left_out[i]) &&
+               earlier_place(frame, previous, i) != not_drawn_before &&
                (leading || (premultiplied_alpha && frame[i].state.blend == Blend::alpha));
     };
     std::size_t i = 0;
-    while (i < shared) {
+    while (i < frame.size()) {
         const bool leading = i == 0;
         std::size_t end = i;
-        while (end < shared && bakeable(end, leading)) {
+        while (end < frame.size() && bakeable(end, leading)) {
             ++end;
         }
         if (end - i >= min_count) {

@@ -17,6 +17,14 @@ namespace rafilon {
 // Whether A and B draw the same pixels.
 bool same_drawing(const DrawCommand& a, const DrawCommand& b);
 
+// Where FRAME's command I was drawn the same in PREVIOUS, the frame before: at
+// the same place counted from the list's start, or else from its end, so that
+// commands added or taken out before it (a line of text scrolled in) do not
+// make what follows them count as changed; not_drawn_before where neither.
+constexpr std::size_t not_drawn_before = static_cast<std::size_t>(-1);
+std::size_t earlier_place(const std::vector<DrawCommand>& frame,
+                          const std::vector<DrawCommand>& previous, std::size_t i);
+
 struct CommandRun {
     std::size_t first = 0, count = 0;
     bool operator==(const CommandRun& other) const {
@@ -25,9 +33,11 @@ struct CommandRun {
 };
 
 // The runs of at least MIN_COUNT commands of FRAME that draw as in PREVIOUS
-// (command for command, at the same places in the list), in order.
+// (each found by earlier_place), in order, leaving out the positions marked in
+// LEFT_OUT.
 std::vector<CommandRun> unchanged_runs(const std::vector<DrawCommand>& frame,
                                        const std::vector<DrawCommand>& previous,
-                                       bool premultiplied_alpha, std::size_t min_count);
+                                       bool premultiplied_alpha, std::size_t min_count,
+                                       const std::vector<bool>& left_out = {});
 
 }  // namespace rafilon

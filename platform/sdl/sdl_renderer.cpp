@@ -125,6 +125,9 @@ namespace {
 constexpr std::size_t shortest_baked_run = 2;
 // Each picture is the size of the output.
 constexpr std::size_t most_baked_runs = 4;
+// A command that changes again within this many frames is drawn as it is
+// until it has drawn the same for as long (see restless_commands.h).
+constexpr int calm_frames = 8;
 
 // A sprite drawn at these scales and this alpha shows something.
 bool shows(float xscale, float yscale, float alpha) {
@@ -134,7 +137,11 @@ bool shows(float xscale, float yscale, float alpha) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteStore& sprites, AtlasFont& font)
-    : renderer_(renderer), sprites_(sprites), font_(font), turned_(renderer) {
+    : renderer_(renderer),
+      sprites_(sprites),
+      font_(font),
+      restless_(calm_frames),
+      turned_(renderer) {
     SDL_RendererInfo info{};
     can_bake_ = SDL_GetRendererInfo(renderer, &info) == 0 &&
                 (info.flags & SDL_RENDERER_TARGETTEXTURE) && SDL_RenderTargetSupported(renderer);
@@ -157,6 +164,7 @@ void SdlRenderer::set_viewport(const Viewport& viewport, int output_width, int o
     output_height_ = output_height;
     bakes_.clear();
     previous_.clear();
+    restless_.forget();
     // At a new scale the rasters are remade, and a new texture may take a freed one's address.
     turned_.forget();
 }
@@ -183,7 +191,8 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& commands) {
     const bool settled = prepare_rasters(commands);
     std::vector<CommandRun> runs;
     if (can_bake_) {
-        runs = unchanged_runs(commands, previous_, true, shortest_baked_run);
+        restless_.note(commands, previous_);
+        runs = unchanged_runs(commands, previous_, true, shortest_baked_run, restless_.restless());
         if (runs.size() > most_baked_runs) {
             runs.resize(most_baked_runs);
         }
@@ -212,12 +221,17 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& commands) {
 bool SdlRenderer::draw_baked(const std::vector<DrawCommand>& commands, const CommandRun& run,
                              std::vector<Bake>& kept) {
     const bool leading = run.first == 0;
-    auto found = std::find_if(bakes_.begin(), bakes_.end(),
-                              [&](const Bake& bake) { return bake.run == run; });
+    const auto run_first = commands.begin() + static_cast<std::ptrdiff_t>(run.first);
+    const auto run_end = run_first + static_cast<std::ptrdiff_t>(run.count);
+    auto found = std::find_if(bakes_.begin(), bakes_.end(), [&](const Bake& bake) {
+        return bake.leading == leading && std::equal(run_first, run_end, bake.commands.begin(),
+                                                     bake.commands.end(), same_drawing);
+    });
     if (found == bakes_.end()) {
-        Bake bake{run, TextureHandle(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                                       SDL_TEXTUREACCESS_TARGET, output_width_,
-                                                       output_height_))};
+        Bake bake{leading, std::vector<DrawCommand>(run_first, run_end),
+                  TextureHandle(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                  SDL_TEXTUREACCESS_TARGET, output_width_,
+                                                  output_height_))};
         if (!bake.picture || SDL_SetRenderTarget(renderer_, bake.picture.get()) != 0) {
             return false;
         }

@@ -15,6 +15,7 @@
 #include "platform/graphics.h"
 #include "platform/sdl/atlas_font.h"
 #include "platform/sdl/baked_runs.h"
+#include "platform/sdl/restless_commands.h"
 #include "platform/sdl/sprite_store.h"
 #include "platform/sdl/turned_layer.h"
 
@@ -51,8 +52,11 @@ class SdlRenderer {
     void draw(const std::vector<DrawCommand>& commands);
 
   private:
+    // A picture of commands drawn together, used wherever a frame has a run
+    // of commands that draw the same.
     struct Bake {
-        CommandRun run;
+        bool leading;  // drawn on the black canvas, opaque; else on a clear picture
+        std::vector<DrawCommand> commands;
         TextureHandle picture;
     };
     // The art the frame draws rasterised (see SpriteStore::prepare); false
@@ -97,6 +101,7 @@ class SdlRenderer {
     SDL_BlendMode premultiplied_ = SDL_BLENDMODE_INVALID;  // if the renderer has it
     std::vector<DrawCommand> previous_;                    // the last frame's commands
     std::vector<Bake> bakes_;
+    RestlessCommands restless_;
     TurnedLayer turned_;
     int output_width_ = canvas_width, output_height_ = canvas_height;
     Viewport viewport_;
