@@ -6,13 +6,18 @@
 // from creating the devices to the first frame of the main screen drawn; and
 // one picture of the list, rendered and encoded.
 // Goals: every screen at most 4x the baseline; start-up at most 60 ms; a
-// picture at most 30 ms.
+// picture at most 30 ms. The renderer copies a picture with a blend of its own,
+// which is cheaper than SDL's blitter; render_frame/sdl_copy is SDL's own clear
+// and copy of one full-window texture, a yardstick that does not move with ours.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "bench/bench_run.h"
+#include "platform/sdl/sdl_handles.h"
 
 namespace rafilon {
 namespace {
@@ -90,6 +95,36 @@ void BM_RenderBaseline(benchmark::State& state, WindowSize size) {
     }
 }
 
+// SDL's software renderer on its own: the output cleared and one full-window
+// texture copied onto it, as a frame of one layer costs without our renderer.
+void BM_SdlCopy(benchmark::State& state, WindowSize size) {
+    const SurfaceHandle output(
+        SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888));
+    const RendererHandle renderer(output ? SDL_CreateSoftwareRenderer(output.get()) : nullptr);
+    const TextureHandle picture(
+        renderer ? SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_STATIC, size.width, size.height)
+                 : nullptr);
+    if (!picture) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    // Any opaque pixels: a gradient, so that nothing is a run of one value.
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.width) *
+                                      static_cast<std::size_t>(size.height));
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        pixels[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+    }
+    SDL_UpdateTexture(picture.get(), nullptr, pixels.data(), size.width * 4);
+    SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+        SDL_RenderClear(renderer.get());
+        SDL_RenderCopy(renderer.get(), picture.get(), nullptr, nullptr);
+        SDL_RenderPresent(renderer.get());
+    }
+}
+
 const bool registered = [] {
     for (const WindowSize& size : window_sizes) {
         const std::string renderer = std::string("/software") + size.suffix;
@@ -100,6 +135,8 @@ const bool registered = [] {
         }
         benchmark::RegisterBenchmark(("render_frame/baseline" + renderer).c_str(),
                                      BM_RenderBaseline, size)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("render_frame/sdl_copy" + renderer).c_str(), BM_SdlCopy, size)
             ->Unit(benchmark::kMillisecond);
     }
     return true;
