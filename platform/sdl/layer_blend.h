@@ -1,0 +1,27 @@
+// Blends a picture's pixels (ARGB8888) onto an output surface's (ARGB8888)
+// as the software renderer's blitter does with BLEND or ADD and a colour and
+// alpha modulation, to the byte, but several pixels at a time: the blitter
+// takes a full-window layer one pixel at a time.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+
+namespace rafilon {
+
+struct LayerBlend {
+    SDL_BlendMode mode;  // SDL_BLENDMODE_BLEND or SDL_BLENDMODE_ADD
+    SDL_Color modulation;
+
+    // Whether MODE is blended here.
+    static bool takes(SDL_BlendMode mode) {
+        return mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD;
+    }
+};
+
+// Blends ROWS rows of WIDTH pixels from SOURCE onto TARGET; the pitches are in bytes.
+void blend_layer(const LayerBlend& blend, const std::uint8_t* source, int source_pitch,
+                 std::uint8_t* target, int target_pitch, int width, int rows);
+
+}  // namespace rafilon

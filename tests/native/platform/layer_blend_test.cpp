@@ -1,0 +1,67 @@
+// Our blend of a large layer must leave the output exactly as SDL's blitter
+// would: every source alpha over varied colours, with and without modulation.
+#include "platform/sdl/layer_blend.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+
+#include "platform/sdl/sdl_handles.h"
+
+namespace rafilon {
+namespace {
+
+SurfaceHandle random_pixels(int width, int height, std::mt19937& random, bool alpha_by_column) {
+    SurfaceHandle pixels(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels->pixels) +
+                                                     y * pixels->pitch);
+        for (int x = 0; x < width; ++x) {
+            row[x] = static_cast<std::uint32_t>(random());
+            if (alpha_by_column) {
+                row[x] = (row[x] & 0xFFFFFFu) | static_cast<std::uint32_t>(x % 256) << 24;
+            }
+        }
+    }
+    return pixels;
+}
+
+TEST(LayerBlend, MatchesSdlsBlitterByteForByte) {
+    // 259 columns: each alpha once, and a few pixels past a whole group of four.
+    constexpr int width = 259, height = 24;
+    const SDL_Color modulations[] = {
+        {255, 255, 255, 255}, {255, 255, 255, 128}, {212, 175, 55, 255},
+        {212, 175, 55, 77},   {0, 0, 0, 255},       {255, 255, 255, 1},
+    };
+    for (const SDL_BlendMode mode : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD}) {
+        for (const SDL_Color& m : modulations) {
+            std::mt19937 random(7);
+            const SurfaceHandle source = random_pixels(width, height, random, true);
+            const SurfaceHandle expected = random_pixels(width, height, random, false);
+            const SurfaceHandle ours(SDL_DuplicateSurface(expected.get()));
+            ASSERT_TRUE(source && expected && ours);
+            SDL_SetSurfaceBlendMode(source.get(), mode);
+            SDL_SetSurfaceColorMod(source.get(), m.r, m.g, m.b);
+            SDL_SetSurfaceAlphaMod(source.get(), m.a);
+            ASSERT_EQ(SDL_BlitSurface(source.get(), nullptr, expected.get(), nullptr), 0);
+            blend_layer({mode, m}, static_cast<const std::uint8_t*>(source->pixels), source->pitch,
+                        static_cast<std::uint8_t*>(ours->pixels), ours->pitch, width, height);
+            for (int y = 0; y < height; ++y) {
+                const auto* want = reinterpret_cast<const std::uint32_t*>(
+                    static_cast<const std::uint8_t*>(expected->pixels) + y * expected->pitch);
+                const auto* got = reinterpret_cast<const std::uint32_t*>(
+                    static_cast<const std::uint8_t*>(ours->pixels) + y * ours->pitch);
+                for (int x = 0; x < width; ++x) {
+                    ASSERT_EQ(got[x], want[x])
+                        << "mode " << mode << " modulation " << int(m.r) << "," << int(m.g) << ","
+                        << int(m.b) << "," << int(m.a) << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace rafilon
