@@ -169,6 +169,7 @@ bool Canvas::load(const std::string& share_dir, std::string& error) {
         return false;
     }
     list_renderer_ = std::make_unique<SdlRenderer>(renderer_.get(), sprites_, *font_);
+    list_renderer_->set_output(surface_.get());
     begin_frame();
     return true;
 }

@@ -48,6 +48,9 @@ class SdlRenderer {
 
     // OUTPUT_WIDTH x OUTPUT_HEIGHT: the output's size in pixels.
     void set_viewport(const Viewport& viewport, int output_width, int output_height);
+    // OUTPUT: the software renderer's output surface, blended onto directly
+    // where that is cheaper; nullptr where it is not known.
+    void set_output(SDL_Surface* output) { turned_.set_output(output); }
     void draw(const std::vector<DrawCommand>& commands);
 
   private:

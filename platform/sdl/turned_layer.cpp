@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/sdl/layer_blend.h"
+
 namespace rafilon {
 
 namespace {
@@ -63,6 +65,23 @@ bool TurnedLayer::takes(const Raster& raster) {
 
 void TurnedLayer::forget() {
     sources_.clear();
+}
+
+SDL_Surface* TurnedLayer::direct_output(SDL_BlendMode blend) {
+    if (!output_ || !LayerBlend::takes(blend) ||
+        output_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_GetRenderTarget(renderer_)) {
+        return nullptr;
+    }
+    SDL_Rect viewport{};
+    float xscale = 1, yscale = 1;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_RenderGetScale(renderer_, &xscale, &yscale);
+    if (viewport.x != 0 || viewport.y != 0 || xscale != 1 || yscale != 1) {
+        return nullptr;
+    }
+    // What the renderer holds queued lies under the layer.
+    SDL_RenderFlush(renderer_);
+    return output_;
 }
 
 SurfaceHandle TurnedLayer::read_back(const Raster& raster) {
@@ -167,9 +186,46 @@ bool TurnedLayer::copy_where_filled(const Raster& raster, SDL_Point at, SDL_Colo
         }
         above_copies = row_copies;
     }
+    // Blended here from the raster's pixels where they can be read, else copied by the renderer.
+    SDL_Surface* output = direct_output(blend);
+    const std::uint8_t* texels = nullptr;
+    int pitch = 0;
+    bool locked = false;
+    if (output && raster.pixels) {
+        texels = static_cast<const std::uint8_t*>(raster.pixels->pixels);
+        pitch = raster.pixels->pitch;
+    } else if (output) {
+        Uint32 format = 0;
+        int access = 0;
+        void* pixels = nullptr;
+        locked = SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) == 0 &&
+                 format == SDL_PIXELFORMAT_ARGB8888 && access == SDL_TEXTUREACCESS_STREAMING &&
+                 SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0;
+        texels = static_cast<const std::uint8_t*>(pixels);
+    }
+    SDL_Rect bounds{0, 0, output ? output->w : 0, output ? output->h : 0};
+    if (output && SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(renderer_, &clip);
+        SDL_IntersectRect(&bounds, &clip, &bounds);
+    }
     for (const SDL_Rect& copy : copies) {
         const SDL_Rect to{at.x + copy.x, at.y + copy.y, copy.w, copy.h};
-        SDL_RenderCopy(renderer_, texture, &copy, &to);
+        SDL_Rect shown{};
+        if (!texels) {
+            SDL_RenderCopy(renderer_, texture, &copy, &to);
+        } else if (SDL_IntersectRect(&to, &bounds, &shown)) {
+            blend_layer(
+                {blend, tint},
+                texels + static_cast<std::ptrdiff_t>(shown.y - at.y) * pitch + (shown.x - at.x) * 4,
+                pitch,
+                static_cast<std::uint8_t*>(output->pixels) +
+                    static_cast<std::ptrdiff_t>(shown.y) * output->pitch + shown.x * 4,
+                output->pitch, shown.w, shown.h);
+        }
+    }
+    if (locked) {
+        SDL_UnlockTexture(texture);
     }
     return true;
 }
@@ -204,18 +260,28 @@ bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, 
     if (!SDL_IntersectRect(&bounds, &area, &drawn)) {
         return true;
     }
-    // One band of tiles at a time goes through the picture.
-    if (!picture_ || picture_size_.x != area.w) {
-        picture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_STREAMING, area.w, tile));
-        picture_size_ = {area.w, tile};
-        if (!picture_) {
-            return false;
-        }
+    // One band of tiles at a time goes through the picture, or through
+    // band_ straight onto the output.
+    SDL_Surface* output = direct_output(blend);
+    if (output && (drawn.x < 0 || drawn.y < 0 || drawn.x + drawn.w > output->w ||
+                   drawn.y + drawn.h > output->h)) {
+        output = nullptr;
     }
-    SDL_SetTextureBlendMode(picture_.get(), blend);
-    SDL_SetTextureColorMod(picture_.get(), tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(picture_.get(), 255);
+    if (output) {
+        band_.resize(static_cast<std::size_t>(area.w) * tile);
+    } else {
+        if (!picture_ || picture_size_.x != area.w) {
+            picture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STREAMING, area.w, tile));
+            picture_size_ = {area.w, tile};
+            if (!picture_) {
+                return false;
+            }
+        }
+        SDL_SetTextureBlendMode(picture_.get(), blend);
+        SDL_SetTextureColorMod(picture_.get(), tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(picture_.get(), 255);
+    }
     // An output point turned back onto the raster, in texels.
     const double kx = raster.width / static_cast<double>(box.w);
     const double ky = raster.height / static_cast<double>(box.h);
@@ -267,9 +333,9 @@ bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, 
             continue;
         }
         const SDL_Rect in_picture{0, 0, drawn.w, band_rows};
-        void* locked = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(picture_.get(), &in_picture, &locked, &pitch) != 0) {
+        void* locked = band_.data();
+        int pitch = area.w * 4;
+        if (!output && SDL_LockTexture(picture_.get(), &in_picture, &locked, &pitch) != 0) {
             return false;
         }
         // Where each row of the band starts on the raster and which of its
@@ -344,7 +410,9 @@ bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, 
                 std::fill(out + sample_to, out + to, 0u);
             }
         }
-        SDL_UnlockTexture(picture_.get());
+        if (!output) {
+            SDL_UnlockTexture(picture_.get());
+        }
         // Each run of tiles that show, blended in one copy.
         for (int column = 0; column < columns;) {
             if (!shows[static_cast<std::size_t>(column)]) {
@@ -356,6 +424,15 @@ bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, 
                 ++column;
             }
             const int x = from * tile, w = std::min(drawn.w, column * tile) - x;
+            if (output) {
+                blend_layer({blend, {tint.r, tint.g, tint.b, 255}},
+                            static_cast<const std::uint8_t*>(locked) + x * 4, pitch,
+                            static_cast<std::uint8_t*>(output->pixels) +
+                                static_cast<std::ptrdiff_t>(drawn.y + band) * output->pitch +
+                                static_cast<std::ptrdiff_t>(drawn.x + x) * 4,
+                            output->pitch, w, band_rows);
+                continue;
+            }
             const SDL_Rect in_band{x, 0, w, band_rows};
             const SDL_Rect to{drawn.x + x, drawn.y + band, w, band_rows};
             SDL_RenderCopy(renderer_, picture_.get(), &in_band, &to);

@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,9 @@ class TurnedLayer {
     // nothing (a glow fading out over part of the window); false when it
     // cannot, or where the raster's filled blocks are not known.
     bool copy_where_filled(const Raster& raster, SDL_Point at, SDL_Color tint, SDL_BlendMode blend);
+    // OUTPUT: the software renderer's output surface, onto which the bands
+    // are blended without going through a texture; nullptr where not known.
+    void set_output(SDL_Surface* output) { output_ = output; }
     // Drops the pixels kept (their rasters are remade at a new output scale).
     void forget();
 
@@ -47,6 +51,9 @@ class TurnedLayer {
     // The raster's pixels (ARGB8888): those the store kept, else read back
     // from its texture once and kept until forget(); no pixels on failure.
     Texels texels_of(const Raster& raster);
+    // The output surface when the bands can be blended onto it with BLEND
+    // directly, the renderer's queue run first; else nullptr.
+    SDL_Surface* direct_output(SDL_BlendMode blend);
     // The pixels of RASTER's texture read back; nullptr on failure.
     SurfaceHandle read_back(const Raster& raster);
 
@@ -59,6 +66,8 @@ class TurnedLayer {
     std::vector<Source> sources_;
     TextureHandle picture_;  // streaming, as wide as the area and a band of tiles high
     SDL_Point picture_size_{0, 0};
+    SDL_Surface* output_ = nullptr;
+    std::vector<std::uint32_t> band_;  // the picture's band when blended directly
 };
 
 }  // namespace rafilon
