@@ -443,13 +443,22 @@ void SdlRenderer::draw_sprite_tiled(const std::string& sprite, int frame, float 
     const float first_left =
         tile.left - std::ceil((tile.left - area_left) / tile.width) * tile.width;
     const float first_top = tile.top - std::ceil((tile.top - area_top) / tile.height) * tile.height;
+    // A large layer at its own size leaves out where it holds nothing.
+    const bool own_size = tile.width == static_cast<float>(raster->width) &&
+                          tile.height == static_cast<float>(raster->height) &&
+                          TurnedLayer::takes(*raster);
     for (float top = first_top; top < area_top + static_cast<float>(area_.h); top += tile.height) {
         for (float left = first_left; left < area_left + static_cast<float>(area_.w);
              left += tile.width) {
             Placement at = tile;
             at.left = std::round(left);
             at.top = std::round(top);
-            blit(renderer_, blend_, *raster, at, tint, alpha);
+            if (!own_size ||
+                !turned_.copy_where_filled(
+                    *raster, SDL_Point{static_cast<int>(at.left), static_cast<int>(at.top)},
+                    to_sdl_colour(tint, alpha), blend_)) {
+                blit(renderer_, blend_, *raster, at, tint, alpha);
+            }
         }
     }
 }
