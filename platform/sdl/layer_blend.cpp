@@ -130,6 +130,8 @@ void blend_layer(const LayerBlend& blend, const std::uint8_t* source, int source
     const std::uint32_t mod[4] = {m.b, m.g, m.r, m.a};
 #if defined(__SSE2__)
     const __m128i mod_lanes = _mm_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b);
+    const __m128i alpha_mask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i zero = _mm_setzero_si128();
 #endif
     for (int row = 0; row < rows; ++row) {
         const std::uint8_t* from = source + static_cast<std::ptrdiff_t>(row) * source_pitch;
@@ -138,6 +140,10 @@ void blend_layer(const LayerBlend& blend, const std::uint8_t* source, int source
 #if defined(__SSE2__)
         for (; x + 4 <= width; x += 4) {
             const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 4 * x));
+            // Clear pixels leave the output as it is, and are left unwritten.
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alpha_mask), zero)) == 0xFFFF) {
+                continue;
+            }
             const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + 4 * x));
             const __m128i out = plain ? plain_blend(s, d) : modulated_blend(s, d, mod_lanes, add);
             _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 4 * x), out);

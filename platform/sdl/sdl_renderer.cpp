@@ -241,10 +241,11 @@ bool SdlRenderer::draw_baked(const std::vector<DrawCommand>& commands, const Com
         found = bakes_.end() - 1;
     }
     SDL_Texture* picture = found->picture.get();
-    SDL_SetTextureBlendMode(picture, leading                                   ? SDL_BLENDMODE_NONE
-                                     : premultiplied_ == SDL_BLENDMODE_INVALID ? SDL_BLENDMODE_BLEND
-                                                                               : premultiplied_);
-    SDL_RenderCopy(renderer_, picture, &area_, &area_);
+    const SDL_BlendMode blend = leading                                   ? SDL_BLENDMODE_NONE
+                                : premultiplied_ == SDL_BLENDMODE_INVALID ? SDL_BLENDMODE_BLEND
+                                                                          : premultiplied_;
+    SDL_SetTextureBlendMode(picture, blend);
+    turned_.copy(picture, {area_}, {0, 0}, {255, 255, 255, 255}, blend);
     kept.push_back(std::move(*found));
     return true;
 }
@@ -271,8 +272,9 @@ TextureHandle SdlRenderer::straight_alpha_copy() {
             row[x] = (a << 24) | channel(16) | channel(8) | channel(0);
         }
     }
+    // Streaming, so that the software renderer hands out its pixels to be blended from.
     TextureHandle picture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                            SDL_TEXTUREACCESS_STATIC, output_width_,
+                                            SDL_TEXTUREACCESS_STREAMING, output_width_,
                                             output_height_));
     if (!picture || SDL_UpdateTexture(picture.get(), &area_, pixels->pixels, pixels->pitch) != 0) {
         return nullptr;

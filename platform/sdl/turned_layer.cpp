@@ -186,22 +186,28 @@ bool TurnedLayer::copy_where_filled(const Raster& raster, SDL_Point at, SDL_Colo
         }
         above_copies = row_copies;
     }
-    // Blended here from the raster's pixels where they can be read, else copied by the renderer.
+    copy(texture, copies, at, tint, blend, raster.pixels.get());
+    return true;
+}
+
+void TurnedLayer::copy(SDL_Texture* texture, const std::vector<SDL_Rect>& parts, SDL_Point at,
+                       SDL_Color tint, SDL_BlendMode blend, const SDL_Surface* pixels) {
+    // Blended here from the pixels where they can be read, else copied by the renderer.
     SDL_Surface* output = direct_output(blend);
     const std::uint8_t* texels = nullptr;
     int pitch = 0;
     bool locked = false;
-    if (output && raster.pixels) {
-        texels = static_cast<const std::uint8_t*>(raster.pixels->pixels);
-        pitch = raster.pixels->pitch;
+    if (output && pixels) {
+        texels = static_cast<const std::uint8_t*>(pixels->pixels);
+        pitch = pixels->pitch;
     } else if (output) {
         Uint32 format = 0;
         int access = 0;
-        void* pixels = nullptr;
+        void* locked_pixels = nullptr;
         locked = SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) == 0 &&
                  format == SDL_PIXELFORMAT_ARGB8888 && access == SDL_TEXTUREACCESS_STREAMING &&
-                 SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0;
-        texels = static_cast<const std::uint8_t*>(pixels);
+                 SDL_LockTexture(texture, nullptr, &locked_pixels, &pitch) == 0;
+        texels = static_cast<const std::uint8_t*>(locked_pixels);
     }
     SDL_Rect bounds{0, 0, output ? output->w : 0, output ? output->h : 0};
     if (output && SDL_RenderIsClipEnabled(renderer_)) {
@@ -209,7 +215,7 @@ bool TurnedLayer::copy_where_filled(const Raster& raster, SDL_Point at, SDL_Colo
         SDL_RenderGetClipRect(renderer_, &clip);
         SDL_IntersectRect(&bounds, &clip, &bounds);
     }
-    for (const SDL_Rect& copy : copies) {
+    for (const SDL_Rect& copy : parts) {
         const SDL_Rect to{at.x + copy.x, at.y + copy.y, copy.w, copy.h};
         SDL_Rect shown{};
         if (!texels) {
@@ -227,7 +233,6 @@ bool TurnedLayer::copy_where_filled(const Raster& raster, SDL_Point at, SDL_Colo
     if (locked) {
         SDL_UnlockTexture(texture);
     }
-    return true;
 }
 
 bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, SDL_FPoint centre,

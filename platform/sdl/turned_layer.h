@@ -37,6 +37,12 @@ class TurnedLayer {
     // nothing (a glow fading out over part of the window); false when it
     // cannot, or where the raster's filled blocks are not known.
     bool copy_where_filled(const Raster& raster, SDL_Point at, SDL_Color tint, SDL_BlendMode blend);
+    // Copies the PARTS of TEXTURE (ARGB8888) to where they lie when its top left
+    // is at AT, in the colour and alpha of TINT with BLEND (set on TEXTURE
+    // too): blended here from PIXELS, the texture's own, or from the texture's
+    // where the renderer hands them out, else copied by the renderer.
+    void copy(SDL_Texture* texture, const std::vector<SDL_Rect>& parts, SDL_Point at,
+              SDL_Color tint, SDL_BlendMode blend, const SDL_Surface* pixels = nullptr);
     // OUTPUT: the software renderer's output surface, onto which the bands
     // are blended without going through a texture; nullptr where not known.
     void set_output(SDL_Surface* output) { output_ = output; }

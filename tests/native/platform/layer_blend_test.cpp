@@ -20,8 +20,12 @@ SurfaceHandle random_pixels(int width, int height, std::mt19937& random, bool al
                                                      y * pixels->pitch);
         for (int x = 0; x < width; ++x) {
             row[x] = static_cast<std::uint32_t>(random());
+            // Even rows: each alpha along the row; odd rows: runs of clear, opaque and mixed
+            // pixels.
+            const int run = (x / 8) % 3;
+            const int alpha = y % 2 == 0 ? x % 256 : run == 0 ? 0 : run == 1 ? 255 : x % 256;
             if (alpha_by_column) {
-                row[x] = (row[x] & 0xFFFFFFu) | static_cast<std::uint32_t>(x % 256) << 24;
+                row[x] = (row[x] & 0xFFFFFFu) | static_cast<std::uint32_t>(alpha) << 24;
             }
         }
     }
