@@ -141,7 +141,13 @@ void blend_layer(const LayerBlend& blend, const std::uint8_t* source, int source
         for (; x + 4 <= width; x += 4) {
             const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 4 * x));
             // Clear pixels leave the output as it is, and are left unwritten.
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alpha_mask), zero)) == 0xFFFF) {
+            const __m128i alphas = _mm_and_si128(s, alpha_mask);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == 0xFFFF) {
+                continue;
+            }
+            // Opaque pixels without modulation are copied as they are.
+            if (plain && _mm_movemask_epi8(_mm_cmpeq_epi32(alphas, alpha_mask)) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 4 * x), s);
                 continue;
             }
             const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + 4 * x));
