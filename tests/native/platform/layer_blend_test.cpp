@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 
@@ -44,23 +45,34 @@ TEST(LayerBlend, MatchesSdlsBlitterByteForByte) {
             std::mt19937 random(7);
             const SurfaceHandle source = random_pixels(width, height, random, true);
             const SurfaceHandle expected = random_pixels(width, height, random, false);
-            const SurfaceHandle ours(SDL_DuplicateSurface(expected.get()));
-            ASSERT_TRUE(source && expected && ours);
+            // Blended whole, and in strips too narrow for more than one pixel at a time.
+            const SurfaceHandle whole(SDL_DuplicateSurface(expected.get()));
+            const SurfaceHandle strips(SDL_DuplicateSurface(expected.get()));
+            ASSERT_TRUE(source && expected && whole && strips);
             SDL_SetSurfaceBlendMode(source.get(), mode);
             SDL_SetSurfaceColorMod(source.get(), m.r, m.g, m.b);
             SDL_SetSurfaceAlphaMod(source.get(), m.a);
             ASSERT_EQ(SDL_BlitSurface(source.get(), nullptr, expected.get(), nullptr), 0);
-            blend_layer({mode, m}, static_cast<const std::uint8_t*>(source->pixels), source->pitch,
-                        static_cast<std::uint8_t*>(ours->pixels), ours->pitch, width, height);
-            for (int y = 0; y < height; ++y) {
-                const auto* want = reinterpret_cast<const std::uint32_t*>(
-                    static_cast<const std::uint8_t*>(expected->pixels) + y * expected->pitch);
-                const auto* got = reinterpret_cast<const std::uint32_t*>(
-                    static_cast<const std::uint8_t*>(ours->pixels) + y * ours->pitch);
-                for (int x = 0; x < width; ++x) {
-                    ASSERT_EQ(got[x], want[x])
-                        << "mode " << mode << " modulation " << int(m.r) << "," << int(m.g) << ","
-                        << int(m.b) << "," << int(m.a) << " at " << x << "," << y;
+            const auto* from = static_cast<const std::uint8_t*>(source->pixels);
+            blend_layer({mode, m}, from, source->pitch, static_cast<std::uint8_t*>(whole->pixels),
+                        whole->pitch, width, height);
+            for (int x = 0; x < width; x += 3) {
+                blend_layer({mode, m}, from + 4 * x, source->pitch,
+                            static_cast<std::uint8_t*>(strips->pixels) + 4 * x, strips->pitch,
+                            std::min(3, width - x), height);
+            }
+            for (const SDL_Surface* ours : {whole.get(), strips.get()}) {
+                for (int y = 0; y < height; ++y) {
+                    const auto* want = reinterpret_cast<const std::uint32_t*>(
+                        static_cast<const std::uint8_t*>(expected->pixels) + y * expected->pitch);
+                    const auto* got = reinterpret_cast<const std::uint32_t*>(
+                        static_cast<const std::uint8_t*>(ours->pixels) + y * ours->pitch);
+                    for (int x = 0; x < width; ++x) {
+                        ASSERT_EQ(got[x], want[x])
+                            << (ours == whole.get() ? "whole" : "strips") << " mode " << mode
+                            << " modulation " << int(m.r) << "," << int(m.g) << "," << int(m.b)
+                            << "," << int(m.a) << " at " << x << "," << y;
+                    }
                 }
             }
         }
