@@ -42,6 +42,11 @@ class Canvas {
     void begin_frame();
     // Draws a frame's draw list onto the canvas.
     void draw(const std::vector<DrawCommand>& commands) { list_renderer_->draw(commands); }
+    // Whether large layers are blended onto the offscreen output here (as at
+    // first) or left to the renderer to copy; the two draw the same bytes.
+    void blend_large_layers_here(bool here) {
+        list_renderer_->set_output(here ? surface_.get() : nullptr);
+    }
     void present();  // shows the frame in the window; offscreen, finishes drawing it
     // The output as a PNG (offscreen at the canvas's size: 720 x 1280); false on failure.
     bool save_png(const std::string& path);

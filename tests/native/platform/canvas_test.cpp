@@ -383,6 +383,47 @@ TEST(BakedRuns, TurnedLayerUnderBakedLayersLooksAsDrawnAfresh) {
     EXPECT_LT(differing(half_turn, flipped), 0.002);
 }
 
+// Large layers blended onto the output here leave the same bytes as the
+// renderer's own copies: tiled past the canvas's edges, turned with ADD, at
+// their own size, modulated or not, and with still layers baked over them.
+TEST(CanvasOutput, LargeLayersBlendedHereDrawAsTheRenderersCopies) {
+    auto frames = [](OffscreenCanvas& t) {
+        std::vector<SurfaceHandle> drawn;
+        for (int frame = 0; frame < 3; ++frame) {
+            Graphics& g = t.g();
+            g.clear();
+            g.draw_rectangle({0, 0, 720, 1280}, all_corners(make_colour(20, 40, 60)), 1, false);
+            g.draw_sprite_tiled("bar", 0, -130, 70, 20, 20, make_colour(200, 180, 90), 0.6);
+            g.draw_sprite("bar", 1, 0, 1000, 20, 20);
+            {
+                const BlendScope add(g, Blend::additive);
+                g.draw_sprite("bar", 0, 300, 640, 20, 20, 25 + frame, make_colour(90, 200, 140),
+                              0.8);
+            }
+            g.draw_sprite("bar", 1, 200, 300, 20, 20, 40.0 * frame, c_white, 1);
+            g.draw_roundrect({100, 200, 600, 900}, 30, all_corners(make_colour(200, 150, 50)), 0.4,
+                             false);
+            drawn.push_back(t.picture());
+        }
+        return drawn;
+    };
+    OffscreenCanvas here, by_renderer;
+    ASSERT_TRUE(here.canvas && by_renderer.canvas) << here.error;
+    by_renderer.canvas->blend_large_layers_here(false);
+    const std::vector<SurfaceHandle> ours = frames(here), theirs = frames(by_renderer);
+    for (std::size_t i = 0; i < ours.size(); ++i) {
+        ASSERT_TRUE(ours[i] && theirs[i]);
+        for (int y = 0; y < ours[i]->h; ++y) {
+            ASSERT_EQ(
+                std::memcmp(static_cast<const Uint8*>(ours[i]->pixels) + y * ours[i]->pitch,
+                            static_cast<const Uint8*>(theirs[i]->pixels) + y * theirs[i]->pitch,
+                            static_cast<std::size_t>(ours[i]->w) * 4),
+                0)
+                << "frame " << i << " row " << y;
+        }
+    }
+}
+
 // A large layer first drawn turned is kept as pixels alone; drawn again at no
 // angle, or mirrored (which needs its texture), it looks as on a canvas that
 // never turned it, to within the rounding of its alpha.
