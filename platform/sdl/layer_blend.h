@@ -1,7 +1,7 @@
-// Blends a picture's pixels (ARGB8888) onto an output surface's (ARGB8888)
-// as the software renderer's blitter does with BLEND or ADD and a colour and
-// alpha modulation, to the byte, but several pixels at a time: the blitter
-// takes a full-window layer one pixel at a time.
+// Blends a picture's pixels (ARGB8888) onto an output surface's (ARGB8888, or
+// XRGB8888 as a window's often is) as the software renderer's blitter does with BLEND or ADD and a
+// colour and alpha modulation, to the byte, but several pixels at a time: the blitter takes a
+// full-window layer one pixel at a time.
 #pragma once
 
 #include <SDL.h>
@@ -17,6 +17,14 @@ struct LayerBlend {
     // Whether MODE is blended here.
     static bool takes(SDL_BlendMode mode) {
         return mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD;
+    }
+    // Whether an output of FORMAT is blended onto here: four bytes a pixel
+    // with red, green and blue where ARGB8888 has them. The fourth byte of an
+    // output without alpha is not shown, and the blend's red, green and blue
+    // do not depend on it.
+    static bool onto(const SDL_PixelFormat& format) {
+        return format.BytesPerPixel == 4 && format.Rmask == 0xFF0000u && format.Gmask == 0xFF00u &&
+               format.Bmask == 0xFFu && (format.Amask == 0 || format.Amask == 0xFF000000u);
     }
 };
 

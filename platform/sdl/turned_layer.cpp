@@ -68,8 +68,8 @@ void TurnedLayer::forget() {
 }
 
 SDL_Surface* TurnedLayer::direct_output(SDL_BlendMode blend) {
-    if (!output_ || !LayerBlend::takes(blend) ||
-        output_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_GetRenderTarget(renderer_)) {
+    if (!output_ || !LayerBlend::takes(blend) || !LayerBlend::onto(*output_->format) ||
+        SDL_GetRenderTarget(renderer_)) {
         return nullptr;
     }
     SDL_Rect viewport{};

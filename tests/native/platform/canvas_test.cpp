@@ -383,44 +383,92 @@ TEST(BakedRuns, TurnedLayerUnderBakedLayersLooksAsDrawnAfresh) {
     EXPECT_LT(differing(half_turn, flipped), 0.002);
 }
 
+// Large layers of every kind: tiled past the canvas's edges, turned with ADD,
+// at their own size, modulated or not, and with still layers baked over them.
+void draw_large_layers(Graphics& g, int frame) {
+    g.clear();
+    g.draw_rectangle({0, 0, 720, 1280}, all_corners(make_colour(20, 40, 60)), 1, false);
+    g.draw_sprite_tiled("bar", 0, -130, 70, 20, 20, make_colour(200, 180, 90), 0.6);
+    g.draw_sprite("bar", 1, 0, 1000, 20, 20);
+    {
+        const BlendScope add(g, Blend::additive);
+        g.draw_sprite("bar", 0, 300, 640, 20, 20, 25 + frame, make_colour(90, 200, 140), 0.8);
+    }
+    g.draw_sprite("bar", 1, 200, 300, 20, 20, 40.0 * frame, c_white, 1);
+    g.draw_roundrect({100, 200, 600, 900}, 30, all_corners(make_colour(200, 150, 50)), 0.4, false);
+}
+
+void expect_same_pixels(const SurfaceHandle& ours, const SurfaceHandle& theirs, int frame) {
+    ASSERT_TRUE(ours && theirs);
+    ASSERT_EQ(ours->w, theirs->w);
+    ASSERT_EQ(ours->h, theirs->h);
+    for (int y = 0; y < ours->h; ++y) {
+        ASSERT_EQ(std::memcmp(static_cast<const Uint8*>(ours->pixels) + y * ours->pitch,
+                              static_cast<const Uint8*>(theirs->pixels) + y * theirs->pitch,
+                              static_cast<std::size_t>(ours->w) * 4),
+                  0)
+            << "frame " << frame << " row " << y;
+    }
+}
+
 // Large layers blended onto the output here leave the same bytes as the
-// renderer's own copies: tiled past the canvas's edges, turned with ADD, at
-// their own size, modulated or not, and with still layers baked over them.
+// renderer's own copies.
 TEST(CanvasOutput, LargeLayersBlendedHereDrawAsTheRenderersCopies) {
-    auto frames = [](OffscreenCanvas& t) {
-        std::vector<SurfaceHandle> drawn;
-        for (int frame = 0; frame < 3; ++frame) {
-            Graphics& g = t.g();
-            g.clear();
-            g.draw_rectangle({0, 0, 720, 1280}, all_corners(make_colour(20, 40, 60)), 1, false);
-            g.draw_sprite_tiled("bar", 0, -130, 70, 20, 20, make_colour(200, 180, 90), 0.6);
-            g.draw_sprite("bar", 1, 0, 1000, 20, 20);
-            {
-                const BlendScope add(g, Blend::additive);
-                g.draw_sprite("bar", 0, 300, 640, 20, 20, 25 + frame, make_colour(90, 200, 140),
-                              0.8);
-            }
-            g.draw_sprite("bar", 1, 200, 300, 20, 20, 40.0 * frame, c_white, 1);
-            g.draw_roundrect({100, 200, 600, 900}, 30, all_corners(make_colour(200, 150, 50)), 0.4,
-                             false);
-            drawn.push_back(t.picture());
-        }
-        return drawn;
-    };
     OffscreenCanvas here, by_renderer;
     ASSERT_TRUE(here.canvas && by_renderer.canvas) << here.error;
     by_renderer.canvas->blend_large_layers_here(false);
-    const std::vector<SurfaceHandle> ours = frames(here), theirs = frames(by_renderer);
-    for (std::size_t i = 0; i < ours.size(); ++i) {
-        ASSERT_TRUE(ours[i] && theirs[i]);
-        for (int y = 0; y < ours[i]->h; ++y) {
-            ASSERT_EQ(
-                std::memcmp(static_cast<const Uint8*>(ours[i]->pixels) + y * ours[i]->pitch,
-                            static_cast<const Uint8*>(theirs[i]->pixels) + y * theirs[i]->pitch,
-                            static_cast<std::size_t>(ours[i]->w) * 4),
-                0)
-                << "frame " << i << " row " << y;
+    for (int frame = 0; frame < 3; ++frame) {
+        draw_large_layers(here.g(), frame);
+        draw_large_layers(by_renderer.g(), frame);
+        expect_same_pixels(here.picture(), by_renderer.picture(), frame);
+    }
+}
+
+// A window of SDL's software renderer on its dummy display, whose surface has
+// no alpha, as a desktop window's usually has not.
+struct SoftwareWindow {
+    SoftwareWindow() {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        canvas = Canvas::create_window(Canvas::default_window_width, Canvas::default_window_height,
+                                       false, share.folder.path(), error);
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+        if (canvas) {
+            gfx = std::make_unique<Graphics>(canvas->metrics());
         }
+    }
+    SurfaceHandle picture() {
+        canvas->begin_frame();
+        canvas->draw(gfx->commands());
+        return canvas->snapshot();
+    }
+    testing::ShareFolder share;
+    std::string error;
+    std::unique_ptr<Canvas> canvas;
+    std::unique_ptr<Graphics> gfx;
+};
+
+// In such a window the layers are blended onto the window's own surface, the
+// one the window has after it is resized too, with the renderer's bytes.
+TEST(CanvasOutput, LargeLayersBlendedOntoAWindowDrawAsTheRenderersCopies) {
+    SoftwareWindow here, by_renderer;
+    ASSERT_TRUE(here.canvas && by_renderer.canvas) << here.error;
+    const SDL_Surface* surface = SDL_GetWindowSurface(here.canvas->window());
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_RGB888));
+    by_renderer.canvas->blend_large_layers_here(false);
+    for (int frame = 0; frame < 4; ++frame) {
+        if (frame == 2) {
+            SDL_SetWindowSize(here.canvas->window(), 540, 960);
+            SDL_SetWindowSize(by_renderer.canvas->window(), 540, 960);
+        }
+        draw_large_layers(*here.gfx, frame);
+        draw_large_layers(*by_renderer.gfx, frame);
+        const SurfaceHandle ours = here.picture(), theirs = by_renderer.picture();
+        ASSERT_TRUE(ours);
+        EXPECT_EQ(ours->w, frame < 2 ? Canvas::default_window_width : 540);
+        expect_same_pixels(ours, theirs, frame);
     }
 }
 
