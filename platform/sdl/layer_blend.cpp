@@ -59,18 +59,22 @@ std::uint32_t modulated_blend(std::uint32_t s, std::uint32_t d, const std::uint3
 
 #if defined(__SSE2__)
 
-__m128i by_255(__m128i x) {
+// The steps for four pixels at a time are always inlined: called out of line,
+// each group of four would wait on passing its registers through memory.
+#define RAFILON_INLINE inline __attribute__((always_inline))
+
+RAFILON_INLINE __m128i by_255(__m128i x) {
     const __m128i one = _mm_set1_epi16(1);
     return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
 }
 
 // Each pixel's alpha (lanes 3 and 7 of eight 16-bit channels) in all its lanes.
-__m128i alpha_lanes(__m128i x) {
+RAFILON_INLINE __m128i alpha_lanes(__m128i x) {
     return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, 0xFF), 0xFF);
 }
 
 // Four pixels of plain_blend.
-__m128i plain_blend(__m128i s, __m128i d) {
+RAFILON_INLINE __m128i plain_blend(__m128i s, __m128i d) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i alpha_lane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
     const __m128i all = _mm_set1_epi16(255);
@@ -92,7 +96,7 @@ __m128i plain_blend(__m128i s, __m128i d) {
 }
 
 // Four pixels of modulated_blend; MOD holds the modulation in each pixel's lanes.
-__m128i modulated_blend(__m128i s, __m128i d, __m128i mod, bool add) {
+RAFILON_INLINE __m128i modulated_blend(__m128i s, __m128i d, __m128i mod, bool add) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i alpha_lane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
     const __m128i all = _mm_set1_epi16(255);
@@ -120,47 +124,117 @@ __m128i modulated_blend(__m128i s, __m128i d, __m128i mod, bool add) {
 
 #endif
 
+// The blend of one source pixel, or four, onto the output's, as LAYERBLEND says.
+class Blender {
+  public:
+    explicit Blender(const LayerBlend& blend)
+        : add_(blend.mode == SDL_BLENDMODE_ADD),
+          plain_(!add_ && blend.modulation.r == 255 && blend.modulation.g == 255 &&
+                 blend.modulation.b == 255 && blend.modulation.a == 255),
+          mod_{blend.modulation.b, blend.modulation.g, blend.modulation.r, blend.modulation.a}
+#if defined(__SSE2__)
+          ,
+          mod_lanes_(_mm_set_epi16(blend.modulation.a, blend.modulation.r, blend.modulation.g,
+                                   blend.modulation.b, blend.modulation.a, blend.modulation.r,
+                                   blend.modulation.g, blend.modulation.b))
+#endif
+    {
+    }
+
+    std::uint32_t one(std::uint32_t s, std::uint32_t d) const {
+        return plain_ ? plain_blend(s, d) : modulated_blend(s, d, mod_, add_);
+    }
+
+#if defined(__SSE2__)
+    // Four pixels S onto the four at TO; clear pixels leave the output as it
+    // is, and a group of them is left unwritten.
+    RAFILON_INLINE void four(__m128i s, std::uint8_t* to) const {
+        const __m128i alpha_mask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        const __m128i alphas = _mm_and_si128(s, alpha_mask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, _mm_setzero_si128())) == 0xFFFF) {
+            return;
+        }
+        // Opaque pixels without modulation are copied as they are.
+        if (plain_ && _mm_movemask_epi8(_mm_cmpeq_epi32(alphas, alpha_mask)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to), s);
+            return;
+        }
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
+        const __m128i out = plain_ ? plain_blend(s, d) : modulated_blend(s, d, mod_lanes_, add_);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), out);
+    }
+#endif
+
+  private:
+    bool add_, plain_;
+    std::uint32_t mod_[4];
+#if defined(__SSE2__)
+    __m128i mod_lanes_;
+#endif
+};
+
 }  // namespace
 
 void blend_layer(const LayerBlend& blend, const std::uint8_t* source, int source_pitch,
                  std::uint8_t* target, int target_pitch, int width, int rows) {
-    const SDL_Color m = blend.modulation;
-    const bool add = blend.mode == SDL_BLENDMODE_ADD;
-    const bool plain = !add && m.r == 255 && m.g == 255 && m.b == 255 && m.a == 255;
-    const std::uint32_t mod[4] = {m.b, m.g, m.r, m.a};
-#if defined(__SSE2__)
-    const __m128i mod_lanes = _mm_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b);
-    const __m128i alpha_mask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    const __m128i zero = _mm_setzero_si128();
-#endif
+    const Blender blender(blend);
     for (int row = 0; row < rows; ++row) {
         const std::uint8_t* from = source + static_cast<std::ptrdiff_t>(row) * source_pitch;
         std::uint8_t* to = target + static_cast<std::ptrdiff_t>(row) * target_pitch;
         int x = 0;
 #if defined(__SSE2__)
         for (; x + 4 <= width; x += 4) {
-            const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 4 * x));
-            // Clear pixels leave the output as it is, and are left unwritten.
-            const __m128i alphas = _mm_and_si128(s, alpha_mask);
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == 0xFFFF) {
-                continue;
-            }
-            // Opaque pixels without modulation are copied as they are.
-            if (plain && _mm_movemask_epi8(_mm_cmpeq_epi32(alphas, alpha_mask)) == 0xFFFF) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 4 * x), s);
-                continue;
-            }
-            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + 4 * x));
-            const __m128i out = plain ? plain_blend(s, d) : modulated_blend(s, d, mod_lanes, add);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 4 * x), out);
+            blender.four(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 4 * x)),
+                         to + 4 * x);
         }
 #endif
         for (; x < width; ++x) {
             std::uint32_t s = 0, d = 0;
             std::memcpy(&s, from + 4 * x, 4);
             std::memcpy(&d, to + 4 * x, 4);
-            d = plain ? plain_blend(s, d) : modulated_blend(s, d, mod, add);
+            d = blender.one(s, d);
             std::memcpy(to + 4 * x, &d, 4);
+        }
+    }
+}
+
+void blend_sampled(const LayerBlend& blend, const TexelWalk& walk, const std::uint32_t* alpha,
+                   std::uint8_t* target, int count) {
+    const Blender blender(blend);
+    std::int32_t u = walk.u, v = walk.v;
+    // A few samples at a time are taken without a branch, so that the
+    // processor fetches many texels at once (a large layer's rows are far
+    // apart in memory), and then blended; a run of clear ones is passed over.
+    constexpr int run = 32;
+    std::uint32_t samples[run];
+    for (int first = 0; first < count; first += run) {
+        const int n = std::min(run, count - first);
+        std::uint32_t shown = 0;
+        for (int i = 0; i < n; ++i, u += walk.du, v += walk.dv) {
+            std::uint32_t texel = 0;
+            std::memcpy(&texel,
+                        walk.texels + static_cast<std::ptrdiff_t>(v >> 16) * walk.pitch +
+                            static_cast<std::ptrdiff_t>(u >> 16) * 4,
+                        4);
+            samples[i] = (texel & 0xFFFFFFu) | alpha[texel >> 24];
+            shown |= samples[i];
+        }
+        if ((shown >> 24) == 0) {
+            continue;
+        }
+        std::uint8_t* to = target + static_cast<std::ptrdiff_t>(first) * 4;
+        int i = 0;
+#if defined(__SSE2__)
+        for (; i + 4 <= n; i += 4) {
+            blender.four(_mm_loadu_si128(reinterpret_cast<const __m128i*>(samples + i)),
+                         to + 4 * i);
+        }
+#endif
+        for (; i < n; ++i) {
+            std::uint32_t d = 0;
+            std::memcpy(&d, to + 4 * i, 4);
+            d = blender.one(samples[i], d);
+            std::memcpy(to + 4 * i, &d, 4);
         }
     }
 }

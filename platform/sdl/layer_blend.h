@@ -32,4 +32,19 @@ struct LayerBlend {
 void blend_layer(const LayerBlend& blend, const std::uint8_t* source, int source_pitch,
                  std::uint8_t* target, int target_pitch, int width, int rows);
 
+// A straight walk over a picture's texels (ARGB8888), each pixel taking the
+// nearest: the texel at (u, v), 16.16 fixed point, then at (u + du, v + dv),
+// and so on. Every texel walked over lies in the picture.
+struct TexelWalk {
+    const std::uint8_t* texels;
+    int pitch;  // bytes
+    std::int32_t u, v, du, dv;
+};
+
+// Blends COUNT pixels sampled along WALK onto the row of output pixels at
+// TARGET, as blend_layer would blend them from a picture of the samples: each
+// sample has its colour and, in the top byte, ALPHA[its alpha] (256 entries).
+void blend_sampled(const LayerBlend& blend, const TexelWalk& walk, const std::uint32_t* alpha,
+                   std::uint8_t* target, int count);
+
 }  // namespace rafilon

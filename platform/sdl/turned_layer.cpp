@@ -265,16 +265,14 @@ bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, 
     if (!SDL_IntersectRect(&bounds, &area, &drawn)) {
         return true;
     }
-    // One band of tiles at a time goes through the picture, or through
-    // band_ straight onto the output.
+    // Sampled and blended straight onto the output, or one band of tiles at a
+    // time sampled into the picture, which the renderer then blends.
     SDL_Surface* output = direct_output(blend);
     if (output && (drawn.x < 0 || drawn.y < 0 || drawn.x + drawn.w > output->w ||
                    drawn.y + drawn.h > output->h)) {
         output = nullptr;
     }
-    if (output) {
-        band_.resize(static_cast<std::size_t>(area.w) * tile);
-    } else {
+    if (!output) {
         if (!picture_ || picture_size_.x != area.w) {
             picture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                              SDL_TEXTUREACCESS_STREAMING, area.w, tile));
@@ -302,6 +300,8 @@ bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, 
     for (std::uint32_t a = 0; a < 256; ++a) {
         alpha[a] = ((a * tint.a + 127) / 255) << 24;
     }
+    // The picture's samples hold the alpha scaled already; its colour is modulated.
+    const LayerBlend onto_output{blend, {tint.r, tint.g, tint.b, 255}};
     const auto* texels = static_cast<const std::uint8_t*>(source.pixels->pixels);
     const int width = source.pixels->w, height = source.pixels->h;
     const int columns = (drawn.w + tile - 1) / tile;
@@ -338,9 +338,15 @@ bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, 
             continue;
         }
         const SDL_Rect in_picture{0, 0, drawn.w, band_rows};
-        void* locked = band_.data();
-        int pitch = area.w * 4;
-        if (!output && SDL_LockTexture(picture_.get(), &in_picture, &locked, &pitch) != 0) {
+        void* locked = nullptr;
+        int pitch = 0;
+        if (output) {
+            // The band's place on the output, written through as the picture would be.
+            locked = static_cast<std::uint8_t*>(output->pixels) +
+                     static_cast<std::ptrdiff_t>(drawn.y + band) * output->pitch +
+                     static_cast<std::ptrdiff_t>(drawn.x) * 4;
+            pitch = output->pitch;
+        } else if (SDL_LockTexture(picture_.get(), &in_picture, &locked, &pitch) != 0) {
             return false;
         }
         // Where each row of the band starts on the raster and which of its
@@ -407,6 +413,13 @@ bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, 
                 }
                 std::int32_t u = run.sx + sample_from * step_x_x;
                 std::int32_t v = run.sy + sample_from * step_x_y;
+                if (output) {
+                    blend_sampled(onto_output,
+                                  {texels, source.pixels->pitch, u, v, step_x_x, step_x_y},
+                                  alpha.data(), reinterpret_cast<std::uint8_t*>(out + sample_from),
+                                  sample_to - sample_from);
+                    continue;
+                }
                 std::fill(out + from, out + sample_from, 0u);
                 for (int x = sample_from; x < sample_to; ++x, u += step_x_x, v += step_x_y) {
                     const std::uint32_t texel = texel_at(u, v);
@@ -415,9 +428,10 @@ bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, 
                 std::fill(out + sample_to, out + to, 0u);
             }
         }
-        if (!output) {
-            SDL_UnlockTexture(picture_.get());
+        if (output) {
+            continue;
         }
+        SDL_UnlockTexture(picture_.get());
         // Each run of tiles that show, blended in one copy.
         for (int column = 0; column < columns;) {
             if (!shows[static_cast<std::size_t>(column)]) {
@@ -429,15 +443,6 @@ bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, 
                 ++column;
             }
             const int x = from * tile, w = std::min(drawn.w, column * tile) - x;
-            if (output) {
-                blend_layer({blend, {tint.r, tint.g, tint.b, 255}},
-                            static_cast<const std::uint8_t*>(locked) + x * 4, pitch,
-                            static_cast<std::uint8_t*>(output->pixels) +
-                                static_cast<std::ptrdiff_t>(drawn.y + band) * output->pitch +
-                                static_cast<std::ptrdiff_t>(drawn.x + x) * 4,
-                            output->pitch, w, band_rows);
-                continue;
-            }
             const SDL_Rect in_band{x, 0, w, band_rows};
             const SDL_Rect to{drawn.x + x, drawn.y + band, w, band_rows};
             SDL_RenderCopy(renderer_, picture_.get(), &in_band, &to);

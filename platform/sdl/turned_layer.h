@@ -2,15 +2,15 @@
 // the whole raster into a new one every frame (several times the cost of the
 // rest of the frame): here each output pixel the raster covers on the canvas
 // is sampled once from its nearest texel, as the software renderer samples a
-// turned layer of this size, into a picture one band of tiles high, and each
-// band is blended onto the output as it is. Only the tiles of the output
-// where the raster holds something are sampled and blended: a turned star of
-// thin lines leaves much of the window as it was.
+// turned layer of this size, and blended straight onto the output where its
+// surface is known (see layer_blend.h); elsewhere the samples go into a
+// picture one band of tiles high, which the renderer blends. Only the tiles
+// of the output where the raster holds something are sampled and blended: a
+// turned star of thin lines leaves much of the window as it was.
 #pragma once
 
 #include <SDL.h>
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -43,8 +43,8 @@ class TurnedLayer {
     // where the renderer hands them out, else copied by the renderer.
     void copy(SDL_Texture* texture, const std::vector<SDL_Rect>& parts, SDL_Point at,
               SDL_Color tint, SDL_BlendMode blend, const SDL_Surface* pixels = nullptr);
-    // OUTPUT: the software renderer's output surface, onto which the bands
-    // are blended without going through a texture; nullptr where not known.
+    // OUTPUT: the software renderer's output surface (ARGB8888 or XRGB8888),
+    // blended onto here without going through a texture; nullptr where not known.
     void set_output(SDL_Surface* output) { output_ = output; }
     // Drops the pixels kept (their rasters are remade at a new output scale).
     void forget();
@@ -73,7 +73,6 @@ class TurnedLayer {
     TextureHandle picture_;  // streaming, as wide as the area and a band of tiles high
     SDL_Point picture_size_{0, 0};
     SDL_Surface* output_ = nullptr;
-    std::vector<std::uint32_t> band_;  // the picture's band when blended directly
 };
 
 }  // namespace rafilon
