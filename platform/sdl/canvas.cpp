@@ -211,9 +211,7 @@ void Canvas::begin_frame() {
     // Asked each frame: a resized window's surface is a new one.
     list_renderer_->set_output(blend_here_ ? drawn_surface(width, height) : nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    list_renderer_->begin_frame();
 }
 
 SDL_Surface* Canvas::drawn_surface(int width, int height) const {
@@ -229,10 +227,12 @@ SDL_Surface* Canvas::drawn_surface(int width, int height) const {
 }
 
 void Canvas::present() {
+    list_renderer_->clear_if_pending();
     SDL_RenderPresent(renderer_.get());
 }
 
 SurfaceHandle Canvas::snapshot() {
+    list_renderer_->clear_if_pending();
     SDL_Renderer* renderer = renderer_.get();
     SDL_RenderFlush(renderer);
     if (surface_) {
@@ -250,6 +250,7 @@ SurfaceHandle Canvas::snapshot() {
 }
 
 bool Canvas::save_png(const std::string& path) {
+    list_renderer_->clear_if_pending();
     SDL_RenderFlush(renderer_.get());
     if (surface_) {
         return write_png(*surface_, path);

@@ -26,9 +26,13 @@ class FilledBlocks {
     // Whether any texel in [x1, x2) x [y1, y2) may hold something: true for
     // every block the rectangle touches that holds a texel above zero alpha.
     bool any(int x1, int y1, int x2, int y2) const;
+    // Whether every texel of the picture is opaque (all of it added).
+    bool opaque() const { return opaque_texels_ == static_cast<std::int64_t>(width_) * height_; }
 
   private:
+    int width_ = 0, height_ = 0;
     int columns_ = 0, rows_ = 0;
+    std::int64_t opaque_texels_ = 0;
     std::vector<std::uint8_t> filled_;  // per block
     // sums_[r * (columns_ + 1) + c]: the filled blocks above row r and left of column c.
     std::vector<std::uint32_t> sums_;

@@ -136,8 +136,10 @@ bool shows(float xscale, float yscale, float alpha) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteStore& sprites, AtlasFont& font)
     : renderer_(renderer), sprites_(sprites), font_(font), turned_(renderer) {
     SDL_RendererInfo info{};
-    can_bake_ = SDL_GetRendererInfo(renderer, &info) == 0 &&
-                (info.flags & SDL_RENDERER_TARGETTEXTURE) && SDL_RenderTargetSupported(renderer);
+    const bool known = SDL_GetRendererInfo(renderer, &info) == 0;
+    can_bake_ =
+        known && (info.flags & SDL_RENDERER_TARGETTEXTURE) && SDL_RenderTargetSupported(renderer);
+    software_ = known && (info.flags & SDL_RENDERER_SOFTWARE);
     // A picture baked on a clear texture holds premultiplied colours.
     const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -176,6 +178,30 @@ bool SdlRenderer::prepare_rasters(const std::vector<DrawCommand>& commands) {
         }
     }
     return sprites_.prepare(wanted_);
+}
+
+void SdlRenderer::begin_frame() {
+    clear_pending_ = true;
+    if (!software_) {
+        clear_if_pending();
+    }
+}
+
+void SdlRenderer::clear_if_pending() {
+    before_drawing(false);
+}
+
+void SdlRenderer::before_drawing(bool replaces_output) {
+    // A picture being baked is drawn on meanwhile, not the output.
+    if (!clear_pending_ || SDL_GetRenderTarget(renderer_)) {
+        return;
+    }
+    clear_pending_ = false;
+    if (!replaces_output) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
 }
 
 void SdlRenderer::draw(const std::vector<DrawCommand>& commands) {
@@ -245,6 +271,8 @@ bool SdlRenderer::draw_baked(const std::vector<DrawCommand>& commands, const Com
                                 : premultiplied_ == SDL_BLENDMODE_INVALID ? SDL_BLENDMODE_BLEND
                                                                           : premultiplied_;
     SDL_SetTextureBlendMode(picture, blend);
+    // The leading run's picture replaces every pixel of the output.
+    before_drawing(leading);
     turned_.copy(picture, {area_}, {0, 0}, {255, 255, 255, 255}, blend);
     kept.push_back(std::move(*found));
     return true;
@@ -296,6 +324,10 @@ void SdlRenderer::draw(const DrawCommand& c) {
     shadow_dy_ = f(c.state.shadow.dy);
     shadow_opacity_ = f(c.state.shadow.opacity);
     using Kind = DrawCommand::Kind;
+    // A sprite may replace the whole output (see draw_sprite).
+    if (c.kind != Kind::sprite) {
+        before_drawing(false);
+    }
     switch (c.kind) {
         case Kind::sprite:
             draw_sprite(c.sprite, c.frame, x_at(c.x), y_at(c.y), f(c.xscale), f(c.yscale),
@@ -401,6 +433,8 @@ void SdlRenderer::draw_sprite(const std::string& sprite, int frame, float x, flo
     }
     Placement at = place(found->info, static_cast<float>(viewport_.scale), x, y, xscale, yscale);
     snap_to_raster(at, *raster);
+    before_drawing(angle == 0 && at.flip == SDL_FLIP_NONE && alpha >= 1 &&
+                   replaces_output(*raster, SDL_FRect{at.left, at.top, at.width, at.height}));
     // A raster kept as pixels alone is drawn here unturned too.
     if ((angle != 0 || !raster->texture) && at.flip == SDL_FLIP_NONE &&
         TurnedLayer::takes(*raster) &&
@@ -423,6 +457,18 @@ void SdlRenderer::draw_sprite(const std::string& sprite, int frame, float x, flo
         return;
     }
     blit(renderer_, blend_, *raster, at, tint, alpha, angle, SDL_FPoint{x - at.left, y - at.top});
+}
+
+bool SdlRenderer::replaces_output(const Raster& raster, const SDL_FRect& at) const {
+    // Every pixel of an opaque raster blended at its own size, unturned and
+    // not faded, replaces the output's.
+    return blend_ == SDL_BLENDMODE_BLEND && raster.texture && raster.filled &&
+           raster.filled->opaque() && at.w == static_cast<float>(raster.width) &&
+           at.h == static_cast<float>(raster.height) && at.x == std::round(at.x) &&
+           at.y == std::round(at.y) && at.x <= static_cast<float>(area_.x) &&
+           at.y <= static_cast<float>(area_.y) &&
+           at.x + at.w >= static_cast<float>(area_.x + area_.w) &&
+           at.y + at.h >= static_cast<float>(area_.y + area_.h);
 }
 
 void SdlRenderer::draw_sprite_tiled(const std::string& sprite, int frame, float x, float y,

@@ -51,7 +51,14 @@ class SdlRenderer {
     // OUTPUT: the software renderer's output surface, blended onto directly
     // where that is cheaper; nullptr where it is not known.
     void set_output(SDL_Surface* output) { turned_.set_output(output); }
+    // Starts a frame on an output all black: cleared at once, or with the
+    // software renderer before the first drawing on it, and not at all where
+    // that drawing covers the whole output (a picture of the frame's first
+    // commands, baked on black).
+    void begin_frame();
     void draw(const std::vector<DrawCommand>& commands);
+    // Clears the output if the frame has not done so yet, before it is shown or read.
+    void clear_if_pending();
 
   private:
     struct Bake {
@@ -70,6 +77,12 @@ class SdlRenderer {
     // premultiplied colours; nullptr on failure.
     TextureHandle straight_alpha_copy();
     void draw(const DrawCommand& c);
+    // Called before drawing on the output: clears it first if the frame has
+    // not, unless the drawing REPLACES_OUTPUT, every pixel of it.
+    void before_drawing(bool replaces_output);
+    // Whether RASTER drawn at AT (output pixels) unturned, with BLEND_ and no
+    // fading, replaces every pixel of the output.
+    bool replaces_output(const Raster& raster, const SDL_FRect& at) const;
     // Positions below are output pixels; sprite scales are the canvas's.
     void draw_sprite(const std::string& sprite, int frame, float x, float y, float xscale,
                      float yscale, float angle, Colour tint, float alpha);
@@ -97,6 +110,8 @@ class SdlRenderer {
     SpriteStore& sprites_;
     AtlasFont& font_;
     bool can_bake_ = false;                                // the renderer draws onto textures
+    bool software_ = false;                                // the renderer is SDL's software one
+    bool clear_pending_ = false;                           // the frame's output is not cleared yet
     SDL_BlendMode premultiplied_ = SDL_BLENDMODE_INVALID;  // if the renderer has it
     std::vector<DrawCommand> previous_;                    // the last frame's commands
     std::vector<Bake> bakes_;

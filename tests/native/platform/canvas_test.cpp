@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/graphics.h"
 #include "platform/sdl/baked_runs.h"
@@ -158,6 +159,57 @@ TEST(CanvasDrawList, AFrameDrawsTheSameAfterAnyOtherFrame) {
     const auto a = fresh.picture(), b = after_other.picture();
     ASSERT_TRUE(a && b);
     EXPECT_EQ(std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->h * a->pitch)), 0);
+}
+
+// A frame starts all black: the clearing is left out only where the first
+// drawing replaces every pixel of the output, so nothing of an earlier frame
+// shows through where a frame does not draw, whether its first layer covers
+// the output or falls short of it, and whether or not it is baked.
+TEST(CanvasDrawList, NothingOfTheFrameBeforeShowsThrough) {
+    struct Case {
+        const char* what;
+        std::function<void(Graphics&)> draw;
+    };
+    // The all-red frame of "bar" stretched over the whole canvas.
+    const auto cover = [](Graphics& g, double x, double alpha) {
+        g.draw_sprite("bar", 1, x, 640, 18, 64, 0, c_white, alpha);
+    };
+    const Case cases[] = {
+        {"an opaque layer over all", [&](Graphics& g) { cover(g, 0, 1); }},
+        {"the same, under a shape",
+         [&](Graphics& g) {
+             cover(g, 0, 1);
+             g.draw_rectangle({100, 100, 200, 200}, all_corners(c_white), 1, false);
+         }},
+        {"a faded layer", [&](Graphics& g) { cover(g, 0, 0.5); }},
+        {"a layer a pixel short", [&](Graphics& g) { cover(g, 1, 1); }},
+        {"a shape first",
+         [&](Graphics& g) {
+             g.draw_rectangle({0, 0, 10, 10}, all_corners(c_white), 1, false);
+             cover(g, 0, 1);
+         }},
+        {"nothing", [](Graphics&) {}},
+    };
+    for (const Case& c : cases) {
+        OffscreenCanvas after_other, fresh;
+        ASSERT_TRUE(after_other.canvas && fresh.canvas) << fresh.error;
+        after_other.g().draw_rectangle({0, 0, 720, 1280}, all_corners(make_colour(0, 200, 0)), 1,
+                                       false);
+        after_other.picture();
+        // Drawn twice: the second time from the pictures of what did not change.
+        for (int time = 0; time < 2; ++time) {
+            for (OffscreenCanvas* t : {&after_other, &fresh}) {
+                t->g().clear();
+                c.draw(t->g());
+            }
+            const SurfaceHandle a = after_other.picture(), b = fresh.picture();
+            ASSERT_TRUE(a && b);
+            EXPECT_EQ(std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->h * a->pitch)),
+                      0)
+                << c.what << ", time " << time;
+            EXPECT_EQ(testing::pixel(a.get(), 0, 0).a, 255) << c.what;
+        }
+    }
 }
 
 TEST(CanvasDrawList, MeasuresTextWithTheCanvasFont) {
