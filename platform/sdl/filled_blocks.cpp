@@ -4,7 +4,9 @@
 
 namespace rafilon {
 
-FilledBlocks::FilledBlocks(const SDL_Surface& pixels) : FilledBlocks(pixels.w, pixels.h) {
+FilledBlocks::FilledBlocks(const SDL_Surface& pixels, Counted counted)
+    : FilledBlocks(pixels.w, pixels.h) {
+    counted_ = counted;
     add_band(pixels, 0, pixels.h);
 }
 
@@ -26,9 +28,11 @@ void FilledBlocks::add_band(const SDL_Surface& band, int top, int rows) {
             reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(band.pixels) +
                                                    static_cast<std::ptrdiff_t>(y) * band.pitch);
         std::uint8_t* blocks = &filled_[static_cast<std::size_t>(block_row) * columns_];
+        // Counted: above zero alpha for what is filled, below 255 for what lets through.
+        const std::uint32_t uncounted = counted_ == Counted::filled ? 0 : 255;
         for (int x = 0; x < band.w && x < width_; ++x) {
             const std::uint32_t alpha = row[x] >> 24;
-            if (alpha) {
+            if (alpha != uncounted) {
                 blocks[x / block] = 1;
             }
             opaque_texels_ += alpha == 255;

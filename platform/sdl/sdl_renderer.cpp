@@ -217,9 +217,15 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& commands) {
     std::vector<Bake> kept;
     std::size_t next = 0;
     for (const CommandRun& run : runs) {
+        // Large layers leave out where the run's picture, kept from the last
+        // frame, covers them.
+        const auto over = std::find_if(bakes_.begin(), bakes_.end(),
+                                       [&](const Bake& bake) { return bake.run == run; });
+        turned_.set_covered(over != bakes_.end() ? over->see_through.get() : nullptr);
         for (; next < run.first; ++next) {
             draw(commands[next]);
         }
+        turned_.set_covered(nullptr);
         if (draw_baked(commands, run, kept)) {
             next = run.first + run.count;
         }
@@ -241,9 +247,11 @@ bool SdlRenderer::draw_baked(const std::vector<DrawCommand>& commands, const Com
     auto found = std::find_if(bakes_.begin(), bakes_.end(),
                               [&](const Bake& bake) { return bake.run == run; });
     if (found == bakes_.end()) {
-        Bake bake{run, TextureHandle(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                                       SDL_TEXTUREACCESS_TARGET, output_width_,
-                                                       output_height_))};
+        Bake bake{run,
+                  TextureHandle(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                  SDL_TEXTUREACCESS_TARGET, output_width_,
+                                                  output_height_)),
+                  nullptr};
         if (!bake.picture || SDL_SetRenderTarget(renderer_, bake.picture.get()) != 0) {
             return false;
         }
@@ -256,7 +264,7 @@ bool SdlRenderer::draw_baked(const std::vector<DrawCommand>& commands, const Com
             draw(commands[i]);
         }
         if (!leading && premultiplied_ == SDL_BLENDMODE_INVALID) {
-            bake.picture = straight_alpha_copy();
+            bake.picture = straight_alpha_copy(bake.see_through);
         }
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, &area_);
@@ -278,7 +286,7 @@ bool SdlRenderer::draw_baked(const std::vector<DrawCommand>& commands, const Com
     return true;
 }
 
-TextureHandle SdlRenderer::straight_alpha_copy() {
+TextureHandle SdlRenderer::straight_alpha_copy(std::unique_ptr<FilledBlocks>& see_through) {
     SurfaceHandle pixels(
         SDL_CreateRGBSurfaceWithFormat(0, area_.w, area_.h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!pixels || SDL_RenderReadPixels(renderer_, &area_, SDL_PIXELFORMAT_ARGB8888, pixels->pixels,
@@ -299,6 +307,9 @@ TextureHandle SdlRenderer::straight_alpha_copy() {
             };
             row[x] = (a << 24) | channel(16) | channel(8) | channel(0);
         }
+    }
+    if (software_) {
+        see_through = std::make_unique<FilledBlocks>(*pixels, FilledBlocks::Counted::see_through);
     }
     // Streaming, so that the software renderer hands out its pixels to be blended from.
     TextureHandle picture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,

@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/graphics.h"
@@ -64,6 +65,8 @@ class SdlRenderer {
     struct Bake {
         CommandRun run;
         TextureHandle picture;
+        // Of a picture over what changes, where it lets that through, when known.
+        std::unique_ptr<FilledBlocks> see_through;
     };
     // The art the frame draws rasterised (see SpriteStore::prepare); false
     // while some of it is drawn from a stand-in.
@@ -75,7 +78,7 @@ class SdlRenderer {
     // The picture being drawn (the render target, baked on clear) read back with
     // its colours divided by their alpha, for a renderer that cannot blend
     // premultiplied colours; nullptr on failure.
-    TextureHandle straight_alpha_copy();
+    TextureHandle straight_alpha_copy(std::unique_ptr<FilledBlocks>& see_through);
     void draw(const DrawCommand& c);
     // Called before drawing on the output: clears it first if the frame has
     // not, unless the drawing REPLACES_OUTPUT, every pixel of it.

@@ -161,7 +161,9 @@ bool TurnedLayer::copy_where_filled(const Raster& raster, SDL_Point at, SDL_Colo
         const std::size_t row_copies = copies.size();
         for (int column = 0; column < columns;) {
             const auto filled = [&](int c) {
-                return raster.filled->any(c * block, y, c * block + block, y + rows);
+                return raster.filled->any(c * block, y, c * block + block, y + rows) &&
+                       uncovered(at.x + c * block, at.y + y, at.x + c * block + block,
+                                 at.y + y + rows);
             };
             if (!filled(column)) {
                 ++column;
@@ -329,9 +331,13 @@ bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, 
                 v1 = std::min(v1, texel_y(px, py));
                 v2 = std::max(v2, texel_y(px, py));
             }
-            shows[static_cast<std::size_t>(column)] = source.filled->any(
-                static_cast<int>(std::floor(u1)) - 1, static_cast<int>(std::floor(v1)) - 1,
-                static_cast<int>(std::ceil(u2)) + 2, static_cast<int>(std::ceil(v2)) + 2);
+            const int left_x = drawn.x + column * tile, top_y = drawn.y + band;
+            shows[static_cast<std::size_t>(column)] =
+                source.filled->any(
+                    static_cast<int>(std::floor(u1)) - 1, static_cast<int>(std::floor(v1)) - 1,
+                    static_cast<int>(std::ceil(u2)) + 2, static_cast<int>(std::ceil(v2)) + 2) &&
+                uncovered(left_x, top_y, left_x + std::min(tile, drawn.w - column * tile),
+                          top_y + band_rows);
             any_shows = any_shows || shows[static_cast<std::size_t>(column)];
         }
         if (!any_shows) {

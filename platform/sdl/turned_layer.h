@@ -46,6 +46,11 @@ class TurnedLayer {
     // OUTPUT: the software renderer's output surface (ARGB8888 or XRGB8888),
     // blended onto here without going through a texture; nullptr where not known.
     void set_output(SDL_Surface* output) { output_ = output; }
+    // SEE_THROUGH: where an opaque picture drawn over the output later in the
+    // frame lets anything through (output pixels). Until set again, the
+    // blocks of the output it covers are left undrawn by draw() and
+    // copy_where_filled(); nullptr: nothing covers the output.
+    void set_covered(const FilledBlocks* see_through) { see_through_ = see_through; }
     // Drops the pixels kept (their rasters are remade at a new output scale).
     void forget();
 
@@ -73,6 +78,11 @@ class TurnedLayer {
     TextureHandle picture_;  // streaming, as wide as the area and a band of tiles high
     SDL_Point picture_size_{0, 0};
     SDL_Surface* output_ = nullptr;
+    const FilledBlocks* see_through_ = nullptr;
+    // Whether the output's pixels in [x1, x2) x [y1, y2) may show.
+    bool uncovered(int x1, int y1, int x2, int y2) const {
+        return !see_through_ || see_through_->any(x1, y1, x2, y2);
+    }
 };
 
 }  // namespace rafilon

@@ -524,6 +524,30 @@ TEST(CanvasOutput, LargeLayersBlendedOntoAWindowDrawAsTheRenderersCopies) {
     }
 }
 
+// Large layers under a still picture that is opaque in places (baked from the
+// second frame on, and from the third left out under it) look as drawn afresh,
+// byte for byte: also where the picture covers only part of a block.
+TEST(BakedRuns, LayersUnderAnOpaqueBakedPictureLookAsDrawnAfresh) {
+    const auto draw = [](Graphics& g, int frame) {
+        g.clear();
+        g.draw_rectangle({0, 0, 720, 1280}, all_corners(make_colour(20, 40, 60)), 1, false);
+        g.draw_sprite("bar", 0, 360, 640, 20, 20, 10.0 * frame, make_colour(200, 180, 90), 0.7);
+        g.draw_sprite_tiled("bar", 0, -130 + frame, 70, 20, 20, c_white, 0.6);
+        // Opaque boxes on whole pixels, their edges off the blocks' own.
+        g.draw_rectangle({101, 203, 597, 455}, all_corners(make_colour(30, 90, 60)), 1, false);
+        g.draw_rectangle({13, 801, 407, 1189}, all_corners(make_colour(90, 30, 60)), 1, false);
+    };
+    OffscreenCanvas baked;
+    ASSERT_TRUE(baked.canvas) << baked.error;
+    for (int frame = 0; frame < 4; ++frame) {
+        OffscreenCanvas fresh;
+        ASSERT_TRUE(fresh.canvas) << fresh.error;
+        draw(baked.g(), frame);
+        draw(fresh.g(), frame);
+        expect_same_pixels(baked.picture(), fresh.picture(), frame);
+    }
+}
+
 // A large layer first drawn turned is kept as pixels alone; drawn again at no
 // angle, or mirrored (which needs its texture), it looks as on a canvas that
 // never turned it, to within the rounding of its alpha.
