@@ -219,9 +219,8 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& commands) {
     for (const CommandRun& run : runs) {
         // Large layers leave out where the run's picture, kept from the last
         // frame, covers them.
-        const auto over = std::find_if(bakes_.begin(), bakes_.end(),
-                                       [&](const Bake& bake) { return bake.run == run; });
-        turned_.set_covered(over != bakes_.end() ? over->see_through.get() : nullptr);
+        const Bake* over = kept_bake(run);
+        turned_.set_covered(over ? over->see_through.get() : nullptr);
         for (; next < run.first; ++next) {
             draw(commands[next]);
         }
@@ -247,11 +246,9 @@ bool SdlRenderer::draw_baked(const std::vector<DrawCommand>& commands, const Com
     auto found = std::find_if(bakes_.begin(), bakes_.end(),
                               [&](const Bake& bake) { return bake.run == run; });
     if (found == bakes_.end()) {
-        Bake bake{run,
-                  TextureHandle(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                                  SDL_TEXTUREACCESS_TARGET, output_width_,
-                                                  output_height_)),
-                  nullptr};
+        Bake bake{run, TextureHandle(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                       SDL_TEXTUREACCESS_TARGET, output_width_,
+                                                       output_height_))};
         if (!bake.picture || SDL_SetRenderTarget(renderer_, bake.picture.get()) != 0) {
             return false;
         }
@@ -284,6 +281,12 @@ bool SdlRenderer::draw_baked(const std::vector<DrawCommand>& commands, const Com
     turned_.copy(picture, {area_}, {0, 0}, {255, 255, 255, 255}, blend);
     kept.push_back(std::move(*found));
     return true;
+}
+
+const SdlRenderer::Bake* SdlRenderer::kept_bake(const CommandRun& run) const {
+    const auto found = std::find_if(bakes_.begin(), bakes_.end(),
+                                    [&](const Bake& bake) { return bake.run == run; });
+    return found != bakes_.end() ? &*found : nullptr;
 }
 
 TextureHandle SdlRenderer::straight_alpha_copy(std::unique_ptr<FilledBlocks>& see_through) {

@@ -66,7 +66,7 @@ class SdlRenderer {
         CommandRun run;
         TextureHandle picture;
         // Of a picture over what changes, where it lets that through, when known.
-        std::unique_ptr<FilledBlocks> see_through;
+        std::unique_ptr<FilledBlocks> see_through = nullptr;
     };
     // The art the frame draws rasterised (see SpriteStore::prepare); false
     // while some of it is drawn from a stand-in.
@@ -78,6 +78,8 @@ class SdlRenderer {
     // The picture being drawn (the render target, baked on clear) read back with
     // its colours divided by their alpha, for a renderer that cannot blend
     // premultiplied colours; nullptr on failure.
+    // The picture of RUN kept from the last frame; nullptr if none.
+    const Bake* kept_bake(const CommandRun& run) const;
     TextureHandle straight_alpha_copy(std::unique_ptr<FilledBlocks>& see_through);
     void draw(const DrawCommand& c);
     // Called before drawing on the output: clears it first if the frame has
