@@ -219,8 +219,8 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& commands) {
     for (const CommandRun& run : runs) {
         // Large layers leave out where the run's picture, kept from the last
         // frame, covers them.
-        const Bake* over = kept_bake(run);
-        turned_.set_covered(over ? over->see_through.get() : nullptr);
+        Bake* over = kept_bake(run);
+        turned_.set_covered(over ? see_through(*over) : nullptr);
         for (; next < run.first; ++next) {
             draw(commands[next]);
         }
@@ -261,7 +261,7 @@ bool SdlRenderer::draw_baked(const std::vector<DrawCommand>& commands, const Com
             draw(commands[i]);
         }
         if (!leading && premultiplied_ == SDL_BLENDMODE_INVALID) {
-            bake.picture = straight_alpha_copy(bake.see_through);
+            bake.picture = straight_alpha_copy();
         }
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, &area_);
@@ -283,13 +283,34 @@ bool SdlRenderer::draw_baked(const std::vector<DrawCommand>& commands, const Com
     return true;
 }
 
-const SdlRenderer::Bake* SdlRenderer::kept_bake(const CommandRun& run) const {
+SdlRenderer::Bake* SdlRenderer::kept_bake(const CommandRun& run) {
     const auto found = std::find_if(bakes_.begin(), bakes_.end(),
                                     [&](const Bake& bake) { return bake.run == run; });
     return found != bakes_.end() ? &*found : nullptr;
 }
 
-TextureHandle SdlRenderer::straight_alpha_copy(std::unique_ptr<FilledBlocks>& see_through) {
+const FilledBlocks* SdlRenderer::see_through(Bake& bake) const {
+    SDL_Texture* picture = bake.picture.get();
+    Uint32 format = 0;
+    int access = 0, width = 0, height = 0, pitch = 0;
+    void* pixels = nullptr;
+    // Pictures whose pixels the software renderer hands out: those of runs over what changes.
+    if (!bake.see_through && software_ &&
+        SDL_QueryTexture(picture, &format, &access, &width, &height) == 0 &&
+        format == SDL_PIXELFORMAT_ARGB8888 && access == SDL_TEXTUREACCESS_STREAMING &&
+        SDL_LockTexture(picture, nullptr, &pixels, &pitch) == 0) {
+        const SurfaceHandle view(SDL_CreateRGBSurfaceWithFormatFrom(
+            pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888));
+        if (view) {
+            bake.see_through =
+                std::make_unique<FilledBlocks>(*view, FilledBlocks::Counted::see_through);
+        }
+        SDL_UnlockTexture(picture);
+    }
+    return bake.see_through.get();
+}
+
+TextureHandle SdlRenderer::straight_alpha_copy() {
     SurfaceHandle pixels(
         SDL_CreateRGBSurfaceWithFormat(0, area_.w, area_.h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!pixels || SDL_RenderReadPixels(renderer_, &area_, SDL_PIXELFORMAT_ARGB8888, pixels->pixels,
@@ -310,9 +331,6 @@ TextureHandle SdlRenderer::straight_alpha_copy(std::unique_ptr<FilledBlocks>& se
             };
             row[x] = (a << 24) | channel(16) | channel(8) | channel(0);
         }
-    }
-    if (software_) {
-        see_through = std::make_unique<FilledBlocks>(*pixels, FilledBlocks::Counted::see_through);
     }
     // Streaming, so that the software renderer hands out its pixels to be blended from.
     TextureHandle picture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,

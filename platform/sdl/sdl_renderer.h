@@ -65,7 +65,7 @@ class SdlRenderer {
     struct Bake {
         CommandRun run;
         TextureHandle picture;
-        // Of a picture over what changes, where it lets that through, when known.
+        // Of a picture over what changes, where it lets that through, once found.
         std::unique_ptr<FilledBlocks> see_through = nullptr;
     };
     // The art the frame draws rasterised (see SpriteStore::prepare); false
@@ -79,8 +79,12 @@ class SdlRenderer {
     // its colours divided by their alpha, for a renderer that cannot blend
     // premultiplied colours; nullptr on failure.
     // The picture of RUN kept from the last frame; nullptr if none.
-    const Bake* kept_bake(const CommandRun& run) const;
-    TextureHandle straight_alpha_copy(std::unique_ptr<FilledBlocks>& see_through);
+    Bake* kept_bake(const CommandRun& run);
+    // Where BAKE's picture, laid over what changes, lets that through: found
+    // from its pixels when it is first kept for another frame (many are not);
+    // nullptr where they cannot be read.
+    const FilledBlocks* see_through(Bake& bake) const;
+    TextureHandle straight_alpha_copy();
     void draw(const DrawCommand& c);
     // Called before drawing on the output: clears it first if the frame has
     // not, unless the drawing REPLACES_OUTPUT, every pixel of it.
