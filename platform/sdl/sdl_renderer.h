@@ -54,8 +54,8 @@ class SdlRenderer {
     void set_output(SDL_Surface* output) { turned_.set_output(output); }
     // Starts a frame on an output all black: cleared at once, or with the
     // software renderer before the first drawing on it, and not at all where
-    // that drawing covers the whole output (a picture of the frame's first
-    // commands, baked on black).
+    // that drawing replaces every pixel (the picture of the frame's first
+    // commands baked on black, or an opaque layer over the whole output).
     void begin_frame();
     void draw(const std::vector<DrawCommand>& commands);
     // Clears the output if the frame has not done so yet, before it is shown or read.
@@ -75,15 +75,15 @@ class SdlRenderer {
     // last frame; false when no picture can be made.
     bool draw_baked(const std::vector<DrawCommand>& commands, const CommandRun& run,
                     std::vector<Bake>& kept);
-    // The picture being drawn (the render target, baked on clear) read back with
-    // its colours divided by their alpha, for a renderer that cannot blend
-    // premultiplied colours; nullptr on failure.
     // The picture of RUN kept from the last frame; nullptr if none.
     Bake* kept_bake(const CommandRun& run);
     // Where BAKE's picture, laid over what changes, lets that through: found
     // from its pixels when it is first kept for another frame (many are not);
     // nullptr where they cannot be read.
     const FilledBlocks* see_through(Bake& bake) const;
+    // The picture being drawn (the render target, baked on clear) read back with
+    // its colours divided by their alpha, for a renderer that cannot blend
+    // premultiplied colours; nullptr on failure.
     TextureHandle straight_alpha_copy();
     void draw(const DrawCommand& c);
     // Called before drawing on the output: clears it first if the frame has
