@@ -168,6 +168,9 @@ bool Canvas::load(const std::string& share_dir, std::string& error) {
     if (!font_ || !sprites_.load(renderer_.get(), share_dir + "/art", error)) {
         return false;
     }
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
+                (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     list_renderer_ = std::make_unique<SdlRenderer>(renderer_.get(), sprites_, *font_);
     begin_frame();
     return true;
@@ -205,17 +208,31 @@ void Canvas::begin_frame() {
         viewport_ = viewport;
         list_renderer_->set_viewport(viewport, width, height);
     }
+    // Asked each frame: a resized window's surface is a new one.
+    list_renderer_->set_output(blend_here_ ? drawn_surface(width, height) : nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    list_renderer_->begin_frame();
+}
+
+SDL_Surface* Canvas::drawn_surface(int width, int height) const {
+    if (surface_) {
+        return surface_.get();
+    }
+    if (!software_ || !window_) {
+        return nullptr;
+    }
+    // The renderer has taken the window's present surface when it told its size.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    return surface && surface->w == width && surface->h == height ? surface : nullptr;
 }
 
 void Canvas::present() {
+    list_renderer_->clear_if_pending();
     SDL_RenderPresent(renderer_.get());
 }
 
 SurfaceHandle Canvas::snapshot() {
+    list_renderer_->clear_if_pending();
     SDL_Renderer* renderer = renderer_.get();
     SDL_RenderFlush(renderer);
     if (surface_) {
@@ -233,6 +250,7 @@ SurfaceHandle Canvas::snapshot() {
 }
 
 bool Canvas::save_png(const std::string& path) {
+    list_renderer_->clear_if_pending();
     SDL_RenderFlush(renderer_.get());
     if (surface_) {
         return write_png(*surface_, path);

@@ -42,6 +42,10 @@ class Canvas {
     void begin_frame();
     // Draws a frame's draw list onto the canvas.
     void draw(const std::vector<DrawCommand>& commands) { list_renderer_->draw(commands); }
+    // Whether the software renderer's large layers are blended onto its output
+    // here (as at first) or left to the renderer to copy; the two draw the
+    // same bytes. Takes effect from the next frame.
+    void blend_large_layers_here(bool here) { blend_here_ = here; }
     void present();  // shows the frame in the window; offscreen, finishes drawing it
     // The output as a PNG (offscreen at the canvas's size: 720 x 1280); false on failure.
     bool save_png(const std::string& path);
@@ -76,9 +80,15 @@ class Canvas {
     double pixels_per_window_unit() const;
     // The canvas on the output as it is now.
     Viewport fitted(int output_width, int output_height) const;
+    // The surface the software renderer draws on, WIDTH x HEIGHT pixels:
+    // offscreen the output itself, in a window the window's surface (made anew
+    // when the window is resized); nullptr for another renderer.
+    SDL_Surface* drawn_surface(int width, int height) const;
 
     bool video_started_ = false;
     bool fonts_started_ = false;
+    bool software_ = false;  // the renderer is SDL's software one
+    bool blend_here_ = true;
     WindowHandle window_;
     SurfaceHandle surface_;  // offscreen: the output itself
     RendererHandle renderer_;

@@ -4,12 +4,16 @@
 
 namespace rafilon {
 
-FilledBlocks::FilledBlocks(const SDL_Surface& pixels) : FilledBlocks(pixels.w, pixels.h) {
+FilledBlocks::FilledBlocks(const SDL_Surface& pixels, Counted counted)
+    : FilledBlocks(pixels.w, pixels.h) {
+    counted_ = counted;
     add_band(pixels, 0, pixels.h);
 }
 
 FilledBlocks::FilledBlocks(int width, int height)
-    : columns_((width + block - 1) / block),
+    : width_(width),
+      height_(height),
+      columns_((width + block - 1) / block),
       rows_((height + block - 1) / block),
       filled_(static_cast<std::size_t>(columns_) * rows_, 0),
       sums_(static_cast<std::size_t>(columns_ + 1) * (rows_ + 1), 0) {}
@@ -17,17 +21,21 @@ FilledBlocks::FilledBlocks(int width, int height)
 void FilledBlocks::add_band(const SDL_Surface& band, int top, int rows) {
     for (int y = 0; y < rows && y < band.h; ++y) {
         const int block_row = (top + y) / block;
-        if (top + y < 0 || block_row >= rows_) {
+        if (top + y < 0 || top + y >= height_) {
             continue;
         }
         const auto* row =
             reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(band.pixels) +
                                                    static_cast<std::ptrdiff_t>(y) * band.pitch);
         std::uint8_t* blocks = &filled_[static_cast<std::size_t>(block_row) * columns_];
-        for (int x = 0; x < band.w && x < columns_ * block; ++x) {
-            if (row[x] >> 24) {
+        // Counted: above zero alpha for what is filled, below 255 for what lets through.
+        const std::uint32_t uncounted = counted_ == Counted::filled ? 0 : 255;
+        for (int x = 0; x < band.w && x < width_; ++x) {
+            const std::uint32_t alpha = row[x] >> 24;
+            if (alpha != uncounted) {
                 blocks[x / block] = 1;
             }
+            opaque_texels_ += alpha == 255;
         }
     }
     const int stride = columns_ + 1;

@@ -143,8 +143,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteStore& sprites, AtlasFont
       restless_(calm_frames),
       turned_(renderer) {
     SDL_RendererInfo info{};
-    can_bake_ = SDL_GetRendererInfo(renderer, &info) == 0 &&
-                (info.flags & SDL_RENDERER_TARGETTEXTURE) && SDL_RenderTargetSupported(renderer);
+    const bool known = SDL_GetRendererInfo(renderer, &info) == 0;
+    can_bake_ =
+        known && (info.flags & SDL_RENDERER_TARGETTEXTURE) && SDL_RenderTargetSupported(renderer);
+    software_ = known && (info.flags & SDL_RENDERER_SOFTWARE);
     // A picture baked on a clear texture holds premultiplied colours.
     const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -186,6 +188,30 @@ bool SdlRenderer::prepare_rasters(const std::vector<DrawCommand>& commands) {
     return sprites_.prepare(wanted_);
 }
 
+void SdlRenderer::begin_frame() {
+    clear_pending_ = true;
+    if (!software_) {
+        clear_if_pending();
+    }
+}
+
+void SdlRenderer::clear_if_pending() {
+    before_drawing(false);
+}
+
+void SdlRenderer::before_drawing(bool replaces_output) {
+    // A picture being baked is drawn on meanwhile, not the output.
+    if (!clear_pending_ || SDL_GetRenderTarget(renderer_)) {
+        return;
+    }
+    clear_pending_ = false;
+    if (!replaces_output) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+}
+
 void SdlRenderer::draw(const std::vector<DrawCommand>& commands) {
     // A frame that draws art from a stand-in is not baked, nor the next.
     const bool settled = prepare_rasters(commands);
@@ -200,9 +226,14 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& commands) {
     std::vector<Bake> kept;
     std::size_t next = 0;
     for (const CommandRun& run : runs) {
+        // Large layers leave out where the run's picture, kept from the last
+        // frame, covers them.
+        Bake* over = kept_bake(run);
+        turned_.set_covered(over ? see_through(*over) : nullptr);
         for (; next < run.first; ++next) {
             draw(commands[next]);
         }
+        turned_.set_covered(nullptr);
         if (draw_baked(commands, run, kept)) {
             next = run.first + run.count;
         }
@@ -255,12 +286,42 @@ bool SdlRenderer::draw_baked(const std::vector<DrawCommand>& commands, const Com
         found = bakes_.end() - 1;
     }
     SDL_Texture* picture = found->picture.get();
-    SDL_SetTextureBlendMode(picture, leading                                   ? SDL_BLENDMODE_NONE
-                                     : premultiplied_ == SDL_BLENDMODE_INVALID ? SDL_BLENDMODE_BLEND
-                                                                               : premultiplied_);
-    SDL_RenderCopy(renderer_, picture, &area_, &area_);
+    const SDL_BlendMode blend = leading                                   ? SDL_BLENDMODE_NONE
+                                : premultiplied_ == SDL_BLENDMODE_INVALID ? SDL_BLENDMODE_BLEND
+                                                                          : premultiplied_;
+    SDL_SetTextureBlendMode(picture, blend);
+    // The leading run's picture replaces every pixel of the output.
+    before_drawing(leading);
+    turned_.copy(picture, {area_}, {0, 0}, {255, 255, 255, 255}, blend);
     kept.push_back(std::move(*found));
     return true;
+}
+
+SdlRenderer::Bake* SdlRenderer::kept_bake(const CommandRun& run) {
+    const auto found = std::find_if(bakes_.begin(), bakes_.end(),
+                                    [&](const Bake& bake) { return bake.run == run; });
+    return found != bakes_.end() ? &*found : nullptr;
+}
+
+const FilledBlocks* SdlRenderer::see_through(Bake& bake) const {
+    SDL_Texture* picture = bake.picture.get();
+    Uint32 format = 0;
+    int access = 0, width = 0, height = 0, pitch = 0;
+    void* pixels = nullptr;
+    // Pictures whose pixels the software renderer hands out: those of runs over what changes.
+    if (!bake.see_through && software_ &&
+        SDL_QueryTexture(picture, &format, &access, &width, &height) == 0 &&
+        format == SDL_PIXELFORMAT_ARGB8888 && access == SDL_TEXTUREACCESS_STREAMING &&
+        SDL_LockTexture(picture, nullptr, &pixels, &pitch) == 0) {
+        const SurfaceHandle view(SDL_CreateRGBSurfaceWithFormatFrom(
+            pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888));
+        if (view) {
+            bake.see_through =
+                std::make_unique<FilledBlocks>(*view, FilledBlocks::Counted::see_through);
+        }
+        SDL_UnlockTexture(picture);
+    }
+    return bake.see_through.get();
 }
 
 TextureHandle SdlRenderer::straight_alpha_copy() {
@@ -285,8 +346,9 @@ TextureHandle SdlRenderer::straight_alpha_copy() {
             row[x] = (a << 24) | channel(16) | channel(8) | channel(0);
         }
     }
+    // Streaming, so that the software renderer hands out its pixels to be blended from.
     TextureHandle picture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                            SDL_TEXTUREACCESS_STATIC, output_width_,
+                                            SDL_TEXTUREACCESS_STREAMING, output_width_,
                                             output_height_));
     if (!picture || SDL_UpdateTexture(picture.get(), &area_, pixels->pixels, pixels->pitch) != 0) {
         return nullptr;
@@ -308,6 +370,10 @@ void SdlRenderer::draw(const DrawCommand& c) {
     shadow_dy_ = f(c.state.shadow.dy);
     shadow_opacity_ = f(c.state.shadow.opacity);
     using Kind = DrawCommand::Kind;
+    // A sprite may replace the whole output (see draw_sprite).
+    if (c.kind != Kind::sprite) {
+        before_drawing(false);
+    }
     switch (c.kind) {
         case Kind::sprite:
             draw_sprite(c.sprite, c.frame, x_at(c.x), y_at(c.y), f(c.xscale), f(c.yscale),
@@ -413,6 +479,8 @@ void SdlRenderer::draw_sprite(const std::string& sprite, int frame, float x, flo
     }
     Placement at = place(found->info, static_cast<float>(viewport_.scale), x, y, xscale, yscale);
     snap_to_raster(at, *raster);
+    before_drawing(angle == 0 && at.flip == SDL_FLIP_NONE && alpha >= 1 &&
+                   replaces_output(*raster, SDL_FRect{at.left, at.top, at.width, at.height}));
     // A raster kept as pixels alone is drawn here unturned too.
     if ((angle != 0 || !raster->texture) && at.flip == SDL_FLIP_NONE &&
         TurnedLayer::takes(*raster) &&
@@ -437,6 +505,18 @@ void SdlRenderer::draw_sprite(const std::string& sprite, int frame, float x, flo
     blit(renderer_, blend_, *raster, at, tint, alpha, angle, SDL_FPoint{x - at.left, y - at.top});
 }
 
+bool SdlRenderer::replaces_output(const Raster& raster, const SDL_FRect& at) const {
+    // Every pixel of an opaque raster blended at its own size, unturned and
+    // not faded, replaces the output's.
+    return blend_ == SDL_BLENDMODE_BLEND && raster.texture && raster.filled &&
+           raster.filled->opaque() && at.w == static_cast<float>(raster.width) &&
+           at.h == static_cast<float>(raster.height) && at.x == std::round(at.x) &&
+           at.y == std::round(at.y) && at.x <= static_cast<float>(area_.x) &&
+           at.y <= static_cast<float>(area_.y) &&
+           at.x + at.w >= static_cast<float>(area_.x + area_.w) &&
+           at.y + at.h >= static_cast<float>(area_.y + area_.h);
+}
+
 void SdlRenderer::draw_sprite_tiled(const std::string& sprite, int frame, float x, float y,
                                     float xscale, float yscale, Colour tint, float alpha) {
     Sprite* found = nullptr;
@@ -457,13 +537,22 @@ void SdlRenderer::draw_sprite_tiled(const std::string& sprite, int frame, float 
     const float first_left =
         tile.left - std::ceil((tile.left - area_left) / tile.width) * tile.width;
     const float first_top = tile.top - std::ceil((tile.top - area_top) / tile.height) * tile.height;
+    // A large layer at its own size leaves out where it holds nothing.
+    const bool own_size = tile.width == static_cast<float>(raster->width) &&
+                          tile.height == static_cast<float>(raster->height) &&
+                          TurnedLayer::takes(*raster);
     for (float top = first_top; top < area_top + static_cast<float>(area_.h); top += tile.height) {
         for (float left = first_left; left < area_left + static_cast<float>(area_.w);
              left += tile.width) {
             Placement at = tile;
             at.left = std::round(left);
             at.top = std::round(top);
-            blit(renderer_, blend_, *raster, at, tint, alpha);
+            if (!own_size ||
+                !turned_.copy_where_filled(
+                    *raster, SDL_Point{static_cast<int>(at.left), static_cast<int>(at.top)},
+                    to_sdl_colour(tint, alpha), blend_)) {
+                blit(renderer_, blend_, *raster, at, tint, alpha);
+            }
         }
     }
 }

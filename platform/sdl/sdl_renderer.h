@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/graphics.h"
@@ -49,7 +50,17 @@ class SdlRenderer {
 
     // OUTPUT_WIDTH x OUTPUT_HEIGHT: the output's size in pixels.
     void set_viewport(const Viewport& viewport, int output_width, int output_height);
+    // OUTPUT: the software renderer's output surface, blended onto directly
+    // where that is cheaper; nullptr where it is not known.
+    void set_output(SDL_Surface* output) { turned_.set_output(output); }
+    // Starts a frame on an output all black: cleared at once, or with the
+    // software renderer before the first drawing on it, and not at all where
+    // that drawing replaces every pixel (the picture of the frame's first
+    // commands baked on black, or an opaque layer over the whole output).
+    void begin_frame();
     void draw(const std::vector<DrawCommand>& commands);
+    // Clears the output if the frame has not done so yet, before it is shown or read.
+    void clear_if_pending();
 
   private:
     // A picture of commands drawn together, used wherever a frame has a run
@@ -58,6 +69,8 @@ class SdlRenderer {
         bool leading;  // drawn on the black canvas, opaque; else on a clear picture
         std::vector<DrawCommand> commands;
         TextureHandle picture;
+        // Of a picture over what changes, where it lets that through, once found.
+        std::unique_ptr<FilledBlocks> see_through = nullptr;
     };
     // The art the frame draws rasterised (see SpriteStore::prepare); false
     // while some of it is drawn from a stand-in.
@@ -66,11 +79,23 @@ class SdlRenderer {
     // last frame; false when no picture can be made.
     bool draw_baked(const std::vector<DrawCommand>& commands, const CommandRun& run,
                     std::vector<Bake>& kept);
+    // The picture of RUN kept from the last frame; nullptr if none.
+    Bake* kept_bake(const CommandRun& run);
+    // Where BAKE's picture, laid over what changes, lets that through: found
+    // from its pixels when it is first kept for another frame (many are not);
+    // nullptr where they cannot be read.
+    const FilledBlocks* see_through(Bake& bake) const;
     // The picture being drawn (the render target, baked on clear) read back with
     // its colours divided by their alpha, for a renderer that cannot blend
     // premultiplied colours; nullptr on failure.
     TextureHandle straight_alpha_copy();
     void draw(const DrawCommand& c);
+    // Called before drawing on the output: clears it first if the frame has
+    // not, unless the drawing REPLACES_OUTPUT, every pixel of it.
+    void before_drawing(bool replaces_output);
+    // Whether RASTER drawn at AT (output pixels) unturned, with BLEND_ and no
+    // fading, replaces every pixel of the output.
+    bool replaces_output(const Raster& raster, const SDL_FRect& at) const;
     // Positions below are output pixels; sprite scales are the canvas's.
     void draw_sprite(const std::string& sprite, int frame, float x, float y, float xscale,
                      float yscale, float angle, Colour tint, float alpha);
@@ -98,6 +123,8 @@ class SdlRenderer {
     SpriteStore& sprites_;
     AtlasFont& font_;
     bool can_bake_ = false;                                // the renderer draws onto textures
+    bool software_ = false;                                // the renderer is SDL's software one
+    bool clear_pending_ = false;                           // the frame's output is not cleared yet
     SDL_BlendMode premultiplied_ = SDL_BLENDMODE_INVALID;  // if the renderer has it
     std::vector<DrawCommand> previous_;                    // the last frame's commands
     std::vector<Bake> bakes_;

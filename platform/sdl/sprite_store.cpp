@@ -261,10 +261,12 @@ void SpriteStore::keep(const Lookup& lookup, SurfaceHandle pixels,
         raster.pixels = std::move(pixels);
         return;
     }
-    set_raster(raster, lookup, texture_of(pixels.get()));
     // Where a large layer holds anything, for copying it without the rest
-    // (see TurnedLayer::copy_where_filled).
-    if (raster.texture) {
+    // (see TurnedLayer::copy_where_filled), and its pixels readable there.
+    const bool copied_where_filled = large_layer(pixels.get());
+    set_raster(raster, lookup,
+               copied_where_filled ? readable_texture_of(*pixels) : texture_of(pixels.get()));
+    if (copied_where_filled && raster.texture) {
         raster.filled = filled ? std::move(filled) : filled_blocks(lookup, pixels.get());
     }
 }
@@ -284,6 +286,16 @@ SDL_Texture* SpriteStore::texture(const Raster& raster) const {
 
 TextureHandle SpriteStore::texture_of(SDL_Surface* pixels) const {
     return TextureHandle(pixels ? SDL_CreateTextureFromSurface(renderer_, pixels) : nullptr);
+}
+
+TextureHandle SpriteStore::readable_texture_of(const SDL_Surface& pixels) const {
+    TextureHandle texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_STREAMING, pixels.w, pixels.h));
+    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, pixels.pixels, pixels.pitch) != 0) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return texture;
 }
 
 void SpriteStore::set_raster(Raster& raster, const Lookup& lookup, TextureHandle texture) {
@@ -474,10 +486,13 @@ SpriteStore::Pending SpriteStore::start(const Lookup& lookup) {
     job.document = read_text(lookup.picture->path);
     if (std::abs(rows - height) <= 1) {
         job.rows = height;
-        job.banded.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, width, height));
+        const bool copied_where_filled = software_ && large(width, height);
+        job.banded.reset(SDL_CreateTexture(
+            renderer_, SDL_PIXELFORMAT_ARGB8888,
+            copied_where_filled ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width,
+            height));
         SDL_SetTextureBlendMode(job.banded.get(), SDL_BLENDMODE_BLEND);
-        if (software_ && large(width, height)) {
+        if (copied_where_filled) {
             job.filled = std::make_unique<FilledBlocks>(width, height);
         }
     } else {

@@ -149,6 +149,9 @@ class SpriteStore {
     std::unique_ptr<FilledBlocks> filled_blocks(const Lookup& lookup,
                                                 const SDL_Surface* pixels) const;
     TextureHandle texture_of(SDL_Surface* pixels) const;
+    // A texture of PIXELS (ARGB8888) that can be read back: in the software
+    // renderer a streaming texture, locked, hands out its own pixels.
+    TextureHandle readable_texture_of(const SDL_Surface& pixels) const;
     // RASTER, of LOOKUP's size, drawn from TEXTURE (nullptr: the file could not
     // be rasterised).
     void set_raster(Raster& raster, const Lookup& lookup, TextureHandle texture);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/sdl/layer_blend.h"
+
 namespace rafilon {
 
 namespace {
@@ -63,6 +65,23 @@ bool TurnedLayer::takes(const Raster& raster) {
 
 void TurnedLayer::forget() {
     sources_.clear();
+}
+
+SDL_Surface* TurnedLayer::direct_output(SDL_BlendMode blend) {
+    if (!output_ || !LayerBlend::takes(blend) || !LayerBlend::onto(*output_->format) ||
+        SDL_GetRenderTarget(renderer_)) {
+        return nullptr;
+    }
+    SDL_Rect viewport{};
+    float xscale = 1, yscale = 1;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_RenderGetScale(renderer_, &xscale, &yscale);
+    if (viewport.x != 0 || viewport.y != 0 || xscale != 1 || yscale != 1) {
+        return nullptr;
+    }
+    // What the renderer holds queued lies under the layer.
+    SDL_RenderFlush(renderer_);
+    return output_;
 }
 
 SurfaceHandle TurnedLayer::read_back(const Raster& raster) {
@@ -142,7 +161,9 @@ bool TurnedLayer::copy_where_filled(const Raster& raster, SDL_Point at, SDL_Colo
         const std::size_t row_copies = copies.size();
         for (int column = 0; column < columns;) {
             const auto filled = [&](int c) {
-                return raster.filled->any(c * block, y, c * block + block, y + rows);
+                return raster.filled->any(c * block, y, c * block + block, y + rows) &&
+                       uncovered(at.x + c * block, at.y + y, at.x + c * block + block,
+                                 at.y + y + rows);
             };
             if (!filled(column)) {
                 ++column;
@@ -167,11 +188,53 @@ bool TurnedLayer::copy_where_filled(const Raster& raster, SDL_Point at, SDL_Colo
         }
         above_copies = row_copies;
     }
-    for (const SDL_Rect& copy : copies) {
-        const SDL_Rect to{at.x + copy.x, at.y + copy.y, copy.w, copy.h};
-        SDL_RenderCopy(renderer_, texture, &copy, &to);
-    }
+    copy(texture, copies, at, tint, blend, raster.pixels.get());
     return true;
+}
+
+void TurnedLayer::copy(SDL_Texture* texture, const std::vector<SDL_Rect>& parts, SDL_Point at,
+                       SDL_Color tint, SDL_BlendMode blend, const SDL_Surface* pixels) {
+    // Blended here from the pixels where they can be read, else copied by the renderer.
+    SDL_Surface* output = direct_output(blend);
+    const std::uint8_t* texels = nullptr;
+    int pitch = 0;
+    bool locked = false;
+    if (output && pixels) {
+        texels = static_cast<const std::uint8_t*>(pixels->pixels);
+        pitch = pixels->pitch;
+    } else if (output) {
+        Uint32 format = 0;
+        int access = 0;
+        void* locked_pixels = nullptr;
+        locked = SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) == 0 &&
+                 format == SDL_PIXELFORMAT_ARGB8888 && access == SDL_TEXTUREACCESS_STREAMING &&
+                 SDL_LockTexture(texture, nullptr, &locked_pixels, &pitch) == 0;
+        texels = static_cast<const std::uint8_t*>(locked_pixels);
+    }
+    SDL_Rect bounds{0, 0, output ? output->w : 0, output ? output->h : 0};
+    if (output && SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(renderer_, &clip);
+        SDL_IntersectRect(&bounds, &clip, &bounds);
+    }
+    for (const SDL_Rect& copy : parts) {
+        const SDL_Rect to{at.x + copy.x, at.y + copy.y, copy.w, copy.h};
+        SDL_Rect shown{};
+        if (!texels) {
+            SDL_RenderCopy(renderer_, texture, &copy, &to);
+        } else if (SDL_IntersectRect(&to, &bounds, &shown)) {
+            blend_layer(
+                {blend, tint},
+                texels + static_cast<std::ptrdiff_t>(shown.y - at.y) * pitch + (shown.x - at.x) * 4,
+                pitch,
+                static_cast<std::uint8_t*>(output->pixels) +
+                    static_cast<std::ptrdiff_t>(shown.y) * output->pitch + shown.x * 4,
+                output->pitch, shown.w, shown.h);
+        }
+    }
+    if (locked) {
+        SDL_UnlockTexture(texture);
+    }
 }
 
 bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, SDL_FPoint centre,
@@ -204,18 +267,26 @@ bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, 
     if (!SDL_IntersectRect(&bounds, &area, &drawn)) {
         return true;
     }
-    // One band of tiles at a time goes through the picture.
-    if (!picture_ || picture_size_.x != area.w) {
-        picture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_STREAMING, area.w, tile));
-        picture_size_ = {area.w, tile};
-        if (!picture_) {
-            return false;
-        }
+    // Sampled and blended straight onto the output, or one band of tiles at a
+    // time sampled into the picture, which the renderer then blends.
+    SDL_Surface* output = direct_output(blend);
+    if (output && (drawn.x < 0 || drawn.y < 0 || drawn.x + drawn.w > output->w ||
+                   drawn.y + drawn.h > output->h)) {
+        output = nullptr;
     }
-    SDL_SetTextureBlendMode(picture_.get(), blend);
-    SDL_SetTextureColorMod(picture_.get(), tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(picture_.get(), 255);
+    if (!output) {
+        if (!picture_ || picture_size_.x != area.w) {
+            picture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STREAMING, area.w, tile));
+            picture_size_ = {area.w, tile};
+            if (!picture_) {
+                return false;
+            }
+        }
+        SDL_SetTextureBlendMode(picture_.get(), blend);
+        SDL_SetTextureColorMod(picture_.get(), tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(picture_.get(), 255);
+    }
     // An output point turned back onto the raster, in texels.
     const double kx = raster.width / static_cast<double>(box.w);
     const double ky = raster.height / static_cast<double>(box.h);
@@ -231,6 +302,8 @@ bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, 
     for (std::uint32_t a = 0; a < 256; ++a) {
         alpha[a] = ((a * tint.a + 127) / 255) << 24;
     }
+    // The picture's samples hold the alpha scaled already; its colour is modulated.
+    const LayerBlend onto_output{blend, {tint.r, tint.g, tint.b, 255}};
     const auto* texels = static_cast<const std::uint8_t*>(source.pixels->pixels);
     const int width = source.pixels->w, height = source.pixels->h;
     const int columns = (drawn.w + tile - 1) / tile;
@@ -258,9 +331,13 @@ bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, 
                 v1 = std::min(v1, texel_y(px, py));
                 v2 = std::max(v2, texel_y(px, py));
             }
-            shows[static_cast<std::size_t>(column)] = source.filled->any(
-                static_cast<int>(std::floor(u1)) - 1, static_cast<int>(std::floor(v1)) - 1,
-                static_cast<int>(std::ceil(u2)) + 2, static_cast<int>(std::ceil(v2)) + 2);
+            const int left_x = drawn.x + column * tile, top_y = drawn.y + band;
+            shows[static_cast<std::size_t>(column)] =
+                source.filled->any(
+                    static_cast<int>(std::floor(u1)) - 1, static_cast<int>(std::floor(v1)) - 1,
+                    static_cast<int>(std::ceil(u2)) + 2, static_cast<int>(std::ceil(v2)) + 2) &&
+                uncovered(left_x, top_y, left_x + std::min(tile, drawn.w - column * tile),
+                          top_y + band_rows);
             any_shows = any_shows || shows[static_cast<std::size_t>(column)];
         }
         if (!any_shows) {
@@ -269,7 +346,13 @@ bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, 
         const SDL_Rect in_picture{0, 0, drawn.w, band_rows};
         void* locked = nullptr;
         int pitch = 0;
-        if (SDL_LockTexture(picture_.get(), &in_picture, &locked, &pitch) != 0) {
+        if (output) {
+            // The band's place on the output, written through as the picture would be.
+            locked = static_cast<std::uint8_t*>(output->pixels) +
+                     static_cast<std::ptrdiff_t>(drawn.y + band) * output->pitch +
+                     static_cast<std::ptrdiff_t>(drawn.x) * 4;
+            pitch = output->pitch;
+        } else if (SDL_LockTexture(picture_.get(), &in_picture, &locked, &pitch) != 0) {
             return false;
         }
         // Where each row of the band starts on the raster and which of its
@@ -336,6 +419,13 @@ bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, 
                 }
                 std::int32_t u = run.sx + sample_from * step_x_x;
                 std::int32_t v = run.sy + sample_from * step_x_y;
+                if (output) {
+                    blend_sampled(onto_output,
+                                  {texels, source.pixels->pitch, u, v, step_x_x, step_x_y},
+                                  alpha.data(), reinterpret_cast<std::uint8_t*>(out + sample_from),
+                                  sample_to - sample_from);
+                    continue;
+                }
                 std::fill(out + from, out + sample_from, 0u);
                 for (int x = sample_from; x < sample_to; ++x, u += step_x_x, v += step_x_y) {
                     const std::uint32_t texel = texel_at(u, v);
@@ -343,6 +433,9 @@ bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, 
                 }
                 std::fill(out + sample_to, out + to, 0u);
             }
+        }
+        if (output) {
+            continue;
         }
         SDL_UnlockTexture(picture_.get());
         // Each run of tiles that show, blended in one copy.

@@ -2,10 +2,11 @@
 // the whole raster into a new one every frame (several times the cost of the
 // rest of the frame): here each output pixel the raster covers on the canvas
 // is sampled once from its nearest texel, as the software renderer samples a
-// turned layer of this size, into a picture one band of tiles high, and each
-// band is blended onto the output as it is. Only the tiles of the output
-// where the raster holds something are sampled and blended: a turned star of
-// thin lines leaves much of the window as it was.
+// turned layer of this size, and blended straight onto the output where its
+// surface is known (see layer_blend.h); elsewhere the samples go into a
+// picture one band of tiles high, which the renderer blends. Only the tiles
+// of the output where the raster holds something are sampled and blended: a
+// turned star of thin lines leaves much of the window as it was.
 #pragma once
 
 #include <SDL.h>
@@ -36,6 +37,20 @@ class TurnedLayer {
     // nothing (a glow fading out over part of the window); false when it
     // cannot, or where the raster's filled blocks are not known.
     bool copy_where_filled(const Raster& raster, SDL_Point at, SDL_Color tint, SDL_BlendMode blend);
+    // Copies the PARTS of TEXTURE (ARGB8888) to where they lie when its top left
+    // is at AT, in the colour and alpha of TINT with BLEND (set on TEXTURE
+    // too): blended here from PIXELS, the texture's own, or from the texture's
+    // where the renderer hands them out, else copied by the renderer.
+    void copy(SDL_Texture* texture, const std::vector<SDL_Rect>& parts, SDL_Point at,
+              SDL_Color tint, SDL_BlendMode blend, const SDL_Surface* pixels = nullptr);
+    // OUTPUT: the software renderer's output surface (ARGB8888 or XRGB8888),
+    // blended onto here without going through a texture; nullptr where not known.
+    void set_output(SDL_Surface* output) { output_ = output; }
+    // SEE_THROUGH: where an opaque picture drawn over the output later in the
+    // frame lets anything through (output pixels). Until set again, the
+    // blocks of the output it covers are left undrawn by draw() and
+    // copy_where_filled(); nullptr: nothing covers the output.
+    void set_covered(const FilledBlocks* see_through) { see_through_ = see_through; }
     // Drops the pixels kept (their rasters are remade at a new output scale).
     void forget();
 
@@ -47,6 +62,9 @@ class TurnedLayer {
     // The raster's pixels (ARGB8888): those the store kept, else read back
     // from its texture once and kept until forget(); no pixels on failure.
     Texels texels_of(const Raster& raster);
+    // The output surface when the bands can be blended onto it with BLEND
+    // directly, the renderer's queue run first; else nullptr.
+    SDL_Surface* direct_output(SDL_BlendMode blend);
     // The pixels of RASTER's texture read back; nullptr on failure.
     SurfaceHandle read_back(const Raster& raster);
 
@@ -59,6 +77,12 @@ class TurnedLayer {
     std::vector<Source> sources_;
     TextureHandle picture_;  // streaming, as wide as the area and a band of tiles high
     SDL_Point picture_size_{0, 0};
+    SDL_Surface* output_ = nullptr;
+    const FilledBlocks* see_through_ = nullptr;
+    // Whether the output's pixels in [x1, x2) x [y1, y2) may show.
+    bool uncovered(int x1, int y1, int x2, int y2) const {
+        return !see_through_ || see_through_->any(x1, y1, x2, y2);
+    }
 };
 
 }  // namespace rafilon

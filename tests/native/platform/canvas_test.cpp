@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/graphics.h"
 #include "platform/sdl/baked_runs.h"
@@ -158,6 +159,57 @@ TEST(CanvasDrawList, AFrameDrawsTheSameAfterAnyOtherFrame) {
     const auto a = fresh.picture(), b = after_other.picture();
     ASSERT_TRUE(a && b);
     EXPECT_EQ(std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->h * a->pitch)), 0);
+}
+
+// A frame starts all black: the clearing is left out only where the first
+// drawing replaces every pixel of the output, so nothing of an earlier frame
+// shows through where a frame does not draw, whether its first layer covers
+// the output or falls short of it, and whether or not it is baked.
+TEST(CanvasDrawList, NothingOfTheFrameBeforeShowsThrough) {
+    struct Case {
+        const char* what;
+        std::function<void(Graphics&)> draw;
+    };
+    // The all-red frame of "bar" stretched over the whole canvas.
+    const auto cover = [](Graphics& g, double x, double alpha) {
+        g.draw_sprite("bar", 1, x, 640, 18, 64, 0, c_white, alpha);
+    };
+    const Case cases[] = {
+        {"an opaque layer over all", [&](Graphics& g) { cover(g, 0, 1); }},
+        {"the same, under a shape",
+         [&](Graphics& g) {
+             cover(g, 0, 1);
+             g.draw_rectangle({100, 100, 200, 200}, all_corners(c_white), 1, false);
+         }},
+        {"a faded layer", [&](Graphics& g) { cover(g, 0, 0.5); }},
+        {"a layer a pixel short", [&](Graphics& g) { cover(g, 1, 1); }},
+        {"a shape first",
+         [&](Graphics& g) {
+             g.draw_rectangle({0, 0, 10, 10}, all_corners(c_white), 1, false);
+             cover(g, 0, 1);
+         }},
+        {"nothing", [](Graphics&) {}},
+    };
+    for (const Case& c : cases) {
+        OffscreenCanvas after_other, fresh;
+        ASSERT_TRUE(after_other.canvas && fresh.canvas) << fresh.error;
+        after_other.g().draw_rectangle({0, 0, 720, 1280}, all_corners(make_colour(0, 200, 0)), 1,
+                                       false);
+        after_other.picture();
+        // Drawn twice: the second time from the pictures of what did not change.
+        for (int time = 0; time < 2; ++time) {
+            for (OffscreenCanvas* t : {&after_other, &fresh}) {
+                t->g().clear();
+                c.draw(t->g());
+            }
+            const SurfaceHandle a = after_other.picture(), b = fresh.picture();
+            ASSERT_TRUE(a && b);
+            EXPECT_EQ(std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->h * a->pitch)),
+                      0)
+                << c.what << ", time " << time;
+            EXPECT_EQ(testing::pixel(a.get(), 0, 0).a, 255) << c.what;
+        }
+    }
 }
 
 TEST(CanvasDrawList, MeasuresTextWithTheCanvasFont) {
@@ -381,6 +433,119 @@ TEST(BakedRuns, TurnedLayerUnderBakedLayersLooksAsDrawnAfresh) {
     const SurfaceHandle flipped = draw_frame(mirrored, 0, -20);
     ASSERT_TRUE(half_turn && flipped);
     EXPECT_LT(differing(half_turn, flipped), 0.002);
+}
+
+// Large layers of every kind: tiled past the canvas's edges, turned with ADD,
+// at their own size, modulated or not, and with still layers baked over them.
+void draw_large_layers(Graphics& g, int frame) {
+    g.clear();
+    g.draw_rectangle({0, 0, 720, 1280}, all_corners(make_colour(20, 40, 60)), 1, false);
+    g.draw_sprite_tiled("bar", 0, -130, 70, 20, 20, make_colour(200, 180, 90), 0.6);
+    g.draw_sprite("bar", 1, 0, 1000, 20, 20);
+    {
+        const BlendScope add(g, Blend::additive);
+        g.draw_sprite("bar", 0, 300, 640, 20, 20, 25 + frame, make_colour(90, 200, 140), 0.8);
+    }
+    g.draw_sprite("bar", 1, 200, 300, 20, 20, 40.0 * frame, c_white, 1);
+    g.draw_roundrect({100, 200, 600, 900}, 30, all_corners(make_colour(200, 150, 50)), 0.4, false);
+}
+
+void expect_same_pixels(const SurfaceHandle& ours, const SurfaceHandle& theirs, int frame) {
+    ASSERT_TRUE(ours && theirs);
+    ASSERT_EQ(ours->w, theirs->w);
+    ASSERT_EQ(ours->h, theirs->h);
+    for (int y = 0; y < ours->h; ++y) {
+        ASSERT_EQ(std::memcmp(static_cast<const Uint8*>(ours->pixels) + y * ours->pitch,
+                              static_cast<const Uint8*>(theirs->pixels) + y * theirs->pitch,
+                              static_cast<std::size_t>(ours->w) * 4),
+                  0)
+            << "frame " << frame << " row " << y;
+    }
+}
+
+// Large layers blended onto the output here leave the same bytes as the
+// renderer's own copies.
+TEST(CanvasOutput, LargeLayersBlendedHereDrawAsTheRenderersCopies) {
+    OffscreenCanvas here, by_renderer;
+    ASSERT_TRUE(here.canvas && by_renderer.canvas) << here.error;
+    by_renderer.canvas->blend_large_layers_here(false);
+    for (int frame = 0; frame < 3; ++frame) {
+        draw_large_layers(here.g(), frame);
+        draw_large_layers(by_renderer.g(), frame);
+        expect_same_pixels(here.picture(), by_renderer.picture(), frame);
+    }
+}
+
+// A window of SDL's software renderer on its dummy display, whose surface has
+// no alpha, as a desktop window's usually has not.
+struct SoftwareWindow {
+    SoftwareWindow() {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        canvas = Canvas::create_window(Canvas::default_window_width, Canvas::default_window_height,
+                                       false, share.folder.path(), error);
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+        if (canvas) {
+            gfx = std::make_unique<Graphics>(canvas->metrics());
+        }
+    }
+    SurfaceHandle picture() {
+        canvas->begin_frame();
+        canvas->draw(gfx->commands());
+        return canvas->snapshot();
+    }
+    testing::ShareFolder share;
+    std::string error;
+    std::unique_ptr<Canvas> canvas;
+    std::unique_ptr<Graphics> gfx;
+};
+
+// In such a window the layers are blended onto the window's own surface, the
+// one the window has after it is resized too, with the renderer's bytes.
+TEST(CanvasOutput, LargeLayersBlendedOntoAWindowDrawAsTheRenderersCopies) {
+    SoftwareWindow here, by_renderer;
+    ASSERT_TRUE(here.canvas && by_renderer.canvas) << here.error;
+    const SDL_Surface* surface = SDL_GetWindowSurface(here.canvas->window());
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_RGB888));
+    by_renderer.canvas->blend_large_layers_here(false);
+    for (int frame = 0; frame < 4; ++frame) {
+        if (frame == 2) {
+            SDL_SetWindowSize(here.canvas->window(), 540, 960);
+            SDL_SetWindowSize(by_renderer.canvas->window(), 540, 960);
+        }
+        draw_large_layers(*here.gfx, frame);
+        draw_large_layers(*by_renderer.gfx, frame);
+        const SurfaceHandle ours = here.picture(), theirs = by_renderer.picture();
+        ASSERT_TRUE(ours);
+        EXPECT_EQ(ours->w, frame < 2 ? Canvas::default_window_width : 540);
+        expect_same_pixels(ours, theirs, frame);
+    }
+}
+
+// Large layers under a still picture that is opaque in places (baked from the
+// second frame on, and from the third left out under it) look as drawn afresh,
+// byte for byte: also where the picture covers only part of a block.
+TEST(BakedRuns, LayersUnderAnOpaqueBakedPictureLookAsDrawnAfresh) {
+    const auto draw = [](Graphics& g, int frame) {
+        g.clear();
+        g.draw_rectangle({0, 0, 720, 1280}, all_corners(make_colour(20, 40, 60)), 1, false);
+        g.draw_sprite("bar", 0, 360, 640, 20, 20, 10.0 * frame, make_colour(200, 180, 90), 0.7);
+        g.draw_sprite_tiled("bar", 0, -130 + frame, 70, 20, 20, c_white, 0.6);
+        // Opaque boxes on whole pixels, their edges off the blocks' own.
+        g.draw_rectangle({101, 203, 597, 455}, all_corners(make_colour(30, 90, 60)), 1, false);
+        g.draw_rectangle({13, 801, 407, 1189}, all_corners(make_colour(90, 30, 60)), 1, false);
+    };
+    OffscreenCanvas baked;
+    ASSERT_TRUE(baked.canvas) << baked.error;
+    for (int frame = 0; frame < 4; ++frame) {
+        OffscreenCanvas fresh;
+        ASSERT_TRUE(fresh.canvas) << fresh.error;
+        draw(baked.g(), frame);
+        draw(fresh.g(), frame);
+        expect_same_pixels(baked.picture(), fresh.picture(), frame);
+    }
 }
 
 // A large layer first drawn turned is kept as pixels alone; drawn again at no
