@@ -228,7 +228,7 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& commands) {
     for (const CommandRun& run : runs) {
         // Large layers leave out where the run's picture, kept from the last
         // frame, covers them.
-        Bake* over = kept_bake(run);
+        Bake* over = kept_bake(commands, run);
         turned_.set_covered(over ? see_through(*over) : nullptr);
         for (; next < run.first; ++next) {
             draw(commands[next]);
@@ -252,17 +252,15 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& commands) {
 bool SdlRenderer::draw_baked(const std::vector<DrawCommand>& commands, const CommandRun& run,
                              std::vector<Bake>& kept) {
     const bool leading = run.first == 0;
-    const auto run_first = commands.begin() + static_cast<std::ptrdiff_t>(run.first);
-    const auto run_end = run_first + static_cast<std::ptrdiff_t>(run.count);
-    auto found = std::find_if(bakes_.begin(), bakes_.end(), [&](const Bake& bake) {
-        return bake.leading == leading && std::equal(run_first, run_end, bake.commands.begin(),
-                                                     bake.commands.end(), same_drawing);
-    });
-    if (found == bakes_.end()) {
-        Bake bake{leading, std::vector<DrawCommand>(run_first, run_end),
-                  TextureHandle(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                                  SDL_TEXTUREACCESS_TARGET, output_width_,
-                                                  output_height_))};
+    Bake* found = kept_bake(commands, run);
+    if (!found) {
+        const auto run_first = commands.begin() + static_cast<std::ptrdiff_t>(run.first);
+        Bake bake{
+            leading,
+            std::vector<DrawCommand>(run_first, run_first + static_cast<std::ptrdiff_t>(run.count)),
+            TextureHandle(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_TARGET, output_width_,
+                                            output_height_))};
         if (!bake.picture || SDL_SetRenderTarget(renderer_, bake.picture.get()) != 0) {
             return false;
         }
@@ -283,7 +281,7 @@ bool SdlRenderer::draw_baked(const std::vector<DrawCommand>& commands, const Com
             return false;
         }
         bakes_.push_back(std::move(bake));
-        found = bakes_.end() - 1;
+        found = &bakes_.back();
     }
     SDL_Texture* picture = found->picture.get();
     const SDL_BlendMode blend = leading                                   ? SDL_BLENDMODE_NONE
@@ -297,9 +295,15 @@ bool SdlRenderer::draw_baked(const std::vector<DrawCommand>& commands, const Com
     return true;
 }
 
-SdlRenderer::Bake* SdlRenderer::kept_bake(const CommandRun& run) {
-    const auto found = std::find_if(bakes_.begin(), bakes_.end(),
-                                    [&](const Bake& bake) { return bake.run == run; });
+SdlRenderer::Bake* SdlRenderer::kept_bake(const std::vector<DrawCommand>& commands,
+                                          const CommandRun& run) {
+    const bool leading = run.first == 0;
+    const auto run_first = commands.begin() + static_cast<std::ptrdiff_t>(run.first);
+    const auto run_end = run_first + static_cast<std::ptrdiff_t>(run.count);
+    const auto found = std::find_if(bakes_.begin(), bakes_.end(), [&](const Bake& bake) {
+        return bake.leading == leading && std::equal(run_first, run_end, bake.commands.begin(),
+                                                     bake.commands.end(), same_drawing);
+    });
     return found != bakes_.end() ? &*found : nullptr;
 }
 

@@ -79,8 +79,8 @@ class SdlRenderer {
     // last frame; false when no picture can be made.
     bool draw_baked(const std::vector<DrawCommand>& commands, const CommandRun& run,
                     std::vector<Bake>& kept);
-    // The picture of RUN kept from the last frame; nullptr if none.
-    Bake* kept_bake(const CommandRun& run);
+    // The picture kept from the last frame of the commands of RUN; nullptr if none.
+    Bake* kept_bake(const std::vector<DrawCommand>& commands, const CommandRun& run);
     // Where BAKE's picture, laid over what changes, lets that through: found
     // from its pixels when it is first kept for another frame (many are not);
     // nullptr where they cannot be read.
