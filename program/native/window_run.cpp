@@ -13,6 +13,7 @@
 #include "program/frame.h"
 #include "program/native/frame_pacer.h"
 #include "program/native/frame_stats.h"
+#include "program/native/huge_page_blocks.h"
 #include "program/native/no_audio_notice.h"
 #include "program/native/stop_signals.h"
 #include "program/native/window_devices.h"
@@ -41,6 +42,9 @@ int run_window(const WindowOptions& window, const HeadlessOptions& folders, std:
     if (!make_data_dir(folders.data_dir, err)) {
         return exit_code::failed;
     }
+    // Before SDL starts and the art is read: the start-up fills many
+    // screenfuls of new pixels.
+    map_large_sdl_blocks_in_huge_pages();
     // Taken before SDL starts, which then leaves the stop signals to it: a
     // hang-up (the terminal closed) ends the window as closing it does.
     const StopSignals stop;
