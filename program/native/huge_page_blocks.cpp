@@ -70,7 +70,13 @@ std::size_t mapped_bytes(const void* block, bool forget) {
 // it cannot be mapped.
 void* map_block(std::size_t bytes) {
     const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    const std::size_t length = (bytes + page - 1) / page * page;
+    std::size_t length = (bytes + page - 1) / page * page;
+    // A screenful's pixels end a little short of a whole huge page: the rest
+    // of it is mapped too rather than faulted in a small page at a time.
+    const std::size_t whole = (length + huge_page - 1) / huge_page * huge_page;
+    if (whole - length <= length / 8) {
+        length = whole;
+    }
     // A huge page longer than needed, then cut to the boundary.
     void* reserved = mmap(nullptr, length + huge_page, PROT_READ | PROT_WRITE,
                           MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
