@@ -241,9 +241,8 @@ bool SpriteStore::large_layer(const SDL_Surface* pixels) const {
            pixels->format->format == SDL_PIXELFORMAT_ARGB8888;
 }
 
-std::unique_ptr<FilledBlocks> SpriteStore::filled_blocks(const Lookup& lookup,
-                                                         const SDL_Surface* pixels) const {
-    if (lookup.turned || !large_layer(pixels)) {
+std::unique_ptr<FilledBlocks> SpriteStore::filled_blocks(const SDL_Surface* pixels) const {
+    if (!large_layer(pixels)) {
         return nullptr;
     }
     return std::make_unique<FilledBlocks>(*pixels);
@@ -259,13 +258,14 @@ void SpriteStore::keep(const Lookup& lookup, SurfaceHandle pixels,
         raster.width = pixels->w;
         raster.height = pixels->h;
         raster.pixels = std::move(pixels);
+        raster.filled = std::move(filled);
         return;
     }
     set_raster(raster, lookup, texture_of(pixels.get()));
     // Where a large layer holds anything, for copying it without the rest
     // (see TurnedLayer::copy_where_filled).
     if (raster.texture) {
-        raster.filled = filled ? std::move(filled) : filled_blocks(lookup, pixels.get());
+        raster.filled = filled ? std::move(filled) : filled_blocks(pixels.get());
     }
 }
 
@@ -382,7 +382,7 @@ void SpriteStore::prepare_at_once(const std::vector<Lookup>& missing) {
                 rasterise_at(i);
                 // Found here, not on the calling thread with the texture:
                 // a large layer's blocks take a couple of milliseconds.
-                filled[i] = filled_blocks(missing[i], pixels[i].get());
+                filled[i] = filled_blocks(pixels[i].get());
                 {
                     const std::lock_guard<std::mutex> lock(mutex);
                     ready[i] = 1;
