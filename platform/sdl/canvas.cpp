@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #include "platform/sdl/png_file.h"
 
@@ -85,6 +89,38 @@ bool gl_on_the_processor(SDL_Renderer*) {
 
 #endif
 
+#if RAFILON_THREADS
+
+// The software renderer draws on the window's pixels, new pages that the first
+// frame would fault in one by one (a screenful at 1080 x 1920 takes ~5 ms):
+// a thread maps them all in beforehand, leaving their bytes as they are.
+std::thread fault_in_window_pixels(SDL_Window* window) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    const SDL_Surface* pixels = SDL_GetWindowSurface(window);
+    if (!pixels || !pixels->pixels) {
+        return {};
+    }
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<std::uintptr_t>(pixels->pixels) / page * page;
+    const std::size_t bytes = reinterpret_cast<std::uintptr_t>(pixels->pixels) - first +
+                              static_cast<std::size_t>(pixels->pitch) * pixels->h;
+    // A piece at a time, so that the memory map is not held from the other
+    // threads for long.
+    return std::thread([first, bytes] {
+        constexpr std::size_t piece = 256 << 10;
+        for (std::size_t done = 0; done < bytes; done += piece) {
+            madvise(reinterpret_cast<void*>(first + done), std::min(piece, bytes - done),
+                    MADV_POPULATE_WRITE);
+        }
+    });
+#else
+    (void)window;
+    return {};
+#endif
+}
+
+#endif
+
 }  // namespace
 
 std::unique_ptr<Canvas> Canvas::create_window(int width, int height, bool fullscreen,
@@ -134,6 +170,13 @@ std::unique_ptr<Canvas> Canvas::create_window(int width, int height, bool fullsc
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         return nullptr;
     }
+#if RAFILON_THREADS
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(canvas->renderer_.get(), &info) == 0 &&
+        (info.flags & SDL_RENDERER_SOFTWARE)) {
+        canvas->window_pages_ = fault_in_window_pixels(canvas->window_.get());
+    }
+#endif
     if (!canvas->load(share_dir, error)) {
         return nullptr;
     }
@@ -155,6 +198,7 @@ std::unique_ptr<Canvas> Canvas::create_offscreen(const std::string& share_dir, s
     if (!canvas->load(share_dir, error)) {
         return nullptr;
     }
+    canvas->begin_frame();
     return canvas;
 }
 
@@ -169,11 +213,16 @@ bool Canvas::load(const std::string& share_dir, std::string& error) {
         return false;
     }
     list_renderer_ = std::make_unique<SdlRenderer>(renderer_.get(), sprites_, *font_);
-    begin_frame();
+    fit_output();
     return true;
 }
 
 Canvas::~Canvas() {
+#if RAFILON_THREADS
+    if (window_pages_.joinable()) {
+        window_pages_.join();
+    }
+#endif
     // Everything made with the renderer and the font library goes before them.
     list_renderer_.reset();
     font_.reset();
@@ -188,10 +237,9 @@ Canvas::~Canvas() {
     }
 }
 
-void Canvas::begin_frame() {
-    SDL_Renderer* renderer = renderer_.get();
+void Canvas::fit_output() {
     int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     const Viewport viewport = fitted(width, height);
     // A minimised window has no size: it keeps the last one.
     if (viewport.scale > 0 &&
@@ -205,6 +253,16 @@ void Canvas::begin_frame() {
         viewport_ = viewport;
         list_renderer_->set_viewport(viewport, width, height);
     }
+}
+
+void Canvas::begin_frame() {
+#if RAFILON_THREADS
+    if (window_pages_.joinable()) {
+        window_pages_.join();
+    }
+#endif
+    fit_output();
+    SDL_Renderer* renderer = renderer_.get();
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);

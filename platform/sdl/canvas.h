@@ -9,6 +9,9 @@
 
 #include <memory>
 #include <string>
+#if RAFILON_THREADS
+#include <thread>
+#endif
 
 #include "platform/graphics.h"
 #include "platform/sdl/atlas_font.h"
@@ -72,6 +75,8 @@ class Canvas {
   private:
     Canvas() = default;
     bool load(const std::string& share_dir, std::string& error);
+    // The viewport for the output's present size, updated when it changed.
+    void fit_output();
     // Output pixels per window unit (more than 1 on a high-density display).
     double pixels_per_window_unit() const;
     // The canvas on the output as it is now.
@@ -88,6 +93,11 @@ class Canvas {
     Insets insets_;  // window units
     Viewport viewport_;
     int output_width_ = 0, output_height_ = 0;
+#if RAFILON_THREADS
+    // A new window's pixels faulted in while the rest starts; joined before
+    // the first frame is drawn.
+    std::thread window_pages_;
+#endif
 };
 
 }  // namespace rafilon
