@@ -4,6 +4,7 @@
 
 #include <SDL_ttf.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -121,12 +122,44 @@ std::thread fault_in_window_pixels(SDL_Window* window) {
 
 #endif
 
+// While SDL's video starts, X's input method (which SDL opens for typed text)
+// is given an empty table of compose sequences, unless the user named one.
+// The app reads keys, never typed text; the system's table is half a megabyte
+// that Xlib parses a character at a time, about 10 ms, a third of the video's
+// start. The variable is put back as it was before this process starts
+// anything that could see it; the threads running meanwhile (reading art)
+// read no environment.
+class NoComposeTable {
+  public:
+    NoComposeTable() : set_(std::getenv(variable) == nullptr) {
+        if (set_) {
+            setenv(variable, "/dev/null", 1);
+        }
+    }
+    ~NoComposeTable() {
+        if (set_) {
+            unsetenv(variable);
+        }
+    }
+    NoComposeTable(const NoComposeTable&) = delete;
+    NoComposeTable& operator=(const NoComposeTable&) = delete;
+
+  private:
+    static constexpr const char* variable = "XCOMPOSEFILE";
+    bool set_;
+};
+
+bool start_video() {
+    const NoComposeTable no_compose_table;
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
 }  // namespace
 
 std::unique_ptr<Canvas> Canvas::create_window(int width, int height, bool fullscreen,
                                               const std::string& share_dir, std::string& error) {
     std::unique_ptr<Canvas> canvas(new Canvas());
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!start_video()) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
