@@ -87,7 +87,13 @@ int run_window(const WindowOptions& window, const HeadlessOptions& folders, std:
 
     app->engine.start();
     for (bool open = true; open;) {
-        for (SDL_Event event; SDL_PollEvent(&event);) {
+        // The new window's first events (mapped, focused, the pointer come in)
+        // take SDL several round trips to the display, which is busy showing
+        // the window then: they wait in the queue until the list is shown, as
+        // long as the launch frames go unpaced.
+        const bool events_wait =
+            app->engine.main_frames() == 0 && launch_frames < unpaced_launch_frames;
+        for (SDL_Event event; !events_wait && SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT) {
                 open = false;
             }
