@@ -289,24 +289,51 @@ void Canvas::fit_output() {
 }
 
 void Canvas::begin_frame() {
+    fit_output();
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
 #if RAFILON_THREADS
     if (window_pages_.joinable()) {
-        window_pages_.join();
+        return;  // cleared once faulted in (see draw)
     }
 #endif
-    fit_output();
+    clear();
+}
+
+void Canvas::clear() {
     SDL_Renderer* renderer = renderer_.get();
-    SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
 }
 
+void Canvas::settle_window_pages() {
+#if RAFILON_THREADS
+    if (window_pages_.joinable()) {
+        window_pages_.join();
+        clear();
+    }
+#endif
+}
+
+void Canvas::draw(const std::vector<DrawCommand>& commands) {
+#if RAFILON_THREADS
+    if (window_pages_.joinable()) {
+        // The first frame's art is made while the window's pixels are
+        // faulted in; drawing then finds it made.
+        list_renderer_->prepare_rasters(commands);
+        settle_window_pages();
+    }
+#endif
+    list_renderer_->draw(commands);
+}
+
 void Canvas::present() {
+    settle_window_pages();
     SDL_RenderPresent(renderer_.get());
 }
 
 SurfaceHandle Canvas::snapshot() {
+    settle_window_pages();
     SDL_Renderer* renderer = renderer_.get();
     SDL_RenderFlush(renderer);
     if (surface_) {
@@ -324,6 +351,7 @@ SurfaceHandle Canvas::snapshot() {
 }
 
 bool Canvas::save_png(const std::string& path) {
+    settle_window_pages();
     SDL_RenderFlush(renderer_.get());
     if (surface_) {
         return write_png(*surface_, path);

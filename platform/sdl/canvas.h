@@ -44,7 +44,7 @@ class Canvas {
     // Starts a frame at the output's present size, all black.
     void begin_frame();
     // Draws a frame's draw list onto the canvas.
-    void draw(const std::vector<DrawCommand>& commands) { list_renderer_->draw(commands); }
+    void draw(const std::vector<DrawCommand>& commands);
     void present();  // shows the frame in the window; offscreen, finishes drawing it
     // The output as a PNG (offscreen at the canvas's size: 720 x 1280); false on failure.
     bool save_png(const std::string& path);
@@ -77,6 +77,11 @@ class Canvas {
     bool load(const std::string& share_dir, std::string& error);
     // The viewport for the output's present size, updated when it changed.
     void fit_output();
+    // Clears the output to black.
+    void clear();
+    // Once a new window's pixels are faulted in, clears them for its first
+    // frame, if that is still to do.
+    void settle_window_pages();
     // Output pixels per window unit (more than 1 on a high-density display).
     double pixels_per_window_unit() const;
     // The canvas on the output as it is now.
@@ -94,8 +99,8 @@ class Canvas {
     Viewport viewport_;
     int output_width_ = 0, output_height_ = 0;
 #if RAFILON_THREADS
-    // A new window's pixels faulted in while the rest starts; joined before
-    // the first frame is drawn.
+    // A new window's pixels faulted in while the rest starts; joined when the
+    // first frame's art is made, before anything is drawn on them.
     std::thread window_pages_;
 #endif
 };

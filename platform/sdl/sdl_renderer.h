@@ -49,15 +49,15 @@ class SdlRenderer {
     // OUTPUT_WIDTH x OUTPUT_HEIGHT: the output's size in pixels.
     void set_viewport(const Viewport& viewport, int output_width, int output_height);
     void draw(const std::vector<DrawCommand>& commands);
+    // The art the frame draws rasterised (see SpriteStore::prepare); false
+    // while some of it is drawn from a stand-in. draw() does this first.
+    bool prepare_rasters(const std::vector<DrawCommand>& commands);
 
   private:
     struct Bake {
         CommandRun run;
         TextureHandle picture;
     };
-    // The art the frame draws rasterised (see SpriteStore::prepare); false
-    // while some of it is drawn from a stand-in.
-    bool prepare_rasters(const std::vector<DrawCommand>& commands);
     // The run drawn from its picture, which is made first unless kept from the
     // last frame; false when no picture can be made.
     bool draw_baked(const std::vector<DrawCommand>& commands, const CommandRun& run,
