@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 #if defined(__linux__)
 #include <sys/mman.h>
 #include <unistd.h>
@@ -122,35 +123,54 @@ std::thread fault_in_window_pixels(SDL_Window* window) {
 
 #endif
 
-// While SDL's video starts, X's input method (which SDL opens for typed text)
-// is given an empty table of compose sequences, unless the user named one.
-// The app reads keys, never typed text; the system's table is half a megabyte
-// that Xlib parses a character at a time, about 10 ms, a third of the video's
-// start. The variable is put back as it was before this process starts
-// anything that could see it; the threads running meanwhile (reading art)
-// read no environment.
-class NoComposeTable {
+// Variables set while SDL's video starts, for what SDL does there that the app
+// has no use for, and then put back as they were, before this process starts
+// anything that could see them. Set and put back on this thread; the threads
+// running meanwhile (reading art) read no environment.
+class VideoStartEnvironment {
   public:
-    NoComposeTable() : set_(std::getenv(variable) == nullptr) {
-        if (set_) {
-            setenv(variable, "/dev/null", 1);
+    VideoStartEnvironment() {
+        // X's input method, which SDL opens for typed text, gets an empty
+        // table of compose sequences unless the user named one: the app reads
+        // keys, never typed text, and the system's table is half a megabyte
+        // that Xlib parses a character at a time (about 10 ms).
+        set_if_unset("XCOMPOSEFILE", "/dev/null");
+        // With no session bus to be found, SDL's D-Bus library would fork a
+        // process to start one for the display and wait for it (about 2 ms),
+        // for a screensaver service that such a bus would not have. The
+        // media controls find their bus by themselves, later.
+        if (!user_bus_present()) {
+            set_if_unset("DBUS_SESSION_BUS_ADDRESS", "disabled:");
         }
     }
-    ~NoComposeTable() {
-        if (set_) {
-            unsetenv(variable);
+    ~VideoStartEnvironment() {
+        for (const char* name : set_) {
+            unsetenv(name);
         }
     }
-    NoComposeTable(const NoComposeTable&) = delete;
-    NoComposeTable& operator=(const NoComposeTable&) = delete;
+    VideoStartEnvironment(const VideoStartEnvironment&) = delete;
+    VideoStartEnvironment& operator=(const VideoStartEnvironment&) = delete;
 
   private:
-    static constexpr const char* variable = "XCOMPOSEFILE";
-    bool set_;
+    void set_if_unset(const char* name, const char* value) {
+        if (!std::getenv(name)) {
+            setenv(name, value, 1);
+            set_.push_back(name);
+        }
+    }
+    // The user's bus where the session keeps it, which D-Bus looks for when
+    // no address is given.
+    static bool user_bus_present() {
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        std::error_code failed;
+        return runtime && std::filesystem::exists(std::string(runtime) + "/bus", failed);
+    }
+
+    std::vector<const char*> set_;
 };
 
 bool start_video() {
-    const NoComposeTable no_compose_table;
+    const VideoStartEnvironment environment;
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 

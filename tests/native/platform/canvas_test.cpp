@@ -64,21 +64,26 @@ TEST(CanvasStart, AWindowLeavesTheEnvironmentAsItWas) {
     // Where a window needs no display: SDL's video driver without one.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     ShareFolder share;
-    for (const char* compose_file : {static_cast<const char*>(nullptr), "/home/u/.XCompose"}) {
-        if (compose_file) {
-            setenv("XCOMPOSEFILE", compose_file, 1);
-        } else {
-            unsetenv("XCOMPOSEFILE");
+    const char* const variables[] = {"XCOMPOSEFILE", "DBUS_SESSION_BUS_ADDRESS"};
+    for (const char* value : {static_cast<const char*>(nullptr), "unix:path=/home/u/x"}) {
+        for (const char* name : variables) {
+            if (value) {
+                setenv(name, value, 1);
+            } else {
+                unsetenv(name);
+            }
         }
         std::string error;
         const std::unique_ptr<Canvas> canvas =
             Canvas::create_window(40, 80, false, share.folder.path(), error);
         ASSERT_NE(canvas, nullptr) << error;
-        const char* after = std::getenv("XCOMPOSEFILE");
-        if (compose_file) {
-            EXPECT_STREQ(after, compose_file);
-        } else {
-            EXPECT_EQ(after, nullptr) << after;
+        for (const char* name : variables) {
+            const char* after = std::getenv(name);
+            if (value) {
+                EXPECT_STREQ(after, value) << name;
+            } else {
+                EXPECT_EQ(after, nullptr) << name << ": " << after;
+            }
         }
         // The first frame of a new window starts black.
         canvas->begin_frame();
@@ -88,7 +93,9 @@ TEST(CanvasStart, AWindowLeavesTheEnvironmentAsItWas) {
         EXPECT_EQ(corner.r + corner.g + corner.b, 0);
         EXPECT_EQ(corner.a, 255);
     }
-    unsetenv("XCOMPOSEFILE");
+    for (const char* name : variables) {
+        unsetenv(name);
+    }
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
