@@ -367,11 +367,12 @@ void SpriteStore::prepare_at_once(const std::vector<Lookup>& missing) {
 #else
     // The files are independent: one thread each, as many at once as there are
     // cores. The textures are made on this thread, each as soon as its pixels
-    // are there (in the order asked, while the later files are still read).
+    // are there, in the order they come (while the others are still read).
     const std::size_t at_once =
         std::min(missing.size(), static_cast<std::size_t>(std::max(1, SDL_GetCPUCount())));
     std::atomic<std::size_t> next{0};
-    std::vector<char> ready(missing.size(), 0);
+    std::vector<std::size_t> ready;  // in the order made
+    ready.reserve(missing.size());
     std::vector<std::unique_ptr<FilledBlocks> > filled(missing.size());
     std::mutex mutex;
     std::condition_variable made;
@@ -385,16 +386,18 @@ void SpriteStore::prepare_at_once(const std::vector<Lookup>& missing) {
                 filled[i] = filled_blocks(pixels[i].get());
                 {
                     const std::lock_guard<std::mutex> lock(mutex);
-                    ready[i] = 1;
+                    ready.push_back(i);
                 }
                 made.notify_one();
             }
         });
     }
-    for (std::size_t i = 0; i < missing.size(); ++i) {
+    for (std::size_t kept = 0; kept < missing.size(); ++kept) {
+        std::size_t i = 0;
         {
             std::unique_lock<std::mutex> lock(mutex);
-            made.wait(lock, [&] { return ready[i] != 0; });
+            made.wait(lock, [&] { return ready.size() > kept; });
+            i = ready[kept];
         }
         keep(missing[i], std::move(pixels[i]), std::move(filled[i]));
     }
