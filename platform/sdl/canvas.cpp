@@ -123,6 +123,8 @@ std::thread fault_in_window_pixels(SDL_Window* window) {
 
 #endif
 
+#if defined(__linux__)
+
 // Variables set while SDL's video starts, for what SDL does there that the app
 // has no use for, and then put back as they were, before this process starts
 // anything that could see them. Set and put back on this thread; the threads
@@ -169,8 +171,12 @@ class VideoStartEnvironment {
     std::vector<const char*> set_;
 };
 
+#endif
+
 bool start_video() {
+#if defined(__linux__)
     const VideoStartEnvironment environment;
+#endif
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
