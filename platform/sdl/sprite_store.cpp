@@ -11,9 +11,13 @@
 #include <mutex>
 #include <thread>
 #endif
+#if RAFILON_THREADS && defined(__linux__)
+#include <sched.h>
+#endif
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <numeric>
 
 #include "platform/sdl/svg_size.h"
 
@@ -132,6 +136,21 @@ SurfaceHandle rasterise(const RasterCache& cache, const std::string& path, const
     }
     return pixels;
 }
+
+#if RAFILON_THREADS
+// The cores this process may run on: fewer than the machine's where it is
+// held to some of them.
+std::size_t usable_cores() {
+#if defined(__linux__)
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > 0) {
+        return static_cast<std::size_t>(CPU_COUNT(&cores));
+    }
+#endif
+    return static_cast<std::size_t>(std::max(1, SDL_GetCPUCount()));
+}
+#endif
 
 }  // namespace
 
@@ -365,11 +384,18 @@ void SpriteStore::prepare_at_once(const std::vector<Lookup>& missing) {
         keep(missing[i], std::move(pixels[i]));
     }
 #else
-    // The files are independent: one thread each, as many at once as there are
-    // cores. The textures are made on this thread, each as soon as its pixels
-    // are there, in the order they come (while the others are still read).
-    const std::size_t at_once =
-        std::min(missing.size(), static_cast<std::size_t>(std::max(1, SDL_GetCPUCount())));
+    // The files are independent: as many threads at once as there are cores,
+    // taking the largest first, so that none is left to make a large one alone
+    // at the end. The textures are made on this thread, each as soon as its
+    // pixels are there, in the order they come (while the others are still read).
+    const std::size_t at_once = std::min(missing.size(), usable_cores());
+    std::vector<std::size_t> order(missing.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    const auto pixel_count = [&](std::size_t i) {
+        return static_cast<long long>(missing[i].size.x) * missing[i].size.y;
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return pixel_count(a) > pixel_count(b); });
     std::atomic<std::size_t> next{0};
     std::vector<std::size_t> ready;  // in the order made
     ready.reserve(missing.size());
@@ -379,7 +405,8 @@ void SpriteStore::prepare_at_once(const std::vector<Lookup>& missing) {
     std::vector<std::thread> workers;
     for (std::size_t t = 0; t < at_once; ++t) {
         workers.emplace_back([&] {
-            for (std::size_t i = next++; i < missing.size(); i = next++) {
+            for (std::size_t taken = next++; taken < order.size(); taken = next++) {
+                const std::size_t i = order[taken];
                 rasterise_at(i);
                 // Found here, not on the calling thread with the texture:
                 // a large layer's blocks take a couple of milliseconds.
