@@ -94,8 +94,9 @@ class AtlasFont {
 
     std::vector<TextureHandle> pages_;
     int shelf_x_ = 0, shelf_y_ = 0, shelf_height_ = 0;
-    std::vector<Uint32> last_page_;  // the pixels of the last page, the one glyphs go to
-    SDL_Rect not_uploaded_{};        // the part of it changed since the last upload
+    // The pixels of the last page, the one glyphs go to.
+    std::vector<Uint32, SdlAllocator<Uint32>> last_page_;
+    SDL_Rect not_uploaded_{};  // the part of it changed since the last upload
 };
 
 }  // namespace rafilon

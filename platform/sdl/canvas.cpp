@@ -4,9 +4,15 @@
 
 #include <SDL_ttf.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #include "platform/sdl/png_file.h"
 
@@ -85,12 +91,101 @@ bool gl_on_the_processor(SDL_Renderer*) {
 
 #endif
 
+#if RAFILON_THREADS
+
+// The software renderer draws on the window's pixels, new pages that the first
+// frame would fault in one by one (a screenful at 1080 x 1920 takes ~5 ms):
+// a thread maps them all in beforehand, leaving their bytes as they are.
+std::thread fault_in_window_pixels(SDL_Window* window) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    const SDL_Surface* pixels = SDL_GetWindowSurface(window);
+    if (!pixels || !pixels->pixels) {
+        return {};
+    }
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<std::uintptr_t>(pixels->pixels) / page * page;
+    const std::size_t bytes = reinterpret_cast<std::uintptr_t>(pixels->pixels) - first +
+                              static_cast<std::size_t>(pixels->pitch) * pixels->h;
+    // A piece at a time, so that the memory map is not held from the other
+    // threads for long.
+    return std::thread([first, bytes] {
+        constexpr std::size_t piece = 256 << 10;
+        for (std::size_t done = 0; done < bytes; done += piece) {
+            madvise(reinterpret_cast<void*>(first + done), std::min(piece, bytes - done),
+                    MADV_POPULATE_WRITE);
+        }
+    });
+#else
+    (void)window;
+    return {};
+#endif
+}
+
+#endif
+
+#if defined(__linux__)
+
+// Variables set while SDL's video starts, for what SDL does there that the app
+// has no use for, and then put back as they were, before this process starts
+// anything that could see them. Set and put back on this thread; the threads
+// running meanwhile (reading art) read no environment.
+class VideoStartEnvironment {
+  public:
+    VideoStartEnvironment() {
+        // X's input method, which SDL opens for typed text, gets an empty
+        // table of compose sequences unless the user named one: the app reads
+        // keys, never typed text, and the system's table is half a megabyte
+        // that Xlib parses a character at a time (about 10 ms).
+        set_if_unset("XCOMPOSEFILE", "/dev/null");
+        // With no session bus to be found, SDL's D-Bus library would fork a
+        // process to start one for the display and wait for it (about 2 ms),
+        // for a screensaver service that such a bus would not have. The
+        // media controls find their bus by themselves, later.
+        if (!user_bus_present()) {
+            set_if_unset("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+        }
+    }
+    ~VideoStartEnvironment() {
+        for (const char* name : set_) {
+            unsetenv(name);
+        }
+    }
+    VideoStartEnvironment(const VideoStartEnvironment&) = delete;
+    VideoStartEnvironment& operator=(const VideoStartEnvironment&) = delete;
+
+  private:
+    void set_if_unset(const char* name, const char* value) {
+        if (!std::getenv(name)) {
+            setenv(name, value, 1);
+            set_.push_back(name);
+        }
+    }
+    // The user's bus where the session keeps it, which D-Bus looks for when
+    // no address is given.
+    static bool user_bus_present() {
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        std::error_code failed;
+        return runtime && std::filesystem::exists(std::string(runtime) + "/bus", failed);
+    }
+
+    std::vector<const char*> set_;
+};
+
+#endif
+
+bool start_video() {
+#if defined(__linux__)
+    const VideoStartEnvironment environment;
+#endif
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
 }  // namespace
 
 std::unique_ptr<Canvas> Canvas::create_window(int width, int height, bool fullscreen,
                                               const std::string& share_dir, std::string& error) {
     std::unique_ptr<Canvas> canvas(new Canvas());
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!start_video()) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
@@ -134,6 +229,13 @@ std::unique_ptr<Canvas> Canvas::create_window(int width, int height, bool fullsc
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         return nullptr;
     }
+#if RAFILON_THREADS
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(canvas->renderer_.get(), &info) == 0 &&
+        (info.flags & SDL_RENDERER_SOFTWARE)) {
+        canvas->window_pages_ = fault_in_window_pixels(canvas->window_.get());
+    }
+#endif
     if (!canvas->load(share_dir, error)) {
         return nullptr;
     }
@@ -155,6 +257,7 @@ std::unique_ptr<Canvas> Canvas::create_offscreen(const std::string& share_dir, s
     if (!canvas->load(share_dir, error)) {
         return nullptr;
     }
+    canvas->begin_frame();
     return canvas;
 }
 
@@ -172,11 +275,16 @@ bool Canvas::load(const std::string& share_dir, std::string& error) {
     software_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
                 (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     list_renderer_ = std::make_unique<SdlRenderer>(renderer_.get(), sprites_, *font_);
-    begin_frame();
+    fit_output();
     return true;
 }
 
 Canvas::~Canvas() {
+#if RAFILON_THREADS
+    if (window_pages_.joinable()) {
+        window_pages_.join();
+    }
+#endif
     // Everything made with the renderer and the font library goes before them.
     list_renderer_.reset();
     font_.reset();
@@ -191,10 +299,9 @@ Canvas::~Canvas() {
     }
 }
 
-void Canvas::begin_frame() {
-    SDL_Renderer* renderer = renderer_.get();
+void Canvas::fit_output() {
     int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     const Viewport viewport = fitted(width, height);
     // A minimised window has no size: it keeps the last one.
     if (viewport.scale > 0 &&
@@ -208,9 +315,19 @@ void Canvas::begin_frame() {
         viewport_ = viewport;
         list_renderer_->set_viewport(viewport, width, height);
     }
+}
+
+void Canvas::begin_frame() {
+    fit_output();
     // Asked each frame: a resized window's surface is a new one.
-    list_renderer_->set_output(blend_here_ ? drawn_surface(width, height) : nullptr);
-    SDL_RenderSetClipRect(renderer, nullptr);
+    list_renderer_->set_output(blend_here_ ? drawn_surface(output_width_, output_height_)
+                                           : nullptr);
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+#if RAFILON_THREADS
+    if (window_pages_.joinable()) {
+        return;  // begun once faulted in (see draw)
+    }
+#endif
     list_renderer_->begin_frame();
 }
 
@@ -226,12 +343,35 @@ SDL_Surface* Canvas::drawn_surface(int width, int height) const {
     return surface && surface->w == width && surface->h == height ? surface : nullptr;
 }
 
+void Canvas::settle_window_pages() {
+#if RAFILON_THREADS
+    if (window_pages_.joinable()) {
+        window_pages_.join();
+        list_renderer_->begin_frame();
+    }
+#endif
+}
+
+void Canvas::draw(const std::vector<DrawCommand>& commands) {
+#if RAFILON_THREADS
+    if (window_pages_.joinable()) {
+        // The first frame's art is made while the window's pixels are
+        // faulted in; drawing then finds it made.
+        list_renderer_->prepare_rasters(commands);
+        settle_window_pages();
+    }
+#endif
+    list_renderer_->draw(commands);
+}
+
 void Canvas::present() {
+    settle_window_pages();
     list_renderer_->clear_if_pending();
     SDL_RenderPresent(renderer_.get());
 }
 
 SurfaceHandle Canvas::snapshot() {
+    settle_window_pages();
     list_renderer_->clear_if_pending();
     SDL_Renderer* renderer = renderer_.get();
     SDL_RenderFlush(renderer);
@@ -250,6 +390,7 @@ SurfaceHandle Canvas::snapshot() {
 }
 
 bool Canvas::save_png(const std::string& path) {
+    settle_window_pages();
     list_renderer_->clear_if_pending();
     SDL_RenderFlush(renderer_.get());
     if (surface_) {

@@ -9,6 +9,9 @@
 
 #include <memory>
 #include <string>
+#if RAFILON_THREADS
+#include <thread>
+#endif
 
 #include "platform/graphics.h"
 #include "platform/sdl/atlas_font.h"
@@ -41,7 +44,7 @@ class Canvas {
     // Starts a frame at the output's present size, all black.
     void begin_frame();
     // Draws a frame's draw list onto the canvas.
-    void draw(const std::vector<DrawCommand>& commands) { list_renderer_->draw(commands); }
+    void draw(const std::vector<DrawCommand>& commands);
     // Whether the software renderer's large layers are blended onto its output
     // here (as at first) or left to the renderer to copy; the two draw the
     // same bytes. Takes effect from the next frame.
@@ -76,6 +79,11 @@ class Canvas {
   private:
     Canvas() = default;
     bool load(const std::string& share_dir, std::string& error);
+    // The viewport for the output's present size, updated when it changed.
+    void fit_output();
+    // Once a new window's pixels are faulted in, begins its first frame on
+    // them, if that is still to do.
+    void settle_window_pages();
     // Output pixels per window unit (more than 1 on a high-density display).
     double pixels_per_window_unit() const;
     // The canvas on the output as it is now.
@@ -98,6 +106,11 @@ class Canvas {
     Insets insets_;  // window units
     Viewport viewport_;
     int output_width_ = 0, output_height_ = 0;
+#if RAFILON_THREADS
+    // A new window's pixels faulted in while the rest starts; joined when the
+    // first frame's art is made, before anything is drawn on them.
+    std::thread window_pages_;
+#endif
 };
 
 }  // namespace rafilon

@@ -117,9 +117,17 @@ SurfaceHandle read_entry(const std::string& folder, const std::string& key) {
         return nullptr;
     }
     const auto row_bytes = static_cast<std::streamsize>(header.width) * 4;
-    for (int y = 0; y < pixels->h; ++y) {
-        if (!in.read(row_of(*pixels, y), row_bytes)) {
+    if (pixels->pitch == row_bytes) {
+        // In one read, which the stream hands straight to the file: row by
+        // row, each row would be copied through the stream's own buffer.
+        if (!in.read(row_of(*pixels, 0), row_bytes * pixels->h)) {
             return nullptr;
+        }
+    } else {
+        for (int y = 0; y < pixels->h; ++y) {
+            if (!in.read(row_of(*pixels, y), row_bytes)) {
+                return nullptr;
+            }
         }
     }
     if (in.peek() != std::char_traits<char>::eof() || checksum(*pixels) != header.checksum) {

@@ -61,6 +61,9 @@ class SdlRenderer {
     void draw(const std::vector<DrawCommand>& commands);
     // Clears the output if the frame has not done so yet, before it is shown or read.
     void clear_if_pending();
+    // The art the frame draws rasterised (see SpriteStore::prepare); false
+    // while some of it is drawn from a stand-in. draw() does this first.
+    bool prepare_rasters(const std::vector<DrawCommand>& commands);
 
   private:
     // A picture of commands drawn together, used wherever a frame has a run
@@ -72,9 +75,6 @@ class SdlRenderer {
         // Of a picture over what changes, where it lets that through, once found.
         std::unique_ptr<FilledBlocks> see_through = nullptr;
     };
-    // The art the frame draws rasterised (see SpriteStore::prepare); false
-    // while some of it is drawn from a stand-in.
-    bool prepare_rasters(const std::vector<DrawCommand>& commands);
     // The run drawn from its picture, which is made first unless kept from the
     // last frame; false when no picture can be made.
     bool draw_baked(const std::vector<DrawCommand>& commands, const CommandRun& run,

@@ -11,9 +11,13 @@
 #include <mutex>
 #include <thread>
 #endif
+#if RAFILON_THREADS && defined(__linux__)
+#include <sched.h>
+#endif
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <numeric>
 
 #include "platform/sdl/svg_size.h"
 
@@ -133,6 +137,21 @@ SurfaceHandle rasterise(const RasterCache& cache, const std::string& path, const
     return pixels;
 }
 
+#if RAFILON_THREADS
+// The cores this process may run on: fewer than the machine's where it is
+// held to some of them.
+std::size_t usable_cores() {
+#if defined(__linux__)
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > 0) {
+        return static_cast<std::size_t>(CPU_COUNT(&cores));
+    }
+#endif
+    return static_cast<std::size_t>(std::max(1, SDL_GetCPUCount()));
+}
+#endif
+
 }  // namespace
 
 SpriteStore::SpriteStore() : frame_budget_(RAFILON_THREADS ? 0 : threadless_frame_budget) {}
@@ -241,9 +260,8 @@ bool SpriteStore::large_layer(const SDL_Surface* pixels) const {
            pixels->format->format == SDL_PIXELFORMAT_ARGB8888;
 }
 
-std::unique_ptr<FilledBlocks> SpriteStore::filled_blocks(const Lookup& lookup,
-                                                         const SDL_Surface* pixels) const {
-    if (lookup.turned || !large_layer(pixels)) {
+std::unique_ptr<FilledBlocks> SpriteStore::filled_blocks(const SDL_Surface* pixels) const {
+    if (!large_layer(pixels)) {
         return nullptr;
     }
     return std::make_unique<FilledBlocks>(*pixels);
@@ -259,6 +277,7 @@ void SpriteStore::keep(const Lookup& lookup, SurfaceHandle pixels,
         raster.width = pixels->w;
         raster.height = pixels->h;
         raster.pixels = std::move(pixels);
+        raster.filled = std::move(filled);
         return;
     }
     // Where a large layer holds anything, for copying it without the rest
@@ -267,7 +286,7 @@ void SpriteStore::keep(const Lookup& lookup, SurfaceHandle pixels,
     set_raster(raster, lookup,
                copied_where_filled ? readable_texture_of(*pixels) : texture_of(pixels.get()));
     if (copied_where_filled && raster.texture) {
-        raster.filled = filled ? std::move(filled) : filled_blocks(lookup, pixels.get());
+        raster.filled = filled ? std::move(filled) : filled_blocks(pixels.get());
     }
 }
 
@@ -377,36 +396,47 @@ void SpriteStore::prepare_at_once(const std::vector<Lookup>& missing) {
         keep(missing[i], std::move(pixels[i]));
     }
 #else
-    // The files are independent: one thread each, as many at once as there are
-    // cores. The textures are made on this thread, each as soon as its pixels
-    // are there (in the order asked, while the later files are still read).
-    const std::size_t at_once =
-        std::min(missing.size(), static_cast<std::size_t>(std::max(1, SDL_GetCPUCount())));
+    // The files are independent: as many threads at once as there are cores,
+    // taking the largest first, so that none is left to make a large one alone
+    // at the end. The textures are made on this thread, each as soon as its
+    // pixels are there, in the order they come (while the others are still read).
+    const std::size_t at_once = std::min(missing.size(), usable_cores());
+    std::vector<std::size_t> order(missing.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    const auto pixel_count = [&](std::size_t i) {
+        return static_cast<long long>(missing[i].size.x) * missing[i].size.y;
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return pixel_count(a) > pixel_count(b); });
     std::atomic<std::size_t> next{0};
-    std::vector<char> ready(missing.size(), 0);
+    std::vector<std::size_t> ready;  // in the order made
+    ready.reserve(missing.size());
     std::vector<std::unique_ptr<FilledBlocks> > filled(missing.size());
     std::mutex mutex;
     std::condition_variable made;
     std::vector<std::thread> workers;
     for (std::size_t t = 0; t < at_once; ++t) {
         workers.emplace_back([&] {
-            for (std::size_t i = next++; i < missing.size(); i = next++) {
+            for (std::size_t taken = next++; taken < order.size(); taken = next++) {
+                const std::size_t i = order[taken];
                 rasterise_at(i);
                 // Found here, not on the calling thread with the texture:
                 // a large layer's blocks take a couple of milliseconds.
-                filled[i] = filled_blocks(missing[i], pixels[i].get());
+                filled[i] = filled_blocks(pixels[i].get());
                 {
                     const std::lock_guard<std::mutex> lock(mutex);
-                    ready[i] = 1;
+                    ready.push_back(i);
                 }
                 made.notify_one();
             }
         });
     }
-    for (std::size_t i = 0; i < missing.size(); ++i) {
+    for (std::size_t kept = 0; kept < missing.size(); ++kept) {
+        std::size_t i = 0;
         {
             std::unique_lock<std::mutex> lock(mutex);
-            made.wait(lock, [&] { return ready[i] != 0; });
+            made.wait(lock, [&] { return ready.size() > kept; });
+            i = ready[kept];
         }
         keep(missing[i], std::move(pixels[i]), std::move(filled[i]));
     }

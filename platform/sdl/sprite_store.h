@@ -144,10 +144,9 @@ class SpriteStore {
     bool large(int width, int height) const;
     // Whether PIXELS are a large layer of the software renderer, in ARGB8888.
     bool large_layer(const SDL_Surface* pixels) const;
-    // Where PIXELS, kept unturned as LOOKUP's raster, hold anything, for a
-    // large layer of the software renderer; else nullptr. Safe on any thread.
-    std::unique_ptr<FilledBlocks> filled_blocks(const Lookup& lookup,
-                                                const SDL_Surface* pixels) const;
+    // Where PIXELS hold anything, for a large layer of the software renderer
+    // (drawn turned or not); else nullptr. Safe on any thread.
+    std::unique_ptr<FilledBlocks> filled_blocks(const SDL_Surface* pixels) const;
     TextureHandle texture_of(SDL_Surface* pixels) const;
     // A texture of PIXELS (ARGB8888) that can be read back: in the software
     // renderer a streaming texture, locked, hands out its own pixels.

@@ -16,6 +16,7 @@
 #include "program/headless_devices.h"
 #include "program/native/audio_output.h"
 #include "program/native/frame_pacer.h"
+#include "program/native/huge_page_blocks.h"
 #include "program/native/output_file.h"
 #include "program/native/stop_signals.h"
 
@@ -182,6 +183,7 @@ int run_headless(const HeadlessOptions& options, std::ostream& err) {
     if (!make_data_dir(options.data_dir, err)) {
         return exit_code::failed;
     }
+    map_large_sdl_blocks_in_huge_pages();
     std::string error;
     const std::unique_ptr<Canvas> canvas = Canvas::create_offscreen(options.share_dir, error);
     if (!canvas) {

@@ -13,6 +13,7 @@
 #include "program/frame.h"
 #include "program/native/frame_pacer.h"
 #include "program/native/frame_stats.h"
+#include "program/native/huge_page_blocks.h"
 #include "program/native/no_audio_notice.h"
 #include "program/native/stop_signals.h"
 #include "program/native/window_devices.h"
@@ -41,6 +42,9 @@ int run_window(const WindowOptions& window, const HeadlessOptions& folders, std:
     if (!make_data_dir(folders.data_dir, err)) {
         return exit_code::failed;
     }
+    // Before SDL starts and the art is read: the start-up fills many
+    // screenfuls of new pixels.
+    map_large_sdl_blocks_in_huge_pages();
     // Taken before SDL starts, which then leaves the stop signals to it: a
     // hang-up (the terminal closed) ends the window as closing it does.
     const StopSignals stop;
@@ -83,7 +87,13 @@ int run_window(const WindowOptions& window, const HeadlessOptions& folders, std:
 
     app->engine.start();
     for (bool open = true; open;) {
-        for (SDL_Event event; SDL_PollEvent(&event);) {
+        // The new window's first events (mapped, focused, the pointer come in)
+        // take SDL several round trips to the display, which is busy showing
+        // the window then: they wait in the queue until the list is shown, as
+        // long as the launch frames go unpaced.
+        const bool events_wait =
+            app->engine.main_frames() == 0 && launch_frames < unpaced_launch_frames;
+        for (SDL_Event event; !events_wait && SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT) {
                 open = false;
             }

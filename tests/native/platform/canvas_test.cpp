@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -58,6 +59,45 @@ TEST(CanvasStart, MissingOrBadFilesGiveAMessageNamingTheFile) {
         EXPECT_EQ(Canvas::create_offscreen(share.folder.path(), error), nullptr) << c.what;
         EXPECT_NE(error.find(c.named), std::string::npos) << c.what << ": " << error;
     }
+}
+
+TEST(CanvasStart, AWindowLeavesTheEnvironmentAsItWas) {
+    // Where a window needs no display: SDL's video driver without one.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ShareFolder share;
+    const char* const variables[] = {"XCOMPOSEFILE", "DBUS_SESSION_BUS_ADDRESS"};
+    for (const char* value : {static_cast<const char*>(nullptr), "unix:path=/home/u/x"}) {
+        for (const char* name : variables) {
+            if (value) {
+                setenv(name, value, 1);
+            } else {
+                unsetenv(name);
+            }
+        }
+        std::string error;
+        const std::unique_ptr<Canvas> canvas =
+            Canvas::create_window(40, 80, false, share.folder.path(), error);
+        ASSERT_NE(canvas, nullptr) << error;
+        for (const char* name : variables) {
+            const char* after = std::getenv(name);
+            if (value) {
+                EXPECT_STREQ(after, value) << name;
+            } else {
+                EXPECT_EQ(after, nullptr) << name << ": " << after;
+            }
+        }
+        // The first frame of a new window starts black.
+        canvas->begin_frame();
+        const SurfaceHandle shown = canvas->snapshot();
+        ASSERT_NE(shown, nullptr);
+        const SDL_Color corner = pixel(shown.get(), 0, 0);
+        EXPECT_EQ(corner.r + corner.g + corner.b, 0);
+        EXPECT_EQ(corner.a, 255);
+    }
+    for (const char* name : variables) {
+        unsetenv(name);
+    }
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
 SurfaceHandle load_argb(const std::string& path) {
