@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <vector>
 
 #include "platform/graphics.h"
@@ -48,7 +49,7 @@ class SdlRenderer {
 
     // OUTPUT_WIDTH x OUTPUT_HEIGHT: the output's size in pixels.
     void set_viewport(const Viewport& viewport, int output_width, int output_height);
-    void draw(const std::vector<DrawCommand>& commands);
+    void draw(const std::vector<DrawCommand>& frame);
 
   private:
     struct Bake {
@@ -62,18 +63,44 @@ class SdlRenderer {
     // last frame; false when no picture can be made.
     bool draw_baked(const std::vector<DrawCommand>& commands, const CommandRun& run,
                     std::vector<Bake>& kept);
+    // Whether the commands of RUN draw as in the last frame.
+    bool holds_as_before(const std::vector<DrawCommand>& commands, const CommandRun& run) const;
     // The picture being drawn (the render target, baked on clear) read back with
     // its colours divided by their alpha, for a renderer that cannot blend
     // premultiplied colours; nullptr on failure.
     TextureHandle straight_alpha_copy();
+    // The command that hides the most of what is drawn before it, and where.
+    struct Cover {
+        std::size_t index;
+        SDL_Rect rect;  // output pixels
+    };
+    std::optional<Cover> find_cover(const std::vector<DrawCommand>& commands);
+    // Where RASTER, C's, is opaque (see opaque_cover.h), found once per raster.
+    SDL_Rect opaque_rect(const DrawCommand& c, const Raster& raster);
+    // Draws C, a resolved command, where COVER will not hide it.
+    void draw_around(const DrawCommand& c, const SDL_Rect& cover);
+    // Whether C, a resolved sprite, is copied pixel for pixel: unturned, unmirrored,
+    // its raster at its own size on whole pixels (tiled: each copy); RASTER and
+    // BOX (a copy's place) are set when it is.
+    bool copied_at_own_size(const DrawCommand& c, const Raster*& raster, SDL_Rect& box);
+    // Draws a resolved command.
     void draw(const DrawCommand& c);
     // Positions below are output pixels; sprite scales are the canvas's.
     void draw_sprite(const std::string& sprite, int frame, float x, float y, float xscale,
                      float yscale, float angle, Colour tint, float alpha);
     const Raster* visible_raster(const std::string& sprite, int frame, float xscale, float yscale,
                                  float alpha, Sprite*& found);
-    void draw_sprite_tiled(const std::string& sprite, int frame, float x, float y, float xscale,
-                           float yscale, Colour tint, float alpha);
+    // The command as drawn here: places and lengths in output pixels, numbers at
+    // the precision they are drawn with, and only what its kind draws with, so
+    // that two equal resolved commands draw the same pixels. A tiled sprite is
+    // placed by its copy that first reaches the output's top left (x, y; its
+    // size x2, y2), the same while the rounded places of its copies are.
+    DrawCommand resolve(const DrawCommand& c);
+    // Where the copies of a tiled sprite start, or nothing to draw.
+    std::optional<SDL_FRect> first_tile(const std::string& sprite, int frame, float x, float y,
+                                        float xscale, float yscale, float alpha);
+    void draw_tiles(const std::string& sprite, int frame, const SDL_FRect& first, float xscale,
+                    float yscale, Colour tint, float alpha);
     void draw_roundrect(float x1, float y1, float x2, float y2, float radius, CornerColours colours,
                         float alpha, bool outline);
     void draw_circle(float x, float y, float radius, Colour colour, float alpha, bool outline);
@@ -95,8 +122,14 @@ class SdlRenderer {
     AtlasFont& font_;
     bool can_bake_ = false;                                // the renderer draws onto textures
     SDL_BlendMode premultiplied_ = SDL_BLENDMODE_INVALID;  // if the renderer has it
-    std::vector<DrawCommand> previous_;                    // the last frame's commands
+    std::vector<DrawCommand> previous_;                    // the last frame's, resolved
     std::vector<Bake> bakes_;
+    struct OpaquePart {
+        std::string sprite;
+        int frame, width, height;
+        SDL_Rect rect;
+    };
+    std::vector<OpaquePart> opaque_parts_;  // for the rasters of this output scale
     TurnedLayer turned_;
     int output_width_ = canvas_width, output_height_ = canvas_height;
     Viewport viewport_;
