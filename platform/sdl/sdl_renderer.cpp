@@ -225,32 +225,12 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& frame) {
     for (; next < commands.size(); ++next) {
         draw_at(next);
     }
-    // A picture not drawn from this frame stays while what it holds draws the
-    // same: a run that grew past it may shrink back to it.
-    for (Bake& bake : bakes_) {
-        if (bake.picture && kept.size() < most_baked_runs && holds_as_before(commands, bake.run)) {
-            kept.push_back(std::move(bake));
-        }
-    }
     bakes_ = std::move(kept);
     if (can_bake_ && settled) {
         previous_ = std::move(commands);
     } else {
         previous_.clear();
     }
-}
-
-bool SdlRenderer::holds_as_before(const std::vector<DrawCommand>& commands,
-                                  const CommandRun& run) const {
-    if (run.first + run.count > std::min(commands.size(), previous_.size())) {
-        return false;
-    }
-    for (std::size_t i = run.first; i < run.first + run.count; ++i) {
-        if (!same_drawing(commands[i], previous_[i])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 bool SdlRenderer::draw_baked(const std::vector<DrawCommand>& commands, const CommandRun& run,

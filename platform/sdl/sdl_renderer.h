@@ -63,8 +63,6 @@ class SdlRenderer {
     // last frame; false when no picture can be made.
     bool draw_baked(const std::vector<DrawCommand>& commands, const CommandRun& run,
                     std::vector<Bake>& kept);
-    // Whether the commands of RUN draw as in the last frame.
-    bool holds_as_before(const std::vector<DrawCommand>& commands, const CommandRun& run) const;
     // The picture being drawn (the render target, baked on clear) read back with
     // its colours divided by their alpha, for a renderer that cannot blend
     // premultiplied colours; nullptr on failure.
