@@ -208,6 +208,8 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& frame) {
     const auto draw_at = [&](std::size_t i) {
         if (cover && i < cover->index) {
             draw_around(commands[i], cover->rect);
+        } else if (cover && i == cover->index) {
+            draw_cover(commands[i], cover->rect);
         } else {
             draw(commands[i]);
         }
@@ -336,6 +338,24 @@ void SdlRenderer::draw_around(const DrawCommand& c, const SDL_Rect& cover) {
     for (const SDL_Rect& part : around(clipped ? clip : area_, cover)) {
         SDL_RenderSetClipRect(renderer_, &part);
         draw(c);
+    }
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+}
+
+void SdlRenderer::draw_cover(const DrawCommand& c, const SDL_Rect& cover) {
+    draw_around(c, cover);
+    // Where it is opaque it replaces what lies under it: there it is copied
+    // unblended, the cheapest copy, to the same bytes.
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_Rect opaque = cover;
+    if (!clipped || SDL_IntersectRect(&cover, &clip, &opaque)) {
+        const auto f = [](double value) { return static_cast<float>(value); };
+        SDL_RenderSetClipRect(renderer_, &opaque);
+        blend_ = SDL_BLENDMODE_NONE;
+        draw_sprite(c.sprite, c.frame, f(c.x), f(c.y), f(c.xscale), f(c.yscale), f(c.angle), c.tint,
+                    f(c.alpha));
     }
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
 }

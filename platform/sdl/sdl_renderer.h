@@ -77,6 +77,8 @@ class SdlRenderer {
     SDL_Rect opaque_rect(const DrawCommand& c, const Raster& raster);
     // Draws C, a resolved command, where COVER will not hide it.
     void draw_around(const DrawCommand& c, const SDL_Rect& cover);
+    // Draws C, the resolved cover, COVER being where it is opaque.
+    void draw_cover(const DrawCommand& c, const SDL_Rect& cover);
     // Whether C, a resolved sprite, is copied pixel for pixel: unturned, unmirrored,
     // its raster at its own size on whole pixels (tiled: each copy); RASTER and
     // BOX (a copy's place) are set when it is.
