@@ -145,8 +145,10 @@ bool shows(float xscale, float yscale, float alpha) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteStore& sprites, AtlasFont& font)
     : renderer_(renderer), sprites_(sprites), font_(font), turned_(renderer) {
     SDL_RendererInfo info{};
-    can_bake_ = SDL_GetRendererInfo(renderer, &info) == 0 &&
-                (info.flags & SDL_RENDERER_TARGETTEXTURE) && SDL_RenderTargetSupported(renderer);
+    const bool known = SDL_GetRendererInfo(renderer, &info) == 0;
+    can_bake_ =
+        known && (info.flags & SDL_RENDERER_TARGETTEXTURE) && SDL_RenderTargetSupported(renderer);
+    software_ = known && (info.flags & SDL_RENDERER_SOFTWARE);
     // A picture baked on a clear texture holds premultiplied colours.
     const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -278,8 +280,13 @@ bool SdlRenderer::draw_baked(const std::vector<DrawCommand>& commands, const Com
 // A large sprite drawn where it hides all before it: unturned at its own size
 // on whole pixels, with normal blending at full alpha, and a raster opaque over
 // a quarter of the output at least. The last, which hides the most commands.
+// Only where the processor draws: there the work saved is the most, and a
+// raster's pixels are read back at once, not from a graphics card.
 std::optional<SdlRenderer::Cover> SdlRenderer::find_cover(
     const std::vector<DrawCommand>& commands) {
+    if (!software_) {
+        return std::nullopt;
+    }
     const long least = static_cast<long>(area_.w) * area_.h / 4;
     for (std::size_t i = commands.size(); i-- > 0;) {
         const DrawCommand& c = commands[i];

@@ -121,6 +121,7 @@ class SdlRenderer {
     SpriteStore& sprites_;
     AtlasFont& font_;
     bool can_bake_ = false;                                // the renderer draws onto textures
+    bool software_ = false;                                // the processor draws
     SDL_BlendMode premultiplied_ = SDL_BLENDMODE_INVALID;  // if the renderer has it
     std::vector<DrawCommand> previous_;                    // the last frame's, resolved
     std::vector<Bake> bakes_;
