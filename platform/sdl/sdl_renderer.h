@@ -4,8 +4,10 @@
 // the output and text from glyphs of its pixel size. Sprites are copies, turned
 // or not, pixel for pixel where the raster has the drawn size; shapes and text
 // are SDL_RenderGeometry triangles with a colour per vertex. Runs of commands
-// that draw as in the previous frame are baked into a picture and copied from
-// it while they stay the same (see baked_runs.h).
+// that draw as in the previous frame, compared as drawn here (in output pixels,
+// at float precision), are baked into a picture and copied from it while they
+// stay the same (see baked_runs.h). With the software renderer, what lies under
+// a large opaque layer is drawn only around it (see opaque_cover.h).
 #pragma once
 
 #include <SDL.h>
