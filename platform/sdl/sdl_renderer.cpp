@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
+#include "platform/sdl/opaque_cover.h"
 #include "platform/sdl/sdl_colour.h"
 
 namespace rafilon {
@@ -129,6 +131,13 @@ constexpr std::size_t most_baked_runs = 4;
 // until it has drawn the same for as long (see restless_commands.h).
 constexpr int calm_frames = 8;
 
+// VALUE at the precision it is drawn with, rounded through memory: GCC's C++
+// may otherwise carry a double's precision past a conversion to float.
+double drawn_precision(double value) {
+    volatile float drawn = static_cast<float>(value);
+    return drawn;
+}
+
 // A sprite drawn at these scales and this alpha shows something.
 bool shows(float xscale, float yscale, float alpha) {
     return alpha > 0 && xscale != 0 && yscale != 0;
@@ -167,6 +176,7 @@ void SdlRenderer::set_viewport(const Viewport& viewport, int output_width, int o
     bakes_.clear();
     previous_.clear();
     restless_.forget();
+    opaque_parts_.clear();
     // At a new scale the rasters are remade, and a new texture may take a freed one's address.
     turned_.forget();
 }
@@ -212,9 +222,14 @@ void SdlRenderer::before_drawing(bool replaces_output) {
     }
 }
 
-void SdlRenderer::draw(const std::vector<DrawCommand>& commands) {
+void SdlRenderer::draw(const std::vector<DrawCommand>& frame) {
     // A frame that draws art from a stand-in is not baked, nor the next.
-    const bool settled = prepare_rasters(commands);
+    const bool settled = prepare_rasters(frame);
+    std::vector<DrawCommand> commands;
+    commands.reserve(frame.size());
+    for (const DrawCommand& c : frame) {
+        commands.push_back(resolve(c));
+    }
     std::vector<CommandRun> runs;
     if (can_bake_) {
         restless_.note(commands, previous_);
@@ -223,6 +238,17 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& commands) {
             runs.resize(most_baked_runs);
         }
     }
+    // What lies under the cover is hidden once the cover is drawn.
+    const std::optional<Cover> cover = find_cover(commands);
+    const auto draw_at = [&](std::size_t i) {
+        if (cover && i < cover->index) {
+            draw_around(commands[i], cover->rect);
+        } else if (cover && i == cover->index) {
+            draw_cover(commands[i], cover->rect);
+        } else {
+            draw(commands[i]);
+        }
+    };
     std::vector<Bake> kept;
     std::size_t next = 0;
     for (const CommandRun& run : runs) {
@@ -231,7 +257,7 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& commands) {
         Bake* over = kept_bake(commands, run);
         turned_.set_covered(over ? see_through(*over) : nullptr);
         for (; next < run.first; ++next) {
-            draw(commands[next]);
+            draw_at(next);
         }
         turned_.set_covered(nullptr);
         if (draw_baked(commands, run, kept)) {
@@ -239,11 +265,11 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& commands) {
         }
     }
     for (; next < commands.size(); ++next) {
-        draw(commands[next]);
+        draw_at(next);
     }
     bakes_ = std::move(kept);
     if (can_bake_ && settled) {
-        previous_ = commands;
+        previous_ = std::move(commands);
     } else {
         previous_.clear();
     }
@@ -328,6 +354,96 @@ const FilledBlocks* SdlRenderer::see_through(Bake& bake) const {
     return bake.see_through.get();
 }
 
+// A large sprite drawn where it hides all before it: unturned at its own size
+// on whole pixels, with normal blending at full alpha, and a raster opaque over
+// a quarter of the output at least. The last, which hides the most commands.
+// Only where the processor draws: there the work saved is the most, and a
+// raster's pixels are read back at once, not from a graphics card.
+std::optional<SdlRenderer::Cover> SdlRenderer::find_cover(
+    const std::vector<DrawCommand>& commands) {
+    if (!software_) {
+        return std::nullopt;
+    }
+    const long least = static_cast<long>(area_.w) * area_.h / 4;
+    for (std::size_t i = commands.size(); i-- > 0;) {
+        const DrawCommand& c = commands[i];
+        SDL_Rect box{};
+        const Raster* raster = nullptr;
+        if (c.kind != DrawCommand::Kind::sprite || c.state.blend != Blend::alpha ||
+            alpha_byte(static_cast<float>(c.alpha)) != 255 || !copied_at_own_size(c, raster, box) ||
+            !raster->texture ||
+            static_cast<long>(raster->width) * raster->height * 4 <
+                static_cast<long>(area_.w) * area_.h) {
+            continue;
+        }
+        SDL_Rect hidden = opaque_rect(c, *raster);
+        hidden.x += box.x;
+        hidden.y += box.y;
+        SDL_Rect on_area{};
+        if (SDL_IntersectRect(&hidden, &area_, &on_area) &&
+            static_cast<long>(on_area.w) * on_area.h >= least) {
+            return Cover{i, on_area};
+        }
+    }
+    return std::nullopt;
+}
+
+SDL_Rect SdlRenderer::opaque_rect(const DrawCommand& c, const Raster& raster) {
+    for (const OpaquePart& part : opaque_parts_) {
+        if (part.sprite == c.sprite && part.frame == c.frame && part.width == raster.width &&
+            part.height == raster.height) {
+            return part.rect;
+        }
+    }
+    SDL_Rect rect{0, 0, 0, 0};
+    const SurfaceHandle read =
+        raster.pixels ? nullptr
+                      : read_texture(renderer_, raster.texture.get(), raster.width, raster.height);
+    if (const SDL_Surface* pixels = raster.pixels ? raster.pixels.get() : read.get()) {
+        rect = largest_opaque_rect(*pixels);
+    }
+    opaque_parts_.push_back({c.sprite, c.frame, raster.width, raster.height, rect});
+    return rect;
+}
+
+void SdlRenderer::draw_around(const DrawCommand& c, const SDL_Rect& cover) {
+    SDL_Rect box{};
+    const Raster* raster = nullptr;
+    const bool sprite =
+        c.kind == DrawCommand::Kind::sprite || c.kind == DrawCommand::Kind::sprite_tiled;
+    // Copies are clipped pixel for pixel; other drawings are drawn whole.
+    if (!sprite || !copied_at_own_size(c, raster, box)) {
+        draw(c);
+        return;
+    }
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_RenderGetClipRect(renderer_, &clip);
+    for (const SDL_Rect& part : around(clipped ? clip : area_, cover)) {
+        SDL_RenderSetClipRect(renderer_, &part);
+        draw(c);
+    }
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+}
+
+void SdlRenderer::draw_cover(const DrawCommand& c, const SDL_Rect& cover) {
+    draw_around(c, cover);
+    // Where it is opaque it replaces what lies under it: there it is copied
+    // unblended, the cheapest copy, to the same bytes.
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_Rect opaque = cover;
+    if (!clipped || SDL_IntersectRect(&cover, &clip, &opaque)) {
+        const auto f = [](double value) { return static_cast<float>(value); };
+        SDL_RenderSetClipRect(renderer_, &opaque);
+        blend_ = SDL_BLENDMODE_NONE;
+        draw_sprite(c.sprite, c.frame, f(c.x), f(c.y), f(c.xscale), f(c.yscale), f(c.angle), c.tint,
+                    f(c.alpha));
+    }
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+}
+
 TextureHandle SdlRenderer::straight_alpha_copy() {
     SurfaceHandle pixels(
         SDL_CreateRGBSurfaceWithFormat(0, area_.w, area_.h, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -362,10 +478,6 @@ TextureHandle SdlRenderer::straight_alpha_copy() {
 
 void SdlRenderer::draw(const DrawCommand& c) {
     const auto f = [](double value) { return static_cast<float>(value); };
-    const double scale = viewport_.scale;
-    const auto x_at = [&](double x) { return f(viewport_.left + x * scale); };
-    const auto y_at = [&](double y) { return f(viewport_.top + y * scale); };
-    const auto length = [&](double units) { return f(units * scale); };
     blend_ = c.state.blend == Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     halign_ = c.state.halign;
     valign_ = c.state.valign;
@@ -380,28 +492,28 @@ void SdlRenderer::draw(const DrawCommand& c) {
     }
     switch (c.kind) {
         case Kind::sprite:
-            draw_sprite(c.sprite, c.frame, x_at(c.x), y_at(c.y), f(c.xscale), f(c.yscale),
-                        f(c.angle), c.tint, f(c.alpha));
+            draw_sprite(c.sprite, c.frame, f(c.x), f(c.y), f(c.xscale), f(c.yscale), f(c.angle),
+                        c.tint, f(c.alpha));
             break;
         case Kind::sprite_tiled:
-            draw_sprite_tiled(c.sprite, c.frame, x_at(c.x), y_at(c.y), f(c.xscale), f(c.yscale),
-                              c.tint, f(c.alpha));
+            draw_tiles(c.sprite, c.frame, SDL_FRect{f(c.x), f(c.y), f(c.x2), f(c.y2)}, f(c.xscale),
+                       f(c.yscale), c.tint, f(c.alpha));
             break;
         case Kind::rectangle:
         case Kind::roundrect:
-            draw_roundrect(x_at(c.x), y_at(c.y), x_at(c.x2), y_at(c.y2), length(c.radius),
-                           c.colours, f(c.alpha), c.outline);
+            draw_roundrect(f(c.x), f(c.y), f(c.x2), f(c.y2), f(c.radius), c.colours, f(c.alpha),
+                           c.outline);
             break;
         case Kind::circle:
-            draw_circle(x_at(c.x), y_at(c.y), length(c.radius), c.tint, f(c.alpha), c.outline);
+            draw_circle(f(c.x), f(c.y), f(c.radius), c.tint, f(c.alpha), c.outline);
             break;
         case Kind::triangle:
-            draw_triangle(x_at(c.x), y_at(c.y), x_at(c.x2), y_at(c.y2), x_at(c.x3), y_at(c.y3),
-                          c.tint, f(c.alpha), c.outline);
+            draw_triangle(f(c.x), f(c.y), f(c.x2), f(c.y2), f(c.x3), f(c.y3), c.tint, f(c.alpha),
+                          c.outline);
             break;
         case Kind::text:
-            draw_text(x_at(c.x), y_at(c.y), c.text, length(c.xscale), length(c.yscale), f(c.angle),
-                      c.colours, f(c.alpha));
+            draw_text(f(c.x), f(c.y), c.text, f(c.xscale), f(c.yscale), f(c.angle), c.colours,
+                      f(c.alpha));
             break;
     }
 }
@@ -521,36 +633,45 @@ bool SdlRenderer::replaces_output(const Raster& raster, const SDL_FRect& at) con
            at.y + at.h >= static_cast<float>(area_.y + area_.h);
 }
 
-void SdlRenderer::draw_sprite_tiled(const std::string& sprite, int frame, float x, float y,
-                                    float xscale, float yscale, Colour tint, float alpha) {
+std::optional<SDL_FRect> SdlRenderer::first_tile(const std::string& sprite, int frame, float x,
+                                                 float y, float xscale, float yscale, float alpha) {
     Sprite* found = nullptr;
     const Raster* raster = visible_raster(sprite, frame, xscale, yscale, alpha, found);
     if (!raster) {
-        return;
+        return std::nullopt;
     }
     Placement tile = place(found->info, static_cast<float>(viewport_.scale), x, y,
                            std::fabs(xscale), std::fabs(yscale));
     snap_to_raster(tile, *raster);
-    if (tile.width < 1 || tile.height < 1 || !sprites_.texture(*raster)) {
-        return;  // nothing to see, and no endless tiling
+    if (tile.width < 1 || tile.height < 1) {
+        return std::nullopt;  // nothing to see, and no endless tiling
     }
-    // Copies a step apart from the placed one, from the first that reaches the
-    // canvas area's top left; whole-pixel places, so that no seam shows where
-    // two filtered edges meet.
+    // The copy a whole number of steps from the placed one that is the first to
+    // reach the canvas area's top left.
     const auto area_left = static_cast<float>(area_.x), area_top = static_cast<float>(area_.y);
-    const float first_left =
-        tile.left - std::ceil((tile.left - area_left) / tile.width) * tile.width;
-    const float first_top = tile.top - std::ceil((tile.top - area_top) / tile.height) * tile.height;
+    return SDL_FRect{tile.left - std::ceil((tile.left - area_left) / tile.width) * tile.width,
+                     tile.top - std::ceil((tile.top - area_top) / tile.height) * tile.height,
+                     tile.width, tile.height};
+}
+
+void SdlRenderer::draw_tiles(const std::string& sprite, int frame, const SDL_FRect& first,
+                             float xscale, float yscale, Colour tint, float alpha) {
+    Sprite* found = nullptr;
+    const Raster* raster = visible_raster(sprite, frame, xscale, yscale, alpha, found);
+    if (!raster || first.w < 1 || first.h < 1 || !sprites_.texture(*raster)) {
+        return;
+    }
     // A large layer at its own size leaves out where it holds nothing.
-    const bool own_size = tile.width == static_cast<float>(raster->width) &&
-                          tile.height == static_cast<float>(raster->height) &&
+    const bool own_size = first.w == static_cast<float>(raster->width) &&
+                          first.h == static_cast<float>(raster->height) &&
                           TurnedLayer::takes(*raster);
-    for (float top = first_top; top < area_top + static_cast<float>(area_.h); top += tile.height) {
-        for (float left = first_left; left < area_left + static_cast<float>(area_.w);
-             left += tile.width) {
-            Placement at = tile;
-            at.left = std::round(left);
-            at.top = std::round(top);
+    // Copies a step apart over the area, on whole-pixel places, so that no seam
+    // shows where two filtered edges meet.
+    const auto area_right = static_cast<float>(area_.x + area_.w);
+    const auto area_bottom = static_cast<float>(area_.y + area_.h);
+    for (float top = first.y; top < area_bottom; top += first.h) {
+        for (float left = first.x; left < area_right; left += first.w) {
+            const Placement at{std::round(left), std::round(top), first.w, first.h, SDL_FLIP_NONE};
             if (!own_size ||
                 !turned_.copy_where_filled(
                     *raster, SDL_Point{static_cast<int>(at.left), static_cast<int>(at.top)},
@@ -559,6 +680,115 @@ void SdlRenderer::draw_sprite_tiled(const std::string& sprite, int frame, float 
             }
         }
     }
+}
+
+bool SdlRenderer::copied_at_own_size(const DrawCommand& c, const Raster*& raster, SDL_Rect& box) {
+    const auto f = [](double value) { return static_cast<float>(value); };
+    Sprite* found = nullptr;
+    raster = visible_raster(c.sprite, c.frame, f(c.xscale), f(c.yscale), f(c.alpha), found);
+    if (!raster) {
+        return false;
+    }
+    if (c.kind == DrawCommand::Kind::sprite_tiled) {
+        box = SDL_Rect{0, 0, raster->width, raster->height};
+        return f(c.x2) == static_cast<float>(raster->width) &&
+               f(c.y2) == static_cast<float>(raster->height);
+    }
+    Placement at = place(found->info, static_cast<float>(viewport_.scale), f(c.x), f(c.y),
+                         f(c.xscale), f(c.yscale));
+    snap_to_raster(at, *raster);
+    box = SDL_Rect{static_cast<int>(at.left), static_cast<int>(at.top), raster->width,
+                   raster->height};
+    return c.angle == 0 && at.flip == SDL_FLIP_NONE &&
+           at.width == static_cast<float>(raster->width) &&
+           at.height == static_cast<float>(raster->height) && at.left == std::round(at.left) &&
+           at.top == std::round(at.top);
+}
+
+DrawCommand SdlRenderer::resolve(const DrawCommand& c) {
+    const auto f = drawn_precision;
+    const double scale = viewport_.scale;
+    const auto x_at = [&](double x) { return f(viewport_.left + x * scale); };
+    const auto y_at = [&](double y) { return f(viewport_.top + y * scale); };
+    const auto length = [&](double units) { return f(units * scale); };
+    DrawCommand r;
+    r.kind = c.kind;
+    r.state.blend = c.state.blend;
+    r.alpha = f(c.alpha);
+    using Kind = DrawCommand::Kind;
+    switch (c.kind) {
+        case Kind::sprite:
+            r.sprite = c.sprite;
+            r.frame = c.frame;
+            r.x = x_at(c.x);
+            r.y = y_at(c.y);
+            r.xscale = f(c.xscale);
+            r.yscale = f(c.yscale);
+            r.angle = f(c.angle);
+            r.tint = c.tint;
+            break;
+        case Kind::sprite_tiled: {
+            r.sprite = c.sprite;
+            r.frame = c.frame;
+            r.xscale = f(c.xscale);
+            r.yscale = f(c.yscale);
+            r.tint = c.tint;
+            const std::optional<SDL_FRect> first =
+                first_tile(c.sprite, c.frame, static_cast<float>(x_at(c.x)),
+                           static_cast<float>(y_at(c.y)), static_cast<float>(r.xscale),
+                           static_cast<float>(r.yscale), static_cast<float>(r.alpha));
+            if (first) {
+                r.x = first->x;
+                r.y = first->y;
+                r.x2 = first->w;
+                r.y2 = first->h;
+            } else {
+                r.alpha = 0;  // nothing drawn
+            }
+            break;
+        }
+        case Kind::rectangle:
+        case Kind::roundrect:
+            r.x = x_at(c.x);
+            r.y = y_at(c.y);
+            r.x2 = x_at(c.x2);
+            r.y2 = y_at(c.y2);
+            r.radius = length(c.radius);
+            r.colours = c.colours;
+            r.outline = c.outline;
+            break;
+        case Kind::circle:
+            r.x = x_at(c.x);
+            r.y = y_at(c.y);
+            r.radius = length(c.radius);
+            r.tint = c.tint;
+            r.outline = c.outline;
+            break;
+        case Kind::triangle:
+            r.x = x_at(c.x);
+            r.y = y_at(c.y);
+            r.x2 = x_at(c.x2);
+            r.y2 = y_at(c.y2);
+            r.x3 = x_at(c.x3);
+            r.y3 = y_at(c.y3);
+            r.tint = c.tint;
+            r.outline = c.outline;
+            break;
+        case Kind::text:
+            r.state.halign = c.state.halign;
+            r.state.valign = c.state.valign;
+            r.state.shadow = {f(c.state.shadow.softness), f(c.state.shadow.dx),
+                              f(c.state.shadow.dy), f(c.state.shadow.opacity)};
+            r.x = x_at(c.x);
+            r.y = y_at(c.y);
+            r.xscale = length(c.xscale);
+            r.yscale = length(c.yscale);
+            r.angle = f(c.angle);
+            r.colours = c.colours;
+            r.text = c.text;
+            break;
+    }
+    return r;
 }
 
 void SdlRenderer::draw_geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,

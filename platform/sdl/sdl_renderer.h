@@ -4,13 +4,16 @@
 // the output and text from glyphs of its pixel size. Sprites are copies, turned
 // or not, pixel for pixel where the raster has the drawn size; shapes and text
 // are SDL_RenderGeometry triangles with a colour per vertex. Runs of commands
-// that draw as in the previous frame are baked into a picture and copied from
-// it while they stay the same (see baked_runs.h).
+// that draw as in the previous frame, compared as drawn here (in output pixels,
+// at float precision), are baked into a picture and copied from it while they
+// stay the same (see baked_runs.h). With the software renderer, what lies under
+// a large opaque layer is drawn only around it (see opaque_cover.h).
 #pragma once
 
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/graphics.h"
@@ -58,7 +61,7 @@ class SdlRenderer {
     // that drawing replaces every pixel (the picture of the frame's first
     // commands baked on black, or an opaque layer over the whole output).
     void begin_frame();
-    void draw(const std::vector<DrawCommand>& commands);
+    void draw(const std::vector<DrawCommand>& frame);
     // Clears the output if the frame has not done so yet, before it is shown or read.
     void clear_if_pending();
     // The art the frame draws rasterised (see SpriteStore::prepare); false
@@ -89,6 +92,23 @@ class SdlRenderer {
     // its colours divided by their alpha, for a renderer that cannot blend
     // premultiplied colours; nullptr on failure.
     TextureHandle straight_alpha_copy();
+    // The command that hides the most of what is drawn before it, and where.
+    struct Cover {
+        std::size_t index;
+        SDL_Rect rect;  // output pixels
+    };
+    std::optional<Cover> find_cover(const std::vector<DrawCommand>& commands);
+    // Where RASTER, C's, is opaque (see opaque_cover.h), found once per raster.
+    SDL_Rect opaque_rect(const DrawCommand& c, const Raster& raster);
+    // Draws C, a resolved command, where COVER will not hide it.
+    void draw_around(const DrawCommand& c, const SDL_Rect& cover);
+    // Draws C, the resolved cover, COVER being where it is opaque.
+    void draw_cover(const DrawCommand& c, const SDL_Rect& cover);
+    // Whether C, a resolved sprite, is copied pixel for pixel: unturned, unmirrored,
+    // its raster at its own size on whole pixels (tiled: each copy); RASTER and
+    // BOX (a copy's place) are set when it is.
+    bool copied_at_own_size(const DrawCommand& c, const Raster*& raster, SDL_Rect& box);
+    // Draws a resolved command.
     void draw(const DrawCommand& c);
     // Called before drawing on the output: clears it first if the frame has
     // not, unless the drawing REPLACES_OUTPUT, every pixel of it.
@@ -101,8 +121,17 @@ class SdlRenderer {
                      float yscale, float angle, Colour tint, float alpha);
     const Raster* visible_raster(const std::string& sprite, int frame, float xscale, float yscale,
                                  float alpha, Sprite*& found);
-    void draw_sprite_tiled(const std::string& sprite, int frame, float x, float y, float xscale,
-                           float yscale, Colour tint, float alpha);
+    // The command as drawn here: places and lengths in output pixels, numbers at
+    // the precision they are drawn with, and only what its kind draws with, so
+    // that two equal resolved commands draw the same pixels. A tiled sprite is
+    // placed by its copy that first reaches the output's top left (x, y; its
+    // size x2, y2), the same while the rounded places of its copies are.
+    DrawCommand resolve(const DrawCommand& c);
+    // Where the copies of a tiled sprite start, or nothing to draw.
+    std::optional<SDL_FRect> first_tile(const std::string& sprite, int frame, float x, float y,
+                                        float xscale, float yscale, float alpha);
+    void draw_tiles(const std::string& sprite, int frame, const SDL_FRect& first, float xscale,
+                    float yscale, Colour tint, float alpha);
     void draw_roundrect(float x1, float y1, float x2, float y2, float radius, CornerColours colours,
                         float alpha, bool outline);
     void draw_circle(float x, float y, float radius, Colour colour, float alpha, bool outline);
@@ -123,12 +152,18 @@ class SdlRenderer {
     SpriteStore& sprites_;
     AtlasFont& font_;
     bool can_bake_ = false;                                // the renderer draws onto textures
-    bool software_ = false;                                // the renderer is SDL's software one
+    bool software_ = false;                                // the processor draws
     bool clear_pending_ = false;                           // the frame's output is not cleared yet
     SDL_BlendMode premultiplied_ = SDL_BLENDMODE_INVALID;  // if the renderer has it
-    std::vector<DrawCommand> previous_;                    // the last frame's commands
+    std::vector<DrawCommand> previous_;                    // the last frame's, resolved
     std::vector<Bake> bakes_;
     RestlessCommands restless_;
+    struct OpaquePart {
+        std::string sprite;
+        int frame, width, height;
+        SDL_Rect rect;
+    };
+    std::vector<OpaquePart> opaque_parts_;  // for the rasters of this output scale
     TurnedLayer turned_;
     int output_width_ = canvas_width, output_height_ = canvas_height;
     Viewport viewport_;

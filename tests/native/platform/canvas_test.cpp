@@ -1,8 +1,8 @@
 // The offscreen canvas: start-up errors, PNG output, drawing a frame's draw
 // list, outputs of other sizes (drawn at the output's resolution, to their
 // edges, the canvas centred clear of their insets),
-// art rasterised only when first drawn, and frames drawn from pictures of the
-// runs that did not change.
+// art rasterised only when first drawn, frames drawn from pictures of the
+// runs that did not change, and layers drawn only where nothing opaque hides them.
 #include "platform/sdl/canvas.h"
 
 #include <SDL_image.h>
@@ -432,6 +432,75 @@ TEST(BakedRuns, BakedFrameLooksAsDrawnAfresh) {
     draw_frame(again, first);
     EXPECT_TRUE(same(draw_frame(again, first), draw_frame(fresh, first)));
     EXPECT_TRUE(same(draw_frame(again, changed), draw_frame(fresh_changed, changed)));
+}
+
+// A tiled layer that moves by less than a pixel a frame, and text that drifts
+// far below a pixel, are baked while their pixels stay where they were; each
+// frame has the same bytes as drawn afresh (a frame's first run is baked on
+// black, so its picture holds the very bytes drawn).
+TEST(BakedRuns, LayersMovingByLessThanAPixelLookAsDrawnAfresh) {
+    auto draw_frame = [](OffscreenCanvas& t, int step) {
+        Graphics& g = t.g();
+        g.clear();
+        g.draw_rectangle({0, 0, 720, 1280}, all_corners(make_colour(20, 40, 60)), 1, false);
+        g.draw_sprite_tiled("bar", 0, 3 + 0.2 * step, 7, 1.5, 1, c_white, 0.6);
+        g.draw_text(100, 600 + 1e-9 * step, Text{0xFEE9, 0xFEDF}, 1.5, 1.5, 0, all_corners(c_white),
+                    0.8);
+        return t.picture();
+    };
+    OffscreenCanvas running;
+    ASSERT_TRUE(running.canvas) << running.error;
+    for (int step = 0; step < 7; ++step) {
+        OffscreenCanvas fresh;
+        ASSERT_TRUE(fresh.canvas) << fresh.error;
+        const SurfaceHandle a = draw_frame(running, step), b = draw_frame(fresh, step);
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->h * a->pitch)), 0)
+            << step;
+    }
+}
+
+// Layers under a large opaque one (a tiled one, a magnified additive glow, a
+// turned one, text) are drawn only around it; each frame has the same bytes as
+// where the same opaque box is drawn as four smaller pieces, which hide nothing
+// before they are drawn.
+TEST(BakedRuns, LayersUnderALargeOpaqueLayerLookAsDrawnInFull) {
+    auto draw_frame = [](OffscreenCanvas& t, int step, bool in_pieces) {
+        Graphics& g = t.g();
+        g.clear();
+        g.draw_rectangle({0, 0, 720, 1280}, all_corners(make_colour(20, 40, 60)), 1, false);
+        g.draw_sprite_tiled("bar", 0, 3 + 0.3 * step, 7, 1.5, 1, c_white, 0.6);
+        g.set_blend(Blend::additive);
+        g.draw_sprite("bar", 0, 0, 640, 20, 20, 0, c_white, 0.3 + 0.05 * step);
+        g.set_blend(Blend::alpha);
+        g.draw_sprite("bar", 0, 360, 640, 10, 10, 10 * step, c_white, 0.5);
+        g.draw_text(100, 600, Text{0xFEE9, 0xFEDF}, 1.5, 1.5, 0, all_corners(c_white), 0.8);
+        // An opaque red box from (40, 240) to (680, 1040).
+        if (in_pieces) {
+            for (const double x : {40.0, 360.0}) {
+                for (const double y : {440.0, 840.0}) {
+                    g.draw_sprite("bar", 1, x, y, 8, 20);
+                }
+            }
+        } else {
+            g.draw_sprite("bar", 1, 40, 640, 16, 40);
+        }
+        g.draw_text(150, 300, Text{0xFEE9, 0xFEDF}, 1.5, 1.5, 0, all_corners(c_white), 0.8);
+        return t.picture();
+    };
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{405, 720}}) {
+        OffscreenCanvas whole(width, height), pieces(width, height);
+        ASSERT_TRUE(whole.canvas && pieces.canvas) << whole.error;
+        for (int step = 0; step < 4; ++step) {
+            const SurfaceHandle a = draw_frame(whole, step, false);
+            const SurfaceHandle b = draw_frame(pieces, step, true);
+            ASSERT_TRUE(a && b);
+            EXPECT_EQ(testing::pixel(a.get(), width / 2, height / 2).r, 255);
+            EXPECT_EQ(std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->h * a->pitch)),
+                      0)
+                << width << " " << step;
+        }
+    }
 }
 
 // A large layer turned every frame, under still layers that are baked over it:
