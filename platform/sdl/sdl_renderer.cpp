@@ -382,7 +382,8 @@ std::optional<SdlRenderer::Cover> SdlRenderer::find_cover(
         SDL_Rect on_area{};
         if (SDL_IntersectRect(&hidden, &area_, &on_area) &&
             static_cast<long>(on_area.w) * on_area.h >= least) {
-            return Cover{i, on_area};
+            // The first command hides nothing.
+            return i > 0 ? std::optional<Cover>(Cover{i, on_area}) : std::nullopt;
         }
     }
     return std::nullopt;
@@ -427,6 +428,13 @@ void SdlRenderer::draw_around(const DrawCommand& c, const SDL_Rect& cover) {
 }
 
 void SdlRenderer::draw_cover(const DrawCommand& c, const SDL_Rect& cover) {
+    // Blended here, its opaque texels are copied as they are; SDL's unblended
+    // copy would write past the processor's cache, and the layers drawn over
+    // it then read the output back from memory.
+    if (turned_.blends_onto_output()) {
+        draw(c);
+        return;
+    }
     draw_around(c, cover);
     // Where it is opaque it replaces what lies under it: there it is copied
     // unblended, the cheapest copy, to the same bytes.

@@ -46,6 +46,9 @@ class TurnedLayer {
     // OUTPUT: the software renderer's output surface (ARGB8888 or XRGB8888),
     // blended onto here without going through a texture; nullptr where not known.
     void set_output(SDL_Surface* output) { output_ = output; }
+    // Whether large layers are blended onto the output here (opaque texels
+    // copied as they are, the output kept in the processor's cache).
+    bool blends_onto_output() const { return output_ != nullptr; }
     // SEE_THROUGH: where an opaque picture drawn over the output later in the
     // frame lets anything through (output pixels). Until set again, the
     // blocks of the output it covers are left undrawn by draw() and
