@@ -8,8 +8,6 @@
 
 #include <vector>
 
-#include "platform/sdl/sdl_handles.h"
-
 namespace rafilon {
 
 // The largest rectangle of PIXELS (ARGB8888) made of whole blocks of BLOCK x
@@ -20,10 +18,5 @@ SDL_Rect largest_opaque_rect(const SDL_Surface& pixels, int block = 8);
 // AREA less HOLE, as up to four rectangles that do not overlap: the bands
 // above and below the hole, as wide as the area, and the parts beside it.
 std::vector<SDL_Rect> around(const SDL_Rect& area, const SDL_Rect& hole);
-
-// The pixels of TEXTURE (WIDTH x HEIGHT) drawn unblended onto a picture of
-// their own and read back (ARGB8888); the render target and clipping are put
-// back. nullptr on failure.
-SurfaceHandle read_texture(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height);
 
 }  // namespace rafilon

@@ -7,6 +7,7 @@
 
 #include "platform/sdl/opaque_cover.h"
 #include "platform/sdl/sdl_colour.h"
+#include "platform/sdl/texture_pixels.h"
 
 namespace rafilon {
 
@@ -129,7 +130,7 @@ constexpr std::size_t shortest_baked_run = 2;
 constexpr std::size_t most_baked_runs = 4;
 // A command that changes again within this many frames is drawn as it is
 // until it has drawn the same for as long (see restless_commands.h).
-constexpr int calm_frames = 8;
+constexpr int calm_frames = 16;
 
 // VALUE at the precision it is drawn with, rounded through memory: GCC's C++
 // may otherwise carry a double's precision past a conversion to float.

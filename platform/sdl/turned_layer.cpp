@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/sdl/layer_blend.h"
+#include "platform/sdl/texture_pixels.h"
 
 namespace rafilon {
 
@@ -85,36 +86,7 @@ SDL_Surface* TurnedLayer::direct_output(SDL_BlendMode blend) {
 }
 
 SurfaceHandle TurnedLayer::read_back(const Raster& raster) {
-    SDL_Texture* texture = raster.texture.get();
-    const TextureHandle copy(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                               SDL_TEXTUREACCESS_TARGET, raster.width,
-                                               raster.height));
-    SurfaceHandle pixels(SDL_CreateRGBSurfaceWithFormat(0, raster.width, raster.height, 32,
-                                                        SDL_PIXELFORMAT_ARGB8888));
-    if (!copy || !pixels) {
-        return nullptr;
-    }
-    // Drawn onto a picture of its own without blending, and read back; the
-    // target and clipping in use (a picture being baked, say) are put back.
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    SDL_Rect clip{};
-    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-    SDL_RenderGetClipRect(renderer_, &clip);
-    bool read = SDL_SetRenderTarget(renderer_, copy.get()) == 0;
-    if (read) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-        read = SDL_RenderCopy(renderer_, texture, nullptr, nullptr) == 0 &&
-               SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels,
-                                    pixels->pitch) == 0;
-    }
-    SDL_SetRenderTarget(renderer_, target);
-    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-    if (!read) {
-        return nullptr;
-    }
-    return pixels;
+    return read_texture(renderer_, raster.texture.get(), raster.width, raster.height);
 }
 
 TurnedLayer::Texels TurnedLayer::texels_of(const Raster& raster) {

@@ -1,0 +1,15 @@
+// A texture's pixels read back, for work the processor does on them.
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/sdl/sdl_handles.h"
+
+namespace rafilon {
+
+// The pixels of TEXTURE (WIDTH x HEIGHT) drawn unblended onto a picture of
+// their own and read back (ARGB8888); the render target and clipping in use (a
+// picture being baked, say) are put back. nullptr on failure.
+SurfaceHandle read_texture(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height);
+
+}  // namespace rafilon
