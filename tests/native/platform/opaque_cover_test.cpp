@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/sdl_handles.h"
+
 namespace rafilon {
 namespace {
 
