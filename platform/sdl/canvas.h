@@ -9,9 +9,7 @@
 
 #include <memory>
 #include <string>
-#if RAFILON_THREADS
 #include <thread>
-#endif
 
 #include "platform/graphics.h"
 #include "platform/sdl/atlas_font.h"
@@ -106,11 +104,11 @@ class Canvas {
     Insets insets_;  // window units
     Viewport viewport_;
     int output_width_ = 0, output_height_ = 0;
-#if RAFILON_THREADS
     // A new window's pixels faulted in while the rest starts; joined when the
-    // first frame's art is made, before anything is drawn on them.
+    // first frame's art is made, before anything is drawn on them. (Declared
+    // in every build, so that the class is the same to every file that
+    // includes it; started only where there are threads.)
     std::thread window_pages_;
-#endif
 };
 
 }  // namespace rafilon
