@@ -119,7 +119,12 @@ void release(void* block) {
 }
 
 void* allocate_zeroed(std::size_t count, std::size_t size) {
-    if (size != 0 && count >= least_huge_page_block / size && count <= SIZE_MAX / size) {
+    // A count times a size that overflows is refused here, as the C library
+    // would refuse it (a sanitised build's would stop the program instead).
+    if (size != 0 && count > SIZE_MAX / size) {
+        return nullptr;
+    }
+    if (size != 0 && count >= least_huge_page_block / size) {
         if (void* block = map_block(count * size)) {
             return block;
         }
