@@ -4,11 +4,13 @@
 //   list_drawn_code_points OUTPUT FILE...
 //
 // The files are the app's sources and its content (UTF-8): each character in
-// them counts, as do the forms the display conversion can give each letter in
+// them counts, and each written as a \u or \U escape in a source's string, as
+// do the forms the display conversion can give each letter in
 // any context (text/form_table.h), both sets of digits (numbers are written at
 // run time), the mark of a character of no class and the replacement
 // character. Exit code 1 and a message on stderr when a file cannot be read or
 // written.
+#include <cctype>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -35,6 +37,29 @@ void add_forms(char32_t code, std::set<char32_t>& drawn) {
     }
 }
 
+// The code points written in BYTES as \uXXXX or \UXXXXXXXX (a C++ string's
+// universal character names).
+void add_escaped(const std::string& bytes, std::set<char32_t>& drawn) {
+    for (std::size_t at = bytes.find('\\'); at != std::string::npos;
+         at = bytes.find('\\', at + 1)) {
+        const std::size_t digits = at + 1 < bytes.size() && bytes[at + 1] == 'u'   ? 4
+                                   : at + 1 < bytes.size() && bytes[at + 1] == 'U' ? 8
+                                                                                   : 0;
+        if (digits == 0 || at + 2 + digits > bytes.size()) {
+            continue;
+        }
+        const std::string hex = bytes.substr(at + 2, digits);
+        bool all_hex = true;
+        for (const char c : hex) {
+            all_hex = all_hex && std::isxdigit(static_cast<unsigned char>(c)) != 0;
+        }
+        const unsigned long code = all_hex ? std::stoul(hex, nullptr, 16) : 0;
+        if (code >= U' ' && code <= 0x10FFFF) {
+            drawn.insert(static_cast<char32_t>(code));
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,6 +81,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        add_escaped(bytes, drawn);
         for (const char32_t code : rafilon::from_utf8(bytes)) {
             if (code >= U' ') {
                 drawn.insert(code);

@@ -49,6 +49,8 @@ TEST(BrowserFonts, ListHoldsEveryCodeOfTheSurahTextsAndNamesAsDisplayed) {
     }
     EXPECT_TRUE(missing.empty()) << "first missing: U+" << std::hex
                                  << static_cast<unsigned>(*missing.begin());
+    // Written in a source as an escape: the test ad's "Test ad · banner".
+    EXPECT_EQ(listed.count(U'\u00B7'), 1u);
 }
 
 TEST(BrowserFonts, DrawEveryListedCodeAsTheWholeFontsDo) {
