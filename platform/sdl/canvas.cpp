@@ -91,6 +91,12 @@ bool gl_on_the_processor(SDL_Renderer*) {
 
 #endif
 
+// Whether RENDERER is SDL's software one, which draws on the processor.
+bool is_software(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 #if RAFILON_THREADS
 
 // The software renderer draws on the window's pixels, new pages that the first
@@ -229,10 +235,9 @@ std::unique_ptr<Canvas> Canvas::create_window(int width, int height, bool fullsc
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         return nullptr;
     }
+    canvas->software_ = is_software(canvas->renderer_.get());
 #if RAFILON_THREADS
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(canvas->renderer_.get(), &info) == 0 &&
-        (info.flags & SDL_RENDERER_SOFTWARE)) {
+    if (canvas->software_) {
         canvas->window_pages_ = fault_in_window_pixels(canvas->window_.get());
     }
 #endif
@@ -254,6 +259,7 @@ std::unique_ptr<Canvas> Canvas::create_offscreen(const std::string& share_dir, s
         error = std::string("cannot make the offscreen canvas: ") + SDL_GetError();
         return nullptr;
     }
+    canvas->software_ = true;
     if (!canvas->load(share_dir, error)) {
         return nullptr;
     }
@@ -271,9 +277,6 @@ bool Canvas::load(const std::string& share_dir, std::string& error) {
     if (!font_ || !sprites_.load(renderer_.get(), share_dir + "/art", error)) {
         return false;
     }
-    SDL_RendererInfo info{};
-    software_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
-                (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     list_renderer_ = std::make_unique<SdlRenderer>(renderer_.get(), sprites_, *font_);
     fit_output();
     return true;

@@ -261,7 +261,7 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& frame) {
             draw_at(next);
         }
         turned_.set_covered(nullptr);
-        if (draw_baked(commands, run, kept)) {
+        if (draw_baked(commands, run, over, kept)) {
             next = run.first + run.count;
         }
     }
@@ -277,9 +277,9 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& frame) {
 }
 
 bool SdlRenderer::draw_baked(const std::vector<DrawCommand>& commands, const CommandRun& run,
-                             std::vector<Bake>& kept) {
+                             Bake* kept_from_last, std::vector<Bake>& kept) {
     const bool leading = run.first == 0;
-    Bake* found = kept_bake(commands, run);
+    Bake* found = kept_from_last;
     if (!found) {
         const auto run_first = commands.begin() + static_cast<std::ptrdiff_t>(run.first);
         Bake bake{
@@ -548,6 +548,14 @@ Placement place(const SpriteInfo& info, float pixels_per_unit, float x, float y,
                      static_cast<SDL_RendererFlip>(flip)};
 }
 
+// Whether a raster placed AT lands pixel for pixel: unflipped, at its own
+// size, on whole pixels.
+bool pixel_for_pixel(const Placement& at, const Raster& raster) {
+    return at.flip == SDL_FLIP_NONE && at.width == static_cast<float>(raster.width) &&
+           at.height == static_cast<float>(raster.height) && at.left == std::round(at.left) &&
+           at.top == std::round(at.top);
+}
+
 // Within a pixel of the raster's own size, a drawing takes that size on whole
 // pixels: a plain copy, sharp, and in the software renderer the cheapest blit.
 void snap_to_raster(Placement& at, const Raster& raster) {
@@ -604,7 +612,8 @@ void SdlRenderer::draw_sprite(const std::string& sprite, int frame, float x, flo
     }
     Placement at = place(found->info, static_cast<float>(viewport_.scale), x, y, xscale, yscale);
     snap_to_raster(at, *raster);
-    before_drawing(angle == 0 && at.flip == SDL_FLIP_NONE && alpha >= 1 &&
+    const bool own_size = angle == 0 && pixel_for_pixel(at, *raster);
+    before_drawing(own_size && alpha >= 1 &&
                    replaces_output(*raster, SDL_FRect{at.left, at.top, at.width, at.height}));
     // A raster kept as pixels alone is drawn here unturned too.
     if ((angle != 0 || !raster->texture) && at.flip == SDL_FLIP_NONE &&
@@ -617,10 +626,6 @@ void SdlRenderer::draw_sprite(const std::string& sprite, int frame, float x, flo
         return;
     }
     // A large layer at its own size on whole pixels leaves out where it holds nothing.
-    const bool own_size = angle == 0 && at.flip == SDL_FLIP_NONE &&
-                          at.width == static_cast<float>(raster->width) &&
-                          at.height == static_cast<float>(raster->height) &&
-                          at.left == std::round(at.left) && at.top == std::round(at.top);
     if (own_size && TurnedLayer::takes(*raster) &&
         turned_.copy_where_filled(*raster,
                                   SDL_Point{static_cast<int>(at.left), static_cast<int>(at.top)},
@@ -631,12 +636,10 @@ void SdlRenderer::draw_sprite(const std::string& sprite, int frame, float x, flo
 }
 
 bool SdlRenderer::replaces_output(const Raster& raster, const SDL_FRect& at) const {
-    // Every pixel of an opaque raster blended at its own size, unturned and
-    // not faded, replaces the output's.
+    // Every pixel of an opaque raster blended pixel for pixel over the whole
+    // output, unturned and not faded, replaces the output's.
     return blend_ == SDL_BLENDMODE_BLEND && raster.texture && raster.filled &&
-           raster.filled->opaque() && at.w == static_cast<float>(raster.width) &&
-           at.h == static_cast<float>(raster.height) && at.x == std::round(at.x) &&
-           at.y == std::round(at.y) && at.x <= static_cast<float>(area_.x) &&
+           raster.filled->opaque() && at.x <= static_cast<float>(area_.x) &&
            at.y <= static_cast<float>(area_.y) &&
            at.x + at.w >= static_cast<float>(area_.x + area_.w) &&
            at.y + at.h >= static_cast<float>(area_.y + area_.h);
@@ -708,10 +711,7 @@ bool SdlRenderer::copied_at_own_size(const DrawCommand& c, const Raster*& raster
     snap_to_raster(at, *raster);
     box = SDL_Rect{static_cast<int>(at.left), static_cast<int>(at.top), raster->width,
                    raster->height};
-    return c.angle == 0 && at.flip == SDL_FLIP_NONE &&
-           at.width == static_cast<float>(raster->width) &&
-           at.height == static_cast<float>(raster->height) && at.left == std::round(at.left) &&
-           at.top == std::round(at.top);
+    return c.angle == 0 && pixel_for_pixel(at, *raster);
 }
 
 DrawCommand SdlRenderer::resolve(const DrawCommand& c) {

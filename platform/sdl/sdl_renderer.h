@@ -78,10 +78,11 @@ class SdlRenderer {
         // Of a picture over what changes, where it lets that through, once found.
         std::unique_ptr<FilledBlocks> see_through = nullptr;
     };
-    // The run drawn from its picture, which is made first unless kept from the
-    // last frame; false when no picture can be made.
+    // The run drawn from its picture: KEPT_FROM_LAST, the one kept from the
+    // last frame (see kept_bake), else one made now; false when no picture can
+    // be made. The picture drawn goes into KEPT.
     bool draw_baked(const std::vector<DrawCommand>& commands, const CommandRun& run,
-                    std::vector<Bake>& kept);
+                    Bake* kept_from_last, std::vector<Bake>& kept);
     // The picture kept from the last frame of the commands of RUN; nullptr if none.
     Bake* kept_bake(const std::vector<DrawCommand>& commands, const CommandRun& run);
     // Where BAKE's picture, laid over what changes, lets that through: found

@@ -23,6 +23,7 @@
 namespace rafilon {
 namespace {
 
+using testing::largest_difference;
 using testing::OffscreenCanvas;
 using testing::pixel;
 using testing::ShareFolder;
@@ -668,18 +669,6 @@ TEST(TurnedLayer, ALayerFirstTurnedDrawsAsEverWhenNotTurned) {
         g.draw_sprite("bar", 0, 360, 640, xscale, 20, angle, c_white, 0.7);
         return t.picture();
     };
-    // The largest difference of a channel between A and B.
-    const auto farthest = [](const SurfaceHandle& a, const SurfaceHandle& b) {
-        int most = 0;
-        for (int y = 0; y < a->h; ++y) {
-            const auto* pa = static_cast<const Uint8*>(a->pixels) + y * a->pitch;
-            const auto* pb = static_cast<const Uint8*>(b->pixels) + y * b->pitch;
-            for (int x = 0; x < a->w * 4; ++x) {
-                most = std::max(most, std::abs(pa[x] - pb[x]));
-            }
-        }
-        return most;
-    };
     for (const double xscale : {20.0, -20.0}) {
         OffscreenCanvas turned_first, never_turned;
         ASSERT_TRUE(turned_first.canvas && never_turned.canvas) << turned_first.error;
@@ -687,7 +676,7 @@ TEST(TurnedLayer, ALayerFirstTurnedDrawsAsEverWhenNotTurned) {
         const SurfaceHandle again = draw(turned_first, 0, xscale);
         const SurfaceHandle expected = draw(never_turned, 0, xscale);
         ASSERT_TRUE(again && expected);
-        EXPECT_LE(farthest(again, expected), 2) << xscale;
+        EXPECT_LE(largest_difference(again.get(), expected.get()), 2) << xscale;
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -71,6 +73,19 @@ struct OffscreenCanvas {
     std::unique_ptr<Canvas> canvas;
     Graphics gfx;
 };
+
+// The largest difference of one channel between two pictures of the same size.
+inline int largest_difference(const SDL_Surface* a, const SDL_Surface* b) {
+    int largest = 0;
+    for (int y = 0; y < a->h; ++y) {
+        const auto* row_a = static_cast<const Uint8*>(a->pixels) + y * a->pitch;
+        const auto* row_b = static_cast<const Uint8*>(b->pixels) + y * b->pitch;
+        for (int x = 0; x < a->w * 4; ++x) {
+            largest = std::max(largest, std::abs(row_a[x] - row_b[x]));
+        }
+    }
+    return largest;
+}
 
 inline SDL_Color pixel(SDL_Surface* surface, int x, int y) {
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +

@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "platform/sdl/svg_size.h"
+#include "tests/native/platform/offscreen_canvas.h"
 #include "tests/support/temp_folder.h"
 
 namespace rafilon {
@@ -68,19 +69,6 @@ struct Store {
     Sprite* sprite = nullptr;
 };
 
-// The largest difference of one channel between two pictures of the same size.
-int largest_difference(SDL_Surface* a, SDL_Surface* b) {
-    int largest = 0;
-    for (int y = 0; y < a->h; ++y) {
-        const auto* row_a = static_cast<const Uint8*>(a->pixels) + y * a->pitch;
-        const auto* row_b = static_cast<const Uint8*>(b->pixels) + y * b->pitch;
-        for (int x = 0; x < a->w * 4; ++x) {
-            largest = std::max(largest, std::abs(row_a[x] - row_b[x]));
-        }
-    }
-    return largest;
-}
-
 TEST(ArtInBudget, MadeBandByBandAsAtOnceWithASmallCopyMeanwhile) {
     struct Case {
         double xscale, yscale;
@@ -116,7 +104,7 @@ TEST(ArtInBudget, MadeBandByBandAsAtOnceWithASmallCopyMeanwhile) {
         ASSERT_EQ(drawn->height, c.height);
         // Edges crossing a band's top are anti-aliased a level or two otherwise:
         // a row missing or out of place would differ by far more.
-        EXPECT_LE(largest_difference(banded.pixels(*drawn).get(), expected.get()), 4);
+        EXPECT_LE(testing::largest_difference(banded.pixels(*drawn).get(), expected.get()), 4);
     }
 }
 
