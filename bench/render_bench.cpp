@@ -87,6 +87,8 @@ void BM_RenderBaseline(benchmark::State& state, WindowSize size) {
     if (!canvas) {
         return;
     }
+    // Drawn whole each frame: drawn only where it changes, it would not be drawn.
+    canvas->redraw_only_changes(false);
     Graphics gfx(canvas->metrics());
     gfx.draw_sprite("menuBackSPR", 0, 0, 0, 1.25, 1.25);
     draw_frame(*canvas, gfx.commands());

@@ -334,6 +334,10 @@ void Canvas::begin_frame() {
     list_renderer_->begin_frame();
 }
 
+void Canvas::redraw_only_changes(bool only) {
+    list_renderer_->set_redraws_changes(only);
+}
+
 SDL_Surface* Canvas::drawn_surface(int width, int height) const {
     if (surface_) {
         return surface_.get();

@@ -47,6 +47,10 @@ class Canvas {
     // here (as at first) or left to the renderer to copy; the two draw the
     // same bytes. Takes effect from the next frame.
     void blend_large_layers_here(bool here) { blend_here_ = here; }
+    // Whether a frame of the software renderer is drawn only where it may
+    // differ from the frame before (as at first) or whole; the two draw the
+    // same bytes.
+    void redraw_only_changes(bool only);
     void present();  // shows the frame in the window; offscreen, finishes drawing it
     // The output as a PNG (offscreen at the canvas's size: 720 x 1280); false on failure.
     bool save_png(const std::string& path);

@@ -7,6 +7,7 @@
 
 #include "platform/sdl/opaque_cover.h"
 #include "platform/sdl/sdl_colour.h"
+#include "platform/sdl/sprite_placement.h"
 #include "platform/sdl/texture_pixels.h"
 
 namespace rafilon {
@@ -146,6 +147,56 @@ bool shows(float xscale, float yscale, float alpha) {
 
 }  // namespace
 
+template <class Draw>
+void SdlRenderer::on_redrawn(const SDL_Rect& bounds, Draw&& draw) {
+    if (!partial_ || SDL_GetRenderTarget(renderer_)) {
+        draw();
+        return;
+    }
+    SDL_Rect clip{}, within = bounds;
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (clipped && !SDL_IntersectRect(&bounds, &clip, &within)) {
+        return;
+    }
+    // Drawn once where it is drawn anew in full (see mark_whole_drawings).
+    if (redrawn_.all_marked(within)) {
+        if (redrawn_.any_marked(within)) {
+            SDL_RenderSetClipRect(renderer_, &within);
+            draw();
+            SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+        }
+        return;
+    }
+    redrawn_.for_each_part(within, [&](const SDL_Rect& part) {
+        SDL_RenderSetClipRect(renderer_, &part);
+        draw();
+    });
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+}
+
+void SdlRenderer::fill_rect(const SDL_FRect& box) {
+    if (measuring_) {
+        add_measured(box);
+        return;
+    }
+    on_redrawn(outward(box, 1), [&] { SDL_RenderFillRectF(renderer_, &box); });
+}
+
+void SdlRenderer::add_measured(const SDL_FRect& box) {
+    if (!measured_any_) {
+        measured_ = box;
+        measured_any_ = true;
+        return;
+    }
+    const float right = std::max(measured_.x + measured_.w, box.x + box.w);
+    const float bottom = std::max(measured_.y + measured_.h, box.y + box.h);
+    measured_.x = std::min(measured_.x, box.x);
+    measured_.y = std::min(measured_.y, box.y);
+    measured_.w = right - measured_.x;
+    measured_.h = bottom - measured_.y;
+}
+
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteStore& sprites, AtlasFont& font)
     : renderer_(renderer),
       sprites_(sprites),
@@ -178,6 +229,7 @@ void SdlRenderer::set_viewport(const Viewport& viewport, int output_width, int o
     previous_.clear();
     restless_.forget();
     opaque_parts_.clear();
+    kept_frame_ = {};
     // At a new scale the rasters are remade, and a new texture may take a freed one's address.
     turned_.forget();
 }
@@ -201,6 +253,7 @@ bool SdlRenderer::prepare_rasters(const std::vector<DrawCommand>& commands) {
 
 void SdlRenderer::begin_frame() {
     clear_pending_ = true;
+    partial_ = false;
     if (!software_) {
         clear_if_pending();
     }
@@ -216,11 +269,25 @@ void SdlRenderer::before_drawing(bool replaces_output) {
         return;
     }
     clear_pending_ = false;
-    if (!replaces_output) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
+    if (replaces_output) {
+        return;
     }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (!partial_) {
+        SDL_RenderClear(renderer_);
+        kept_frame_ = {};  // drawn whole again by the frame, if it draws
+        return;
+    }
+    // Only the tiles drawn anew, whatever the clip.
+    std::vector<SDL_Rect> parts;
+    redrawn_.for_each_part(area_, [&](const SDL_Rect& part) { parts.push_back(part); });
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderFillRects(renderer_, parts.data(), static_cast<int>(parts.size()));
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
 }
 
 void SdlRenderer::draw(const std::vector<DrawCommand>& frame) {
@@ -239,6 +306,20 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& frame) {
             runs.resize(most_baked_runs);
         }
     }
+    // The pictures the runs take: kept from the last frame where they draw the same.
+    // (Room for the pictures made now, so that these stay where they are.)
+    bakes_.reserve(bakes_.size() + runs.size());
+    std::vector<Bake*> overs;
+    for (const CommandRun& run : runs) {
+        overs.push_back(kept_bake(commands, run));
+    }
+    // Where the output holds the last frame, only what changed is drawn.
+    partial_ = false;
+    if (settled && keeps_last_frame(runs, overs) && mark_changes(commands)) {
+        mark_whole_drawings(commands, runs);
+        partial_ = !redrawn_.all();
+    }
+    turned_.set_redrawn(partial_ ? &redrawn_ : nullptr);
     // What lies under the cover is hidden once the cover is drawn.
     const std::optional<Cover> cover = find_cover(commands);
     const auto draw_at = [&](std::size_t i) {
@@ -252,10 +333,11 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& frame) {
     };
     std::vector<Bake> kept;
     std::size_t next = 0;
-    for (const CommandRun& run : runs) {
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const CommandRun& run = runs[r];
         // Large layers leave out where the run's picture, kept from the last
         // frame, covers them.
-        Bake* over = kept_bake(commands, run);
+        Bake* over = overs[r];
         turned_.set_covered(over ? see_through(*over) : nullptr);
         for (; next < run.first; ++next) {
             draw_at(next);
@@ -268,11 +350,15 @@ void SdlRenderer::draw(const std::vector<DrawCommand>& frame) {
     for (; next < commands.size(); ++next) {
         draw_at(next);
     }
+    turned_.set_redrawn(nullptr);
     bakes_ = std::move(kept);
     if (can_bake_ && settled) {
         previous_ = std::move(commands);
+        kept_frame_ =
+            output_ ? KeptFrame{output_, output_->pixels, output_->w, output_->h} : KeptFrame{};
     } else {
         previous_.clear();
+        kept_frame_ = {};
     }
 }
 
@@ -299,8 +385,12 @@ bool SdlRenderer::draw_baked(const std::vector<DrawCommand>& commands, const Com
         for (std::size_t i = run.first; i < run.first + run.count; ++i) {
             draw(commands[i]);
         }
+        // Over what changes, a renderer without a premultiplied blend takes
+        // straight colours; the processor copies its own pixels fastest.
         if (!leading && premultiplied_ == SDL_BLENDMODE_INVALID) {
-            bake.picture = straight_alpha_copy();
+            bake.picture = streaming_copy(true);
+        } else if (software_) {
+            bake.picture = streaming_copy(false);
         }
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, &area_);
@@ -453,14 +543,14 @@ void SdlRenderer::draw_cover(const DrawCommand& c, const SDL_Rect& cover) {
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
 }
 
-TextureHandle SdlRenderer::straight_alpha_copy() {
+TextureHandle SdlRenderer::streaming_copy(bool straight_alpha) {
     SurfaceHandle pixels(
         SDL_CreateRGBSurfaceWithFormat(0, area_.w, area_.h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!pixels || SDL_RenderReadPixels(renderer_, &area_, SDL_PIXELFORMAT_ARGB8888, pixels->pixels,
                                         pixels->pitch) != 0) {
         return nullptr;
     }
-    for (int y = 0; y < area_.h; ++y) {
+    for (int y = 0; straight_alpha && y < area_.h; ++y) {
         auto* row =
             reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels->pixels) +
                                              static_cast<std::ptrdiff_t>(y) * pixels->pitch);
@@ -496,7 +586,7 @@ void SdlRenderer::draw(const DrawCommand& c) {
     shadow_opacity_ = f(c.state.shadow.opacity);
     using Kind = DrawCommand::Kind;
     // A sprite may replace the whole output (see draw_sprite).
-    if (c.kind != Kind::sprite) {
+    if (c.kind != Kind::sprite && !measuring_) {
         before_drawing(false);
     }
     switch (c.kind) {
@@ -528,45 +618,6 @@ void SdlRenderer::draw(const DrawCommand& c) {
 }
 
 namespace {
-
-// A sprite drawn XSCALE x YSCALE times its size with its origin at (x, y), in
-// output pixels; a negative scale mirrors it about its origin.
-struct Placement {
-    float left, top, width, height;
-    SDL_RendererFlip flip;
-};
-
-Placement place(const SpriteInfo& info, float pixels_per_unit, float x, float y, float xscale,
-                float yscale) {
-    const float sx = std::fabs(xscale) * pixels_per_unit, sy = std::fabs(yscale) * pixels_per_unit;
-    const auto width = static_cast<float>(info.width), height = static_cast<float>(info.height);
-    const auto origin_x = static_cast<float>(info.origin_x);
-    const auto origin_y = static_cast<float>(info.origin_y);
-    const int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
-    return Placement{x - (xscale >= 0 ? origin_x : width - origin_x) * sx,
-                     y - (yscale >= 0 ? origin_y : height - origin_y) * sy, width * sx, height * sy,
-                     static_cast<SDL_RendererFlip>(flip)};
-}
-
-// Whether a raster placed AT lands pixel for pixel: unflipped, at its own
-// size, on whole pixels.
-bool pixel_for_pixel(const Placement& at, const Raster& raster) {
-    return at.flip == SDL_FLIP_NONE && at.width == static_cast<float>(raster.width) &&
-           at.height == static_cast<float>(raster.height) && at.left == std::round(at.left) &&
-           at.top == std::round(at.top);
-}
-
-// Within a pixel of the raster's own size, a drawing takes that size on whole
-// pixels: a plain copy, sharp, and in the software renderer the cheapest blit.
-void snap_to_raster(Placement& at, const Raster& raster) {
-    if (std::fabs(at.width - static_cast<float>(raster.width)) <= 1 &&
-        std::fabs(at.height - static_cast<float>(raster.height)) <= 1) {
-        at.left = std::round(at.left);
-        at.top = std::round(at.top);
-        at.width = static_cast<float>(raster.width);
-        at.height = static_cast<float>(raster.height);
-    }
-}
 
 // Copies RASTER to AT, turned ANGLE degrees counter-clockwise about ORIGIN
 // (relative to AT's top left). Where the raster has the drawn size, the
@@ -632,7 +683,11 @@ void SdlRenderer::draw_sprite(const std::string& sprite, int frame, float x, flo
                                   to_sdl_colour(tint, alpha), blend_)) {
         return;
     }
-    blit(renderer_, blend_, *raster, at, tint, alpha, angle, SDL_FPoint{x - at.left, y - at.top});
+    const SDL_FRect box{at.left, at.top, at.width, at.height};
+    on_redrawn(angle == 0 ? outward(box, 1) : grown(turned_bounds(box, angle, {x, y}), 2), [&] {
+        blit(renderer_, blend_, *raster, at, tint, alpha, angle,
+             SDL_FPoint{x - at.left, y - at.top});
+    });
 }
 
 bool SdlRenderer::replaces_output(const Raster& raster, const SDL_FRect& at) const {
@@ -688,7 +743,8 @@ void SdlRenderer::draw_tiles(const std::string& sprite, int frame, const SDL_FRe
                 !turned_.copy_where_filled(
                     *raster, SDL_Point{static_cast<int>(at.left), static_cast<int>(at.top)},
                     to_sdl_colour(tint, alpha), blend_)) {
-                blit(renderer_, blend_, *raster, at, tint, alpha);
+                on_redrawn(outward({at.left, at.top, at.width, at.height}, 1),
+                           [&] { blit(renderer_, blend_, *raster, at, tint, alpha); });
             }
         }
     }
@@ -805,13 +861,32 @@ void SdlRenderer::draw_geometry(SDL_Texture* texture, const std::vector<SDL_Vert
     if (vertices.empty()) {
         return;
     }
+    SDL_Rect bounds = area_;
+    if (measuring_ || partial_) {
+        float left = vertices[0].position.x, top = vertices[0].position.y;
+        float right = left, bottom = top;
+        for (const SDL_Vertex& v : vertices) {
+            left = std::min(left, v.position.x);
+            right = std::max(right, v.position.x);
+            top = std::min(top, v.position.y);
+            bottom = std::max(bottom, v.position.y);
+        }
+        const SDL_FRect box{left, top, right - left, bottom - top};
+        if (measuring_) {
+            add_measured(box);
+            return;
+        }
+        bounds = outward(box, 1);
+    }
     if (texture) {
         SDL_SetTextureBlendMode(texture, blend_);
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, blend_);
     }
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    on_redrawn(bounds, [&] {
+        SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size()));
+    });
 }
 
 // The polygon OUTER filled, or with INNER given, the band between the two.
@@ -842,7 +917,7 @@ void SdlRenderer::fill_grid(const BoxGradient& gradient) {
                             gradient.y2 - gradient.y1};
         SDL_SetRenderDrawBlendMode(renderer_, blend_);
         SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
-        SDL_RenderFillRectF(renderer_, &box);
+        fill_rect(box);
         return;
     }
     constexpr int cells = 4;
@@ -884,7 +959,7 @@ void SdlRenderer::fill_rounded(float x1, float y1, float x2, float y2, float rad
                                 {x1 + r, y2 - r, x2 - x1 - 2 * r, r}};
     for (const SDL_FRect& band : bands) {
         if (band.w > 0 && band.h > 0) {
-            SDL_RenderFillRectF(renderer_, &band);
+            fill_rect(band);
         }
     }
     if (r <= 0) {

@@ -7,7 +7,9 @@
 // that draw as in the previous frame, compared as drawn here (in output pixels,
 // at float precision), are baked into a picture and copied from it while they
 // stay the same (see baked_runs.h). With the software renderer, what lies under
-// a large opaque layer is drawn only around it (see opaque_cover.h).
+// a large opaque layer is drawn only around it (see opaque_cover.h), and a
+// frame is drawn only on the tiles of the output where it may differ from the
+// frame before, whose pixels the output keeps (see tile_mask.h).
 #pragma once
 
 #include <SDL.h>
@@ -21,6 +23,7 @@
 #include "platform/sdl/baked_runs.h"
 #include "platform/sdl/restless_commands.h"
 #include "platform/sdl/sprite_store.h"
+#include "platform/sdl/tile_mask.h"
 #include "platform/sdl/turned_layer.h"
 
 namespace rafilon {
@@ -55,7 +58,13 @@ class SdlRenderer {
     void set_viewport(const Viewport& viewport, int output_width, int output_height);
     // OUTPUT: the software renderer's output surface, blended onto directly
     // where that is cheaper; nullptr where it is not known.
-    void set_output(SDL_Surface* output) { turned_.set_output(output); }
+    void set_output(SDL_Surface* output) {
+        output_ = output;
+        turned_.set_output(output);
+    }
+    // Whether a frame on a known output draws only the tiles where it may
+    // differ from the frame before (true at first); false: every pixel.
+    void set_redraws_changes(bool redraws) { redraws_changes_ = redraws; }
     // Starts a frame on an output all black: cleared at once, or with the
     // software renderer before the first drawing on it, and not at all where
     // that drawing replaces every pixel (the picture of the frame's first
@@ -89,10 +98,11 @@ class SdlRenderer {
     // from its pixels when it is first kept for another frame (many are not);
     // nullptr where they cannot be read.
     const FilledBlocks* see_through(Bake& bake) const;
-    // The picture being drawn (the render target, baked on clear) read back with
-    // its colours divided by their alpha, for a renderer that cannot blend
-    // premultiplied colours; nullptr on failure.
-    TextureHandle straight_alpha_copy();
+    // The picture being drawn (the render target) read back into a texture
+    // whose pixels the software renderer hands out; with STRAIGHT_ALPHA, baked
+    // on clear, its colours divided by their alpha, for a renderer that cannot
+    // blend premultiplied colours; nullptr on failure.
+    TextureHandle streaming_copy(bool straight_alpha);
     // The command that hides the most of what is drawn before it, and where.
     struct Cover {
         std::size_t index;
@@ -111,6 +121,37 @@ class SdlRenderer {
     bool copied_at_own_size(const DrawCommand& c, const Raster*& raster, SDL_Rect& box);
     // Draws a resolved command.
     void draw(const DrawCommand& c);
+
+    // Drawing only what changed (sdl_redrawn_tiles.cpp). Whether the output
+    // holds the last frame, drawn with the same pictures as RUNS now take
+    // (OVERS: the picture kept for each), so that only changes need drawing.
+    bool keeps_last_frame(const std::vector<CommandRun>& runs,
+                          const std::vector<Bake*>& overs) const;
+    // Marks in redrawn_ the tiles where COMMANDS, resolved, may draw other
+    // pixels than previous_ did; false where so many change that the frame
+    // is better drawn whole.
+    bool mark_changes(const std::vector<DrawCommand>& commands);
+    // Marks the tiles where C, resolved, may draw anything.
+    void mark_drawn(const DrawCommand& c);
+    // Marks all of each drawing by the renderer's own means (not blended
+    // here), outside RUNS, that a marked tile touches: drawn once, clipped to
+    // its bounds alone, it draws as unclipped, and it is drawn once.
+    void mark_whole_drawings(const std::vector<DrawCommand>& commands,
+                             const std::vector<CommandRun>& runs);
+    // Where C, resolved, may draw when drawn by the renderer's own means; an
+    // empty box where it is blended here.
+    SDL_Rect renderer_bounds(const DrawCommand& c);
+    // Marks the tiles where RASTER, drawn at its own size with its top left at
+    // AT, holds anything (all it covers where that is not known).
+    void mark_filled(const Raster& raster, SDL_Point at);
+    // Where C, a resolved shape or text, draws: its triangles' and boxes' bounds.
+    SDL_Rect measured_bounds(const DrawCommand& c);
+    // Calls DRAW, an SDL drawing within BOUNDS (output pixels), clipped to
+    // each part of BOUNDS drawn this frame; once where every pixel is.
+    template <class Draw>
+    void on_redrawn(const SDL_Rect& bounds, Draw&& draw);
+    void fill_rect(const SDL_FRect& box);  // with the draw colour and blend set
+    void add_measured(const SDL_FRect& box);
     // Called before drawing on the output: clears it first if the frame has
     // not, unless the drawing REPLACES_OUTPUT, every pixel of it.
     void before_drawing(bool replaces_output);
@@ -152,9 +193,23 @@ class SdlRenderer {
     SDL_Renderer* renderer_;
     SpriteStore& sprites_;
     AtlasFont& font_;
-    bool can_bake_ = false;                                // the renderer draws onto textures
-    bool software_ = false;                                // the processor draws
-    bool clear_pending_ = false;                           // the frame's output is not cleared yet
+    bool can_bake_ = false;       // the renderer draws onto textures
+    bool software_ = false;       // the processor draws
+    bool clear_pending_ = false;  // the frame's output is not cleared yet
+    bool redraws_changes_ = true;
+    SDL_Surface* output_ = nullptr;  // see set_output
+    // The output's pixels were all drawn by the last frame, previous_.
+    struct KeptFrame {
+        const SDL_Surface* surface = nullptr;
+        const void* pixels = nullptr;
+        int width = 0, height = 0;
+    } kept_frame_;
+    TileMask redrawn_;      // the tiles drawn this frame where partial_
+    bool partial_ = false;  // this frame draws only redrawn_
+    // While measuring (measured_bounds), drawings add their bounds here instead.
+    bool measuring_ = false;
+    SDL_FRect measured_{};
+    bool measured_any_ = false;
     SDL_BlendMode premultiplied_ = SDL_BLENDMODE_INVALID;  // if the renderer has it
     std::vector<DrawCommand> previous_;                    // the last frame's, resolved
     std::vector<Bake> bakes_;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/sdl/calm_blocks.h"
 #include "platform/sdl/filled_blocks.h"
 #include "platform/sdl/raster_cache.h"
 #include "platform/sdl/sdl_handles.h"
@@ -32,6 +33,8 @@ struct Raster {
     // Where its pixels hold anything, for a large layer of the software
     // renderer: found when it is made, or for pixels alone when first drawn.
     mutable std::unique_ptr<FilledBlocks> filled;
+    // Where its pixels are calm, for a layer drawn turned: found when first needed.
+    mutable std::unique_ptr<CalmBlocks> calm;
     // nullptr with no pixels: the file could not be rasterised. Made from the
     // pixels when first needed (SpriteStore::texture).
     mutable TextureHandle texture;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/sdl/layer_blend.h"
@@ -30,8 +31,9 @@ constexpr std::size_t most_sources = 4;
 // frame to the next: its texels are fetched a tile ahead. A smaller one is,
 // and fetching ahead would only add work.
 constexpr double cached_bytes = 16 << 20;
-// Output pixels a side of the tiles sampled and blended, or left as they are.
-constexpr int tile = 32;
+// Output pixels a side of the tiles sampled and blended, or left as they
+// are: those of the output's grid of tiles drawn anew.
+constexpr int tile = TileMask::tile;
 
 // The pixels X in [first, last) of a row where a texel coordinate that starts at
 // AT and moves STEP a pixel (fixed point) lies in [0, size).
@@ -69,8 +71,8 @@ void TurnedLayer::forget() {
 }
 
 SDL_Surface* TurnedLayer::direct_output(SDL_BlendMode blend) {
-    if (!output_ || !LayerBlend::takes(blend) || !LayerBlend::onto(*output_->format) ||
-        SDL_GetRenderTarget(renderer_)) {
+    if (!output_ || !(LayerBlend::takes(blend) || blend == SDL_BLENDMODE_NONE) ||
+        !LayerBlend::onto(*output_->format) || SDL_GetRenderTarget(renderer_)) {
         return nullptr;
     }
     SDL_Rect viewport{};
@@ -91,23 +93,27 @@ SurfaceHandle TurnedLayer::read_back(const Raster& raster) {
 
 TurnedLayer::Texels TurnedLayer::texels_of(const Raster& raster) {
     if (raster.pixels) {
-        return {raster.pixels.get(), filled_of(raster)};
+        return {raster.pixels.get(), filled_of(raster), &raster.calm};
     }
-    for (const Source& source : sources_) {
+    for (Source& source : sources_) {
         if (source.texture == raster.texture.get()) {
-            return {source.pixels.get(), source.filled.get()};
+            return {source.pixels.get(), source.filled.get(), &source.calm};
         }
     }
     SurfaceHandle pixels = read_back(raster);
     if (!pixels) {
-        return {nullptr, nullptr};
+        return {nullptr, nullptr, nullptr};
     }
     if (sources_.size() >= most_sources) {
         sources_.erase(sources_.begin());
     }
     auto filled = std::make_unique<FilledBlocks>(*pixels);
-    sources_.push_back({raster.texture.get(), std::move(pixels), std::move(filled)});
-    return {sources_.back().pixels.get(), sources_.back().filled.get()};
+    sources_.push_back({raster.texture.get(), std::move(pixels), std::move(filled), nullptr});
+    return {sources_.back().pixels.get(), sources_.back().filled.get(), &sources_.back().calm};
+}
+
+const TileMask* TurnedLayer::output_redrawn() const {
+    return redrawn_ && !SDL_GetRenderTarget(renderer_) ? redrawn_ : nullptr;
 }
 
 bool TurnedLayer::copy_where_filled(const Raster& raster, SDL_Point at, SDL_Color tint,
@@ -189,12 +195,25 @@ void TurnedLayer::copy(SDL_Texture* texture, const std::vector<SDL_Rect>& parts,
         SDL_RenderGetClipRect(renderer_, &clip);
         SDL_IntersectRect(&bounds, &clip, &bounds);
     }
-    for (const SDL_Rect& copy : parts) {
+    const auto copy_part = [&](const SDL_Rect& copy) {
         const SDL_Rect to{at.x + copy.x, at.y + copy.y, copy.w, copy.h};
         SDL_Rect shown{};
         if (!texels) {
             SDL_RenderCopy(renderer_, texture, &copy, &to);
-        } else if (SDL_IntersectRect(&to, &bounds, &shown)) {
+        } else if (!SDL_IntersectRect(&to, &bounds, &shown)) {
+            return;
+        } else if (blend == SDL_BLENDMODE_NONE) {
+            // Copied as it is: its red, green and blue where the output has
+            // them, and its alpha (opaque, for a picture that replaces what
+            // lies under it) where the output has it or ignores it.
+            for (int y = shown.y; y < shown.y + shown.h; ++y) {
+                std::memcpy(
+                    static_cast<std::uint8_t*>(output->pixels) +
+                        static_cast<std::ptrdiff_t>(y) * output->pitch + shown.x * 4,
+                    texels + static_cast<std::ptrdiff_t>(y - at.y) * pitch + (shown.x - at.x) * 4,
+                    static_cast<std::size_t>(shown.w) * 4);
+            }
+        } else {
             blend_layer(
                 {blend, tint},
                 texels + static_cast<std::ptrdiff_t>(shown.y - at.y) * pitch + (shown.x - at.x) * 4,
@@ -203,22 +222,37 @@ void TurnedLayer::copy(SDL_Texture* texture, const std::vector<SDL_Rect>& parts,
                     static_cast<std::ptrdiff_t>(shown.y) * output->pitch + shown.x * 4,
                 output->pitch, shown.w, shown.h);
         }
+    };
+    const TileMask* redrawn = output_redrawn();
+    for (const SDL_Rect& copy : parts) {
+        if (!redrawn) {
+            copy_part(copy);
+            continue;
+        }
+        redrawn->for_each_part({at.x + copy.x, at.y + copy.y, copy.w, copy.h},
+                               [&](const SDL_Rect& part) {
+                                   copy_part({part.x - at.x, part.y - at.y, part.w, part.h});
+                               });
     }
     if (locked) {
         SDL_UnlockTexture(texture);
     }
 }
 
-bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, SDL_FPoint centre,
-                       const SDL_Rect& area, SDL_Color tint, SDL_BlendMode blend) {
-    const Texels source = texels_of(raster);
-    if (!source.pixels || box.w <= 0 || box.h <= 0) {
-        return source.pixels != nullptr;
-    }
-    // The turned box's bounds on the output, within the area.
-    const double turn = static_cast<double>(angle) * M_PI / 180;
+TurnedPlacement::TurnedPlacement(const Raster& raster, const SDL_FRect& box, float angle,
+                                 SDL_FPoint centre)
+    : box_(box),
+      centre_(centre),
+      angle_(angle),
+      cos_(std::cos(static_cast<double>(angle) * M_PI / 180)),
+      sin_(std::sin(static_cast<double>(angle) * M_PI / 180)),
+      texels_x_(raster.width / static_cast<double>(box.w)),
+      texels_y_(raster.height / static_cast<double>(box.h)) {}
+
+SDL_Rect turned_bounds(const SDL_FRect& box, double angle, SDL_FPoint centre) {
+    const double turn = angle * M_PI / 180;
     const double c = std::cos(turn), s = std::sin(turn);
-    double left = area.x + area.w, top = area.y + area.h, right = area.x, bottom = area.y;
+    double left = HUGE_VAL, top = HUGE_VAL, right = -HUGE_VAL, bottom = -HUGE_VAL;
     for (const auto& [bx, by] :
          std::array<std::array<double, 2>, 4>{{{box.x, box.y},
                                                {box.x + box.w, box.y},
@@ -232,16 +266,115 @@ bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, 
         top = std::min(top, py);
         bottom = std::max(bottom, py);
     }
-    SDL_Rect bounds{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)), 0, 0};
-    bounds.w = static_cast<int>(std::ceil(right)) - bounds.x;
-    bounds.h = static_cast<int>(std::ceil(bottom)) - bounds.y;
+    const int x = static_cast<int>(std::floor(left)), y = static_cast<int>(std::floor(top));
+    return SDL_Rect{x, y, static_cast<int>(std::ceil(right)) - x,
+                    static_cast<int>(std::ceil(bottom)) - y};
+}
+
+SDL_Rect TurnedPlacement::footprint(const SDL_Rect& rect) const {
+    const double x1 = static_cast<double>(rect.x) - centre_.x;
+    const double y1 = static_cast<double>(rect.y) - centre_.y;
+    const double x2 = x1 + rect.w, y2 = y1 + rect.h;
+    double u1 = HUGE_VAL, v1 = HUGE_VAL, u2 = -HUGE_VAL, v2 = -HUGE_VAL;
+    for (const auto& [px, py] :
+         std::array<std::array<double, 2>, 4>{{{x1, y1}, {x2, y1}, {x1, y2}, {x2, y2}}}) {
+        u1 = std::min(u1, texel_x(px, py));
+        u2 = std::max(u2, texel_x(px, py));
+        v1 = std::min(v1, texel_y(px, py));
+        v2 = std::max(v2, texel_y(px, py));
+    }
+    const int left = static_cast<int>(std::floor(u1)) - 1;
+    const int top = static_cast<int>(std::floor(v1)) - 1;
+    return SDL_Rect{left, top, static_cast<int>(std::ceil(u2)) + 2 - left,
+                    static_cast<int>(std::ceil(v2)) + 2 - top};
+}
+
+namespace {
+
+// The column (or row) of the output's grid of tiles that holds pixel V.
+int tile_of(int v) {
+    return v >= 0 ? v / tile : -((tile - 1 - v) / tile);
+}
+
+bool any_of(const FilledBlocks& blocks, const SDL_Rect& r) {
+    return blocks.any(r.x, r.y, r.x + r.w, r.y + r.h);
+}
+
+}  // namespace
+
+void TurnedLayer::mark_turn(const Raster& raster, const SDL_FRect& box, float from, float to,
+                            SDL_FPoint centre, const SDL_Rect& area, TileMask& changed) {
+    const TurnedPlacement before(raster, box, from, centre), after(raster, box, to, centre);
+    SDL_Rect bounds{}, drawn{};
+    const SDL_Rect bounds_before = before.bounds(), bounds_after = after.bounds();
+    SDL_UnionRect(&bounds_before, &bounds_after, &bounds);
+    if (!SDL_IntersectRect(&bounds, &area, &drawn)) {
+        return;
+    }
+    // How far a sample moves at most: at the drawn pixel furthest from the
+    // centre, and a texel more for rounding.
+    const auto distance = [](int pixel, float to_centre) {
+        return std::fabs(pixel - double{to_centre});
+    };
+    const double far_x =
+        std::max(distance(drawn.x, centre.x), distance(drawn.x + drawn.w, centre.x));
+    const double far_y =
+        std::max(distance(drawn.y, centre.y), distance(drawn.y + drawn.h, centre.y));
+    const double moved = std::hypot(far_x, far_y) * std::fabs(static_cast<double>(to) - from) *
+                             M_PI / 180 * std::max(after.texels_x(), after.texels_y()) +
+                         1;
+    const Texels source = texels_of(raster);
+    if (!source.pixels || moved > CalmBlocks::reach) {
+        changed.mark(drawn);
+        return;
+    }
+    if (!*source.calm) {
+        *source.calm = std::make_unique<CalmBlocks>(*source.pixels);
+    }
+    const CalmBlocks& calm = **source.calm;
+    const auto calm_under = [&](const SDL_Rect& pixels) {
+        const SDL_Rect texels = after.footprint(pixels);
+        return calm.calm(texels.x, texels.y, texels.x + texels.w, texels.y + texels.h);
+    };
+    // A tile whose samples all fall on calm blocks is left; else each of its
+    // sixteen squares is asked about, whose texels are fewer.
+    constexpr int part = tile / 4;
+    for (int row = tile_of(drawn.y); row <= tile_of(drawn.y + drawn.h - 1); ++row) {
+        for (int column = tile_of(drawn.x); column <= tile_of(drawn.x + drawn.w - 1); ++column) {
+            SDL_Rect pixels = changed.tile_rect(column, row);
+            SDL_IntersectRect(&pixels, &drawn, &pixels);
+            bool same = calm_under(pixels);
+            if (!same) {
+                same = true;
+                for (int y = pixels.y; same && y < pixels.y + pixels.h; y += part) {
+                    for (int x = pixels.x; same && x < pixels.x + pixels.w; x += part) {
+                        same = calm_under({x, y, std::min(part, pixels.x + pixels.w - x),
+                                           std::min(part, pixels.y + pixels.h - y)});
+                    }
+                }
+            }
+            if (!same) {
+                changed.mark_tile(column, row);
+            }
+        }
+    }
+}
+
+bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, SDL_FPoint centre,
+                       const SDL_Rect& area, SDL_Color tint, SDL_BlendMode blend) {
+    const Texels source = texels_of(raster);
+    if (!source.pixels || box.w <= 0 || box.h <= 0) {
+        return source.pixels != nullptr;
+    }
+    const TurnedPlacement placed(raster, box, angle, centre);
+    const SDL_Rect bounds = placed.bounds();
     SDL_Rect drawn{};
     if (!SDL_IntersectRect(&bounds, &area, &drawn)) {
         return true;
     }
     // Sampled and blended straight onto the output, or one band of tiles at a
     // time sampled into the picture, which the renderer then blends.
-    SDL_Surface* output = direct_output(blend);
+    SDL_Surface* output = blend != SDL_BLENDMODE_NONE ? direct_output(blend) : nullptr;
     if (output && (drawn.x < 0 || drawn.y < 0 || drawn.x + drawn.w > output->w ||
                    drawn.y + drawn.h > output->h)) {
         output = nullptr;
@@ -259,15 +392,9 @@ bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, 
         SDL_SetTextureColorMod(picture_.get(), tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(picture_.get(), 255);
     }
-    // An output point turned back onto the raster, in texels.
-    const double kx = raster.width / static_cast<double>(box.w);
-    const double ky = raster.height / static_cast<double>(box.h);
-    const auto texel_x = [&](double px, double py) {
-        return (centre.x + px * c - py * s - box.x) * kx;
-    };
-    const auto texel_y = [&](double px, double py) {
-        return (centre.y + px * s + py * c - box.y) * ky;
-    };
+    const TileMask* redrawn = output_redrawn();
+    const double c = placed.cos(), s = placed.sin();
+    const double kx = placed.texels_x(), ky = placed.texels_y();
     const auto fixed = [](double v) { return static_cast<std::int32_t>(std::floor(v * one)); };
     const std::int32_t step_x_x = fixed(c * kx), step_x_y = fixed(s * ky);
     std::array<std::uint32_t, 256> alpha{};
@@ -278,38 +405,42 @@ bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, 
     const LayerBlend onto_output{blend, {tint.r, tint.g, tint.b, 255}};
     const auto* texels = static_cast<const std::uint8_t*>(source.pixels->pixels);
     const int width = source.pixels->w, height = source.pixels->h;
-    const int columns = (drawn.w + tile - 1) / tile;
+    // The tiles are those of the output's grid, cut to what is drawn; a
+    // tile's pixels run [from, to) along the rows, counted from drawn.x.
+    const int first_column = tile_of(drawn.x);
+    const int columns = tile_of(drawn.x + drawn.w - 1) - first_column + 1;
+    const auto drawn_now = [&](int column, int row) {
+        return !redrawn || (column >= 0 && row >= 0 && column < redrawn->columns() &&
+                            row < redrawn->rows() && redrawn->marked(column, row));
+    };
+    const auto tile_from = [&](int column) {
+        return std::max(drawn.x, (first_column + column) * tile) - drawn.x;
+    };
+    const auto tile_to = [&](int column) {
+        return std::min(drawn.x + drawn.w, (first_column + column + 1) * tile) - drawn.x;
+    };
     // Pixels along a row between two of the cache lines it reads from the
     // raster: a new line each time the walk moves a row, or 16 texels along one.
     const double along = std::fabs(c * kx), across = std::fabs(s * ky);
     const bool fetch_ahead = static_cast<double>(width) * height * 4 > cached_bytes;
     const int prefetch_step = static_cast<int>(std::clamp(
         std::min(along > 0 ? 16 / along : 16.0, across > 0 ? 1 / across : 16.0), 1.0, 16.0));
+    const SDL_FPoint turn_centre = placed.centre();
     std::vector<bool> shows(static_cast<std::size_t>(columns));
-    for (int band = 0; band < drawn.h; band += tile) {
-        const int band_rows = std::min(tile, drawn.h - band);
-        // A tile shows when the texels its corners turn back onto, a texel
-        // wider each way for rounding, hold something.
+    for (int band_top = tile_of(drawn.y) * tile; band_top < drawn.y + drawn.h; band_top += tile) {
+        // The band's rows, counted from drawn.y.
+        const int band = std::max(drawn.y, band_top) - drawn.y;
+        const int band_rows = std::min(drawn.y + drawn.h, band_top + tile) - drawn.y - band;
+        // A tile shows when the texels it turns back onto hold something, and
+        // it is drawn this frame.
         bool any_shows = false;
         for (int column = 0; column < columns; ++column) {
-            const double x1 = static_cast<double>(drawn.x + column * tile) - centre.x;
-            const double y1 = static_cast<double>(drawn.y + band) - centre.y;
-            const double x2 = x1 + std::min(tile, drawn.w - column * tile), y2 = y1 + band_rows;
-            double u1 = width, v1 = height, u2 = 0, v2 = 0;
-            for (const auto& [px, py] :
-                 std::array<std::array<double, 2>, 4>{{{x1, y1}, {x2, y1}, {x1, y2}, {x2, y2}}}) {
-                u1 = std::min(u1, texel_x(px, py));
-                u2 = std::max(u2, texel_x(px, py));
-                v1 = std::min(v1, texel_y(px, py));
-                v2 = std::max(v2, texel_y(px, py));
-            }
-            const int left_x = drawn.x + column * tile, top_y = drawn.y + band;
+            const SDL_Rect pixels{drawn.x + tile_from(column), drawn.y + band,
+                                  tile_to(column) - tile_from(column), band_rows};
             shows[static_cast<std::size_t>(column)] =
-                source.filled->any(
-                    static_cast<int>(std::floor(u1)) - 1, static_cast<int>(std::floor(v1)) - 1,
-                    static_cast<int>(std::ceil(u2)) + 2, static_cast<int>(std::ceil(v2)) + 2) &&
-                uncovered(left_x, top_y, left_x + std::min(tile, drawn.w - column * tile),
-                          top_y + band_rows);
+                drawn_now(first_column + column, tile_of(band_top)) &&
+                any_of(*source.filled, placed.footprint(pixels)) &&
+                uncovered(pixels.x, pixels.y, pixels.x + pixels.w, pixels.y + pixels.h);
             any_shows = any_shows || shows[static_cast<std::size_t>(column)];
         }
         if (!any_shows) {
@@ -336,9 +467,10 @@ bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, 
         };
         std::array<Run, tile> runs{};
         for (int row = band; row < band + band_rows; ++row) {
-            const double px = drawn.x + 0.5 - centre.x, py = drawn.y + row + 0.5 - centre.y;
+            const double px = drawn.x + 0.5 - turn_centre.x;
+            const double py = drawn.y + row + 0.5 - turn_centre.y;
             Run& run = runs[static_cast<std::size_t>(row - band)];
-            run = {fixed(texel_x(px, py)), fixed(texel_y(px, py)), 0, drawn.w};
+            run = {fixed(placed.texel_x(px, py)), fixed(placed.texel_y(px, py)), 0, drawn.w};
             clip_run(run.sx, step_x_x, width, run.first, run.last);
             clip_run(run.sy, step_x_y, height, run.first, run.last);
             const auto in = [&](int x) {
@@ -356,7 +488,7 @@ bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, 
             if (!shows[static_cast<std::size_t>(column)]) {
                 continue;
             }
-            const int from = column * tile, to = std::min(drawn.w, from + tile);
+            const int from = tile_from(column), to = tile_to(column);
             for (int row = band; row < band + band_rows; ++row) {
                 const Run& run = runs[static_cast<std::size_t>(row - band)];
                 auto* out = reinterpret_cast<std::uint32_t*>(
@@ -377,7 +509,8 @@ bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, 
                 // and the turned walk through them defeats the processor's
                 // own guessing, so waiting for each would cost the most.
                 const int next_from = std::max(to, run.first);
-                const int next_to = std::min(to + tile, run.last);
+                const int next_to =
+                    std::min(column + 1 < columns ? tile_to(column + 1) : to, run.last);
                 if (fetch_ahead && column + 1 < columns &&
                     shows[static_cast<std::size_t>(column) + 1]) {
                     for (int x = next_from; x < next_to; x += prefetch_step) {
@@ -420,7 +553,7 @@ bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, 
             while (column < columns && shows[static_cast<std::size_t>(column)]) {
                 ++column;
             }
-            const int x = from * tile, w = std::min(drawn.w, column * tile) - x;
+            const int x = tile_from(from), w = tile_to(column - 1) - x;
             const SDL_Rect in_band{x, 0, w, band_rows};
             const SDL_Rect to{drawn.x + x, drawn.y + band, w, band_rows};
             SDL_RenderCopy(renderer_, picture_.get(), &in_band, &to);

@@ -14,11 +14,45 @@
 #include <memory>
 #include <vector>
 
+#include "platform/sdl/calm_blocks.h"
 #include "platform/sdl/filled_blocks.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sprite_store.h"
+#include "platform/sdl/tile_mask.h"
 
 namespace rafilon {
+
+// The bounds, in whole output pixels, of BOX turned ANGLE degrees
+// counter-clockwise about CENTRE.
+SDL_Rect turned_bounds(const SDL_FRect& box, double angle, SDL_FPoint centre);
+
+// A raster drawn over BOX (output pixels, before turning) turned ANGLE
+// degrees counter-clockwise about CENTRE, its output pixels turned back onto
+// its texels.
+class TurnedPlacement {
+  public:
+    TurnedPlacement(const Raster& raster, const SDL_FRect& box, float angle, SDL_FPoint centre);
+    SDL_Rect bounds() const { return turned_bounds(box_, angle_, centre_); }
+    // The texel under the output point CENTRE + (x, y).
+    double texel_x(double x, double y) const {
+        return (centre_.x + x * cos_ - y * sin_ - box_.x) * texels_x_;
+    }
+    double texel_y(double x, double y) const {
+        return (centre_.y + x * sin_ + y * cos_ - box_.y) * texels_y_;
+    }
+    // The texels the output pixels of RECT may take, a texel wider each way for rounding.
+    SDL_Rect footprint(const SDL_Rect& rect) const;
+    double cos() const { return cos_; }
+    double sin() const { return sin_; }
+    double texels_x() const { return texels_x_; }  // a pixel's width in texels, unturned
+    double texels_y() const { return texels_y_; }
+    SDL_FPoint centre() const { return centre_; }
+
+  private:
+    SDL_FRect box_;
+    SDL_FPoint centre_;
+    double angle_, cos_, sin_, texels_x_, texels_y_;
+};
 
 class TurnedLayer {
   public:
@@ -32,6 +66,12 @@ class TurnedLayer {
     // TINT with BLEND; false when it cannot (the caller draws it as before).
     bool draw(const Raster& raster, const SDL_FRect& box, float angle, SDL_FPoint centre,
               const SDL_Rect& area, SDL_Color tint, SDL_BlendMode blend);
+    // Marks in CHANGED the tiles of AREA where RASTER, drawn as by draw() over
+    // BOX turned FROM degrees and then TO, may draw other pixels: all but
+    // those whose samples fall on calm blocks of it (see calm_blocks.h),
+    // where the turn moves no sample further than their reach.
+    void mark_turn(const Raster& raster, const SDL_FRect& box, float from, float to,
+                   SDL_FPoint centre, const SDL_Rect& area, TileMask& changed);
     // Copies RASTER unturned at its own size with its top left at AT, in the
     // colour and alpha of TINT with BLEND, leaving out the blocks where it holds
     // nothing (a glow fading out over part of the window); false when it
@@ -54,6 +94,10 @@ class TurnedLayer {
     // blocks of the output it covers are left undrawn by draw() and
     // copy_where_filled(); nullptr: nothing covers the output.
     void set_covered(const FilledBlocks* see_through) { see_through_ = see_through; }
+    // REDRAWN: the tiles of the output drawn this frame; until set again, the
+    // output's other pixels are left as they are; nullptr: all are drawn.
+    // Pictures being drawn on (not the output) are drawn whole.
+    void set_redrawn(const TileMask* redrawn) { redrawn_ = redrawn; }
     // Drops the pixels kept (their rasters are remade at a new output scale).
     void forget();
 
@@ -61,6 +105,7 @@ class TurnedLayer {
     struct Texels {
         const SDL_Surface* pixels;
         const FilledBlocks* filled;
+        std::unique_ptr<CalmBlocks>* calm;  // found when first asked for
     };
     // The raster's pixels (ARGB8888): those the store kept, else read back
     // from its texture once and kept until forget(); no pixels on failure.
@@ -75,13 +120,18 @@ class TurnedLayer {
         const SDL_Texture* texture;
         SurfaceHandle pixels;
         std::unique_ptr<FilledBlocks> filled;
+        std::unique_ptr<CalmBlocks> calm;
     };
+    // The tiles drawn on the output, or nullptr where every pixel is (drawing
+    // on a picture, or on every tile).
+    const TileMask* output_redrawn() const;
     SDL_Renderer* renderer_;
     std::vector<Source> sources_;
     TextureHandle picture_;  // streaming, as wide as the area and a band of tiles high
     SDL_Point picture_size_{0, 0};
     SDL_Surface* output_ = nullptr;
     const FilledBlocks* see_through_ = nullptr;
+    const TileMask* redrawn_ = nullptr;
     // Whether the output's pixels in [x1, x2) x [y1, y2) may show.
     bool uncovered(int x1, int y1, int x2, int y2) const {
         return !see_through_ || see_through_->any(x1, y1, x2, y2);
