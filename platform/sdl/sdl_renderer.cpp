@@ -405,9 +405,13 @@ bool SdlRenderer::draw_baked(const std::vector<DrawCommand>& commands, const Com
                                 : premultiplied_ == SDL_BLENDMODE_INVALID ? SDL_BLENDMODE_BLEND
                                                                           : premultiplied_;
     SDL_SetTextureBlendMode(picture, blend);
-    // The leading run's picture replaces every pixel of the output.
+    // The leading run's picture replaces every pixel of the output; another
+    // is copied where it holds anything, once that is known.
     before_drawing(leading);
-    turned_.copy(picture, {area_}, {0, 0}, {255, 255, 255, 255}, blend);
+    turned_.copy(picture,
+                 found->filled ? turned_.filled_parts(*found->filled, area_.w, area_.h, {0, 0})
+                               : std::vector<SDL_Rect>{area_},
+                 {0, 0}, {255, 255, 255, 255}, blend);
     kept.push_back(std::move(*found));
     return true;
 }
@@ -430,7 +434,7 @@ const FilledBlocks* SdlRenderer::see_through(Bake& bake) const {
     int access = 0, width = 0, height = 0, pitch = 0;
     void* pixels = nullptr;
     // Pictures whose pixels the software renderer hands out: those of runs over what changes.
-    if (!bake.see_through && software_ &&
+    if (!bake.see_through && !bake.leading && software_ &&
         SDL_QueryTexture(picture, &format, &access, &width, &height) == 0 &&
         format == SDL_PIXELFORMAT_ARGB8888 && access == SDL_TEXTUREACCESS_STREAMING &&
         SDL_LockTexture(picture, nullptr, &pixels, &pitch) == 0) {
@@ -439,6 +443,7 @@ const FilledBlocks* SdlRenderer::see_through(Bake& bake) const {
         if (view) {
             bake.see_through =
                 std::make_unique<FilledBlocks>(*view, FilledBlocks::Counted::see_through);
+            bake.filled = std::make_unique<FilledBlocks>(*view, FilledBlocks::Counted::filled);
         }
         SDL_UnlockTexture(picture);
     }

@@ -84,8 +84,10 @@ class SdlRenderer {
         bool leading;  // drawn on the black canvas, opaque; else on a clear picture
         std::vector<DrawCommand> commands;
         TextureHandle picture;
-        // Of a picture over what changes, where it lets that through, once found.
+        // Of a picture over what changes, where it lets that through and where
+        // it holds anything, once found.
         std::unique_ptr<FilledBlocks> see_through = nullptr;
+        std::unique_ptr<FilledBlocks> filled = nullptr;
     };
     // The run drawn from its picture: KEPT_FROM_LAST, the one kept from the
     // last frame (see kept_bake), else one made now; false when no picture can
@@ -95,8 +97,8 @@ class SdlRenderer {
     // The picture kept from the last frame of the commands of RUN; nullptr if none.
     Bake* kept_bake(const std::vector<DrawCommand>& commands, const CommandRun& run);
     // Where BAKE's picture, laid over what changes, lets that through: found
-    // from its pixels when it is first kept for another frame (many are not);
-    // nullptr where they cannot be read.
+    // from its pixels when it is first kept for another frame (many are not),
+    // with where it holds anything; nullptr where they cannot be read.
     const FilledBlocks* see_through(Bake& bake) const;
     // The picture being drawn (the render target) read back into a texture
     // whose pixels the software renderer hands out; with STRAIGHT_ALPHA, baked

@@ -122,37 +122,50 @@ bool TurnedLayer::copy_where_filled(const Raster& raster, SDL_Point at, SDL_Colo
     if (!texture) {
         return false;
     }
-    if (!filled_of(raster)) {
+    const FilledBlocks* filled = filled_of(raster);
+    if (!filled) {
         return false;
+    }
+    // An opaque layer blended unfaded replaces what lies under it: copied, to the same bytes.
+    if (blend == SDL_BLENDMODE_BLEND && filled->opaque() && tint.r == 255 && tint.g == 255 &&
+        tint.b == 255 && tint.a == 255) {
+        blend = SDL_BLENDMODE_NONE;
     }
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     SDL_SetTextureBlendMode(texture, blend);
+    copy(texture, filled_parts(*filled, raster.width, raster.height, at), at, tint, blend,
+         raster.pixels.get());
+    return true;
+}
+
+std::vector<SDL_Rect> TurnedLayer::filled_parts(const FilledBlocks& filled, int width, int height,
+                                                SDL_Point at) const {
     // Each run of filled blocks in a row of blocks, grown down over the rows
     // below while they fill the same run.
     constexpr int block = FilledBlocks::block;
-    const int columns = (raster.width + block - 1) / block;
+    const int columns = (width + block - 1) / block;
     std::vector<SDL_Rect> copies;
     std::size_t above_copies = 0;
-    for (int y = 0; y < raster.height; y += block) {
-        const int rows = std::min(block, raster.height - y);
+    for (int y = 0; y < height; y += block) {
+        const int rows = std::min(block, height - y);
         const std::size_t row_copies = copies.size();
         for (int column = 0; column < columns;) {
-            const auto filled = [&](int c) {
-                return raster.filled->any(c * block, y, c * block + block, y + rows) &&
+            const auto shows = [&](int c) {
+                return filled.any(c * block, y, c * block + block, y + rows) &&
                        uncovered(at.x + c * block, at.y + y, at.x + c * block + block,
                                  at.y + y + rows);
             };
-            if (!filled(column)) {
+            if (!shows(column)) {
                 ++column;
                 continue;
             }
             const int from = column;
-            while (column < columns && filled(column)) {
+            while (column < columns && shows(column)) {
                 ++column;
             }
-            const SDL_Rect copy{from * block, y,
-                                std::min(raster.width, column * block) - from * block, rows};
+            const SDL_Rect copy{from * block, y, std::min(width, column * block) - from * block,
+                                rows};
             const auto above = std::find_if(
                 copies.begin() + static_cast<std::ptrdiff_t>(above_copies),
                 copies.begin() + static_cast<std::ptrdiff_t>(row_copies), [&](const SDL_Rect& r) {
@@ -166,8 +179,7 @@ bool TurnedLayer::copy_where_filled(const Raster& raster, SDL_Point at, SDL_Colo
         }
         above_copies = row_copies;
     }
-    copy(texture, copies, at, tint, blend, raster.pixels.get());
-    return true;
+    return copies;
 }
 
 void TurnedLayer::copy(SDL_Texture* texture, const std::vector<SDL_Rect>& parts, SDL_Point at,

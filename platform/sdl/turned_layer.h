@@ -77,6 +77,11 @@ class TurnedLayer {
     // nothing (a glow fading out over part of the window); false when it
     // cannot, or where the raster's filled blocks are not known.
     bool copy_where_filled(const Raster& raster, SDL_Point at, SDL_Color tint, SDL_BlendMode blend);
+    // The parts of a picture of WIDTH x HEIGHT with its top left at AT that
+    // FILLED holds anything in, in 16-pixel blocks, leaving out those covered
+    // (see set_covered).
+    std::vector<SDL_Rect> filled_parts(const FilledBlocks& filled, int width, int height,
+                                       SDL_Point at) const;
     // Copies the PARTS of TEXTURE (ARGB8888) to where they lie when its top left
     // is at AT, in the colour and alpha of TINT with BLEND (set on TEXTURE
     // too): blended here from PIXELS, the texture's own, or from the texture's
