@@ -26,7 +26,8 @@ CalmBlocks::CalmBlocks(const SDL_Surface& pixels)
         return static_cast<std::size_t>(r) * static_cast<std::size_t>(columns_) +
                static_cast<std::size_t>(c);
     };
-    std::vector<std::uint32_t> values(static_cast<std::size_t>(columns_) * rows_, 0);
+    std::vector<std::uint32_t>& values = values_;
+    values.assign(static_cast<std::size_t>(columns_) * rows_, 0);
     std::vector<std::uint8_t> mixed(values.size(), 0);
     for (int y = 0; y < pixels.h; ++y) {
         const auto* row =
@@ -72,6 +73,15 @@ CalmBlocks::CalmBlocks(const SDL_Surface& pixels)
                 static_cast<std::uint32_t>(!calm) + sum(r, c + 1) + sum(r + 1, c) - sum(r, c);
         }
     }
+}
+
+std::uint32_t CalmBlocks::value_at(int x, int y) const {
+    const int c = block_of(x) + 1, r = block_of(y) + 1;
+    if (c < 0 || r < 0 || c >= columns_ || r >= rows_) {
+        return 0;
+    }
+    return values_[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns_) +
+                   static_cast<std::size_t>(c)];
 }
 
 bool CalmBlocks::calm(int x1, int y1, int x2, int y2) const {

@@ -25,9 +25,14 @@ class CalmBlocks {
     // Whether every texel of [x1, x2) x [y1, y2), within the picture or
     // beyond it, lies in a calm block.
     bool calm(int x1, int y1, int x2, int y2) const;
+    // The one value of the block holding texel (X, Y), where it has one (0 for
+    // texels that hold nothing, and beyond the picture): in a calm rectangle,
+    // the value of every texel that holds anything.
+    std::uint32_t value_at(int x, int y) const;
 
   private:
-    int columns_ = 0, rows_ = 0;  // of blocks, with a border of a block beyond the picture
+    int columns_ = 0, rows_ = 0;         // of blocks, with a border of a block beyond the picture
+    std::vector<std::uint32_t> values_;  // of each block that holds one
     // unsettled_[r * (columns_ + 1) + c]: the blocks above row r and left of
     // column c that are not calm.
     std::vector<std::uint32_t> unsettled_;

@@ -239,4 +239,25 @@ void blend_sampled(const LayerBlend& blend, const TexelWalk& walk, const std::ui
     }
 }
 
+void blend_constant(const LayerBlend& blend, std::uint32_t sample, std::uint8_t* target,
+                    int count) {
+    if ((sample >> 24) == 0) {
+        return;
+    }
+    const Blender blender(blend);
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i four_samples = _mm_set1_epi32(static_cast<int>(sample));
+    for (; i + 4 <= count; i += 4) {
+        blender.four(four_samples, target + 4 * i);
+    }
+#endif
+    for (; i < count; ++i) {
+        std::uint32_t d = 0;
+        std::memcpy(&d, target + 4 * i, 4);
+        d = blender.one(sample, d);
+        std::memcpy(target + 4 * i, &d, 4);
+    }
+}
+
 }  // namespace rafilon

@@ -47,4 +47,8 @@ struct TexelWalk {
 void blend_sampled(const LayerBlend& blend, const TexelWalk& walk, const std::uint32_t* alpha,
                    std::uint8_t* target, int count);
 
+// Blends COUNT pixels of one SAMPLE (its alpha scaled already, as
+// blend_sampled's) onto the row of output pixels at TARGET.
+void blend_constant(const LayerBlend& blend, std::uint32_t sample, std::uint8_t* target, int count);
+
 }  // namespace rafilon

@@ -439,6 +439,10 @@ bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, 
         std::min(along > 0 ? 16 / along : 16.0, across > 0 ? 1 / across : 16.0), 1.0, 16.0));
     const SDL_FPoint turn_centre = placed.centre();
     std::vector<bool> shows(static_cast<std::size_t>(columns));
+    // Where a tile's texels are calm (once that is known: see mark_turn), all
+    // it shows is one texel's value, blended without sampling.
+    const CalmBlocks* calm = source.calm->get();
+    std::vector<std::uint32_t> one_texel(static_cast<std::size_t>(columns));
     for (int band_top = tile_of(drawn.y) * tile; band_top < drawn.y + drawn.h; band_top += tile) {
         // The band's rows, counted from drawn.y.
         const int band = std::max(drawn.y, band_top) - drawn.y;
@@ -447,13 +451,20 @@ bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, 
         // it is drawn this frame.
         bool any_shows = false;
         for (int column = 0; column < columns; ++column) {
+            const auto at = static_cast<std::size_t>(column);
             const SDL_Rect pixels{drawn.x + tile_from(column), drawn.y + band,
                                   tile_to(column) - tile_from(column), band_rows};
-            shows[static_cast<std::size_t>(column)] =
-                drawn_now(first_column + column, tile_of(band_top)) &&
-                any_of(*source.filled, placed.footprint(pixels)) &&
-                uncovered(pixels.x, pixels.y, pixels.x + pixels.w, pixels.y + pixels.h);
-            any_shows = any_shows || shows[static_cast<std::size_t>(column)];
+            const SDL_Rect under = placed.footprint(pixels);
+            shows[at] = drawn_now(first_column + column, tile_of(band_top)) &&
+                        any_of(*source.filled, under) &&
+                        uncovered(pixels.x, pixels.y, pixels.x + pixels.w, pixels.y + pixels.h);
+            one_texel[at] = 0;
+            if (shows[at] && calm &&
+                calm->calm(under.x, under.y, under.x + under.w, under.y + under.h)) {
+                one_texel[at] = calm->value_at(under.x, under.y);
+                shows[at] = one_texel[at] != 0;
+            }
+            any_shows = any_shows || shows[at];
         }
         if (!any_shows) {
             continue;
@@ -524,7 +535,8 @@ bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, 
                 const int next_to =
                     std::min(column + 1 < columns ? tile_to(column + 1) : to, run.last);
                 if (fetch_ahead && column + 1 < columns &&
-                    shows[static_cast<std::size_t>(column) + 1]) {
+                    shows[static_cast<std::size_t>(column) + 1] &&
+                    one_texel[static_cast<std::size_t>(column) + 1] == 0) {
                     for (int x = next_from; x < next_to; x += prefetch_step) {
                         __builtin_prefetch(
                             texel_address(run.sx + x * step_x_x, run.sy + x * step_x_y));
@@ -533,6 +545,19 @@ bool TurnedLayer::draw(const Raster& raster, const SDL_FRect& box, float angle, 
                         __builtin_prefetch(texel_address(run.sx + (next_to - 1) * step_x_x,
                                                          run.sy + (next_to - 1) * step_x_y));
                     }
+                }
+                if (const std::uint32_t texel = one_texel[static_cast<std::size_t>(column)]) {
+                    const std::uint32_t sample = (texel & 0xFFFFFFu) | alpha[texel >> 24];
+                    if (output) {
+                        blend_constant(onto_output, sample,
+                                       reinterpret_cast<std::uint8_t*>(out + sample_from),
+                                       sample_to - sample_from);
+                    } else {
+                        std::fill(out + from, out + sample_from, 0u);
+                        std::fill(out + sample_from, out + sample_to, sample);
+                        std::fill(out + sample_to, out + to, 0u);
+                    }
+                    continue;
                 }
                 std::int32_t u = run.sx + sample_from * step_x_x;
                 std::int32_t v = run.sy + sample_from * step_x_y;
