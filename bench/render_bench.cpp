@@ -2,13 +2,15 @@
 // 720, 1080 x 1920, 1440 x 2560 and (a 20 : 9 phone, filled to its edges)
 // 1080 x 2400 pixels with the SDL software renderer
 // offscreen, beside the least a frame can cost at that size (one full-window
-// copy of a single texture with the same renderer); the time
+// copy of a single opaque texture with the same renderer, drawn whole every
+// frame: a copy of its bytes); the time
 // from creating the devices to the first frame of the main screen drawn; and
 // one picture of the list, rendered and encoded.
 // Goals: every screen at most 4x the baseline; start-up at most 60 ms; a
 // picture at most 30 ms. The renderer copies a picture with a blend of its own,
-// which is cheaper than SDL's blitter; render_frame/sdl_copy is SDL's own clear
-// and copy of one full-window texture, a yardstick that does not move with ours.
+// which is cheaper than SDL's blitter, and draws a screen's frame only where it
+// changes; render_frame/sdl_copy is SDL's own clear and copy of one
+// full-window texture, a yardstick that does not move with ours.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

@@ -45,36 +45,29 @@ void TileMask::mark(const SDL_Rect& pixels) {
     }
 }
 
-bool TileMask::any_marked(const SDL_Rect& pixels) const {
+TileMask::Count TileMask::count(const SDL_Rect& pixels) const {
+    Count count;
     SDL_Rect within{};
     const SDL_Rect output{0, 0, width_, height_};
     if (!SDL_IntersectRect(&pixels, &output, &within)) {
-        return false;
+        return count;
     }
     for (int row = within.y / tile; row <= (within.y + within.h - 1) / tile; ++row) {
         for (int column = within.x / tile; column <= (within.x + within.w - 1) / tile; ++column) {
-            if (marked(column, row)) {
-                return true;
-            }
+            ++count.tiles;
+            count.marked += marked(column, row);
         }
     }
-    return false;
+    return count;
+}
+
+bool TileMask::any_marked(const SDL_Rect& pixels) const {
+    return count(pixels).marked > 0;
 }
 
 bool TileMask::all_marked(const SDL_Rect& pixels) const {
-    SDL_Rect within{};
-    const SDL_Rect output{0, 0, width_, height_};
-    if (!SDL_IntersectRect(&pixels, &output, &within)) {
-        return true;
-    }
-    for (int row = within.y / tile; row <= (within.y + within.h - 1) / tile; ++row) {
-        for (int column = within.x / tile; column <= (within.x + within.w - 1) / tile; ++column) {
-            if (!marked(column, row)) {
-                return false;
-            }
-        }
-    }
-    return true;
+    const Count counted = count(pixels);
+    return counted.marked == counted.tiles;
 }
 
 SDL_Rect TileMask::tile_rect(int column, int row) const {

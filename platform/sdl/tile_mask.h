@@ -70,6 +70,12 @@ class TileMask {
     }
 
   private:
+    // The tiles PIXELS touches on the output, and how many of them are marked.
+    struct Count {
+        std::size_t tiles = 0, marked = 0;
+    };
+    Count count(const SDL_Rect& pixels) const;
+
     int width_ = 0, height_ = 0, columns_ = 0, rows_ = 0;
     std::vector<unsigned char> marked_;
     std::size_t marked_count_ = 0;
