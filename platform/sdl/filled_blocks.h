@@ -34,6 +34,8 @@ class FilledBlocks {
     bool any(int x1, int y1, int x2, int y2) const;
     // Whether every texel of the picture is opaque (all of it added).
     bool opaque() const { return opaque_texels_ == static_cast<std::int64_t>(width_) * height_; }
+    // How many of its texels are opaque (of those added).
+    std::int64_t opaque_texels() const { return opaque_texels_; }
 
   private:
     Counted counted_ = Counted::filled;

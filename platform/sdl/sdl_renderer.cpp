@@ -493,11 +493,18 @@ SDL_Rect SdlRenderer::opaque_rect(const DrawCommand& c, const Raster& raster) {
         }
     }
     SDL_Rect rect{0, 0, 0, 0};
-    const SurfaceHandle read =
-        raster.pixels ? nullptr
-                      : read_texture(renderer_, raster.texture.get(), raster.width, raster.height);
-    if (const SDL_Surface* pixels = raster.pixels ? raster.pixels.get() : read.get()) {
-        rect = largest_opaque_rect(*pixels);
+    // Where the raster's opaque texels are counted, one opaque all over, or
+    // with too few to hide a quarter of the output, is not read back.
+    const long least = static_cast<long>(area_.w) * area_.h / 4;
+    if (raster.filled && raster.filled->opaque()) {
+        rect = SDL_Rect{0, 0, raster.width, raster.height};
+    } else if (!raster.filled || raster.filled->opaque_texels() >= least) {
+        const SurfaceHandle read = raster.pixels ? nullptr
+                                                 : read_texture(renderer_, raster.texture.get(),
+                                                                raster.width, raster.height);
+        if (const SDL_Surface* pixels = raster.pixels ? raster.pixels.get() : read.get()) {
+            rect = largest_opaque_rect(*pixels);
+        }
     }
     opaque_parts_.push_back({c.sprite, c.frame, raster.width, raster.height, rect});
     return rect;

@@ -1,8 +1,30 @@
 #include "platform/sdl/texture_pixels.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace rafilon {
 
 SurfaceHandle read_texture(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height) {
+    // A texture whose pixels the renderer hands out is read as it is.
+    Uint32 format = 0;
+    int access = 0, pitch = 0;
+    void* locked = nullptr;
+    if (SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) == 0 &&
+        format == SDL_PIXELFORMAT_ARGB8888 && access == SDL_TEXTUREACCESS_STREAMING &&
+        SDL_LockTexture(texture, nullptr, &locked, &pitch) == 0) {
+        SurfaceHandle pixels(
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+        for (int y = 0; pixels && y < height; ++y) {
+            std::memcpy(
+                static_cast<std::uint8_t*>(pixels->pixels) +
+                    static_cast<std::ptrdiff_t>(y) * pixels->pitch,
+                static_cast<const std::uint8_t*>(locked) + static_cast<std::ptrdiff_t>(y) * pitch,
+                static_cast<std::size_t>(width) * 4);
+        }
+        SDL_UnlockTexture(texture);
+        return pixels;
+    }
     const TextureHandle copy(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                                                SDL_TEXTUREACCESS_TARGET, width, height));
     SurfaceHandle pixels(

@@ -7,9 +7,10 @@
 
 namespace rafilon {
 
-// The pixels of TEXTURE (WIDTH x HEIGHT) drawn unblended onto a picture of
-// their own and read back (ARGB8888); the render target and clipping in use (a
-// picture being baked, say) are put back. nullptr on failure.
+// The pixels of TEXTURE (WIDTH x HEIGHT, ARGB8888): copied from it where the
+// renderer hands them out, else drawn unblended onto a picture of their own and
+// read back; the render target and clipping in use (a picture being baked, say)
+// are put back. nullptr on failure.
 SurfaceHandle read_texture(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height);
 
 }  // namespace rafilon
