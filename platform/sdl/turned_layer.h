@@ -6,7 +6,9 @@
 // surface is known (see layer_blend.h); elsewhere the samples go into a
 // picture one band of tiles high, which the renderer blends. Only the tiles
 // of the output where the raster holds something are sampled and blended: a
-// turned star of thin lines leaves much of the window as it was.
+// turned star of thin lines leaves much of the window as it was; and where
+// all a tile's texels hold one value, once that is known (see calm_blocks.h),
+// that value is blended without sampling.
 #pragma once
 
 #include <SDL.h>
