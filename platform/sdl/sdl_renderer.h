@@ -136,8 +136,8 @@ class SdlRenderer {
     // Marks the tiles where C, resolved, may draw anything.
     void mark_drawn(const DrawCommand& c);
     // Marks all of each drawing by the renderer's own means (not blended
-    // here), outside RUNS, that a marked tile touches: drawn once, clipped to
-    // its bounds alone, it draws as unclipped, and it is drawn once.
+    // here), outside RUNS, that a marked tile touches: clipped to its own
+    // bounds alone, it draws as it would unclipped, and once, not once a part.
     void mark_whole_drawings(const std::vector<DrawCommand>& commands,
                              const std::vector<CommandRun>& runs);
     // Where C, resolved, may draw when drawn by the renderer's own means; an
@@ -200,7 +200,8 @@ class SdlRenderer {
     bool clear_pending_ = false;  // the frame's output is not cleared yet
     bool redraws_changes_ = true;
     SDL_Surface* output_ = nullptr;  // see set_output
-    // The output's pixels were all drawn by the last frame, previous_.
+    // The output all of whose pixels the last frame (previous_) drew; empty
+    // where none is known.
     struct KeptFrame {
         const SDL_Surface* surface = nullptr;
         const void* pixels = nullptr;

@@ -185,7 +185,10 @@ std::vector<SDL_Rect> TurnedLayer::filled_parts(const FilledBlocks& filled, int 
 void TurnedLayer::copy(SDL_Texture* texture, const std::vector<SDL_Rect>& parts, SDL_Point at,
                        SDL_Color tint, SDL_BlendMode blend, const SDL_Surface* pixels) {
     // Blended here from the pixels where they can be read, else copied by the renderer.
-    SDL_Surface* output = direct_output(blend);
+    // Unblended, only an unmodulated copy is made here.
+    const bool unmodulated = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    SDL_Surface* output =
+        blend != SDL_BLENDMODE_NONE || unmodulated ? direct_output(blend) : nullptr;
     const std::uint8_t* texels = nullptr;
     int pitch = 0;
     bool locked = false;
