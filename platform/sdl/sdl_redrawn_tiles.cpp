@@ -52,15 +52,11 @@ bool SdlRenderer::mark_changes(const std::vector<DrawCommand>& commands) {
     const std::size_t most = static_cast<std::size_t>(redrawn_.columns()) * redrawn_.rows() * 2 / 3;
     const std::vector<DrawCommand>& before = previous_;
     const auto changed = [&](const DrawCommand& was, const DrawCommand& now) {
-        Sprite* found = nullptr;
+        Placement at{};
         const Raster* raster = only_turned(was, now) && was.xscale > 0 && was.yscale > 0
-                                   ? visible_raster(now.sprite, now.frame, f(now.xscale),
-                                                    f(now.yscale), f(now.alpha), found)
+                                   ? placed_raster(now, at)
                                    : nullptr;
         if (raster && TurnedLayer::takes(*raster)) {
-            Placement at = place(found->info, static_cast<float>(viewport_.scale), f(now.x),
-                                 f(now.y), f(now.xscale), f(now.yscale));
-            snap_to_raster(at, *raster);
             turned_.mark_turn(*raster, SDL_FRect{at.left, at.top, at.width, at.height},
                               f(was.angle), f(now.angle), SDL_FPoint{f(now.x), f(now.y)}, area_,
                               redrawn_);
@@ -129,26 +125,22 @@ SDL_Rect SdlRenderer::renderer_bounds(const DrawCommand& c) {
     if (c.kind != Kind::sprite && c.kind != Kind::sprite_tiled) {
         return measured_bounds(c);
     }
-    Sprite* found = nullptr;
-    const Raster* raster =
-        visible_raster(c.sprite, c.frame, f(c.xscale), f(c.yscale), f(c.alpha), found);
+    Placement at{};
+    const Raster* raster = placed_raster(c, at);
     if (!raster) {
         return SDL_Rect{0, 0, 0, 0};
     }
+    // Large layers are blended here: unturned at their own size, or turned.
     const bool large = TurnedLayer::takes(*raster);
     if (c.kind == Kind::sprite_tiled) {
-        const bool own_size = f(c.x2) == static_cast<float>(raster->width) &&
-                              f(c.y2) == static_cast<float>(raster->height);
+        const bool own_size = at.width == static_cast<float>(raster->width) &&
+                              at.height == static_cast<float>(raster->height);
         return large && own_size ? SDL_Rect{0, 0, 0, 0} : area_;
     }
-    Placement at = place(found->info, static_cast<float>(viewport_.scale), f(c.x), f(c.y),
-                         f(c.xscale), f(c.yscale));
-    snap_to_raster(at, *raster);
     if (large && at.flip == SDL_FLIP_NONE && (c.angle != 0 || pixel_for_pixel(at, *raster))) {
         return SDL_Rect{0, 0, 0, 0};
     }
-    const SDL_FRect box{at.left, at.top, at.width, at.height};
-    return c.angle != 0 ? grown(turned_bounds(box, c.angle, {f(c.x), f(c.y)}), 2) : outward(box, 1);
+    return drawn_bounds(at, f(c.angle), {f(c.x), f(c.y)});
 }
 
 void SdlRenderer::mark_drawn(const DrawCommand& c) {
@@ -157,46 +149,28 @@ void SdlRenderer::mark_drawn(const DrawCommand& c) {
         redrawn_.mark(measured_bounds(c));
         return;
     }
-    Sprite* found = nullptr;
-    const Raster* raster =
-        visible_raster(c.sprite, c.frame, f(c.xscale), f(c.yscale), f(c.alpha), found);
+    Placement at{};
+    const Raster* raster = placed_raster(c, at);
     if (!raster) {
         return;
     }
-    if (c.kind == Kind::sprite_tiled) {
-        // Each copy, as draw_tiles places them.
-        const float width = f(c.x2), height = f(c.y2);
-        if (width < 1 || height < 1) {
-            return;
+    // A raster at its own size on whole pixels marks where it holds anything.
+    const auto mark_copy = [&](const Placement& copy, float angle) {
+        if (angle == 0 && pixel_for_pixel(copy, *raster)) {
+            mark_filled(*raster,
+                        SDL_Point{static_cast<int>(copy.left), static_cast<int>(copy.top)});
+        } else {
+            redrawn_.mark(drawn_bounds(copy, angle, {f(c.x), f(c.y)}));
         }
-        const bool own_size = width == static_cast<float>(raster->width) &&
-                              height == static_cast<float>(raster->height);
-        const auto right = static_cast<float>(area_.x + area_.w);
-        const auto bottom = static_cast<float>(area_.y + area_.h);
-        for (float top = f(c.y); top < bottom; top += height) {
-            for (float left = f(c.x); left < right; left += width) {
-                const SDL_Point at{static_cast<int>(std::round(left)),
-                                   static_cast<int>(std::round(top))};
-                if (own_size) {
-                    mark_filled(*raster, at);
-                } else {
-                    redrawn_.mark(outward({std::round(left), std::round(top), width, height}, 1));
-                }
-            }
+    };
+    if (c.kind == Kind::sprite_tiled) {
+        if (at.width >= 1 && at.height >= 1) {
+            for_each_tile_copy(SDL_FRect{at.left, at.top, at.width, at.height}, area_,
+                               [&](const Placement& copy) { mark_copy(copy, 0); });
         }
         return;
     }
-    Placement at = place(found->info, static_cast<float>(viewport_.scale), f(c.x), f(c.y),
-                         f(c.xscale), f(c.yscale));
-    snap_to_raster(at, *raster);
-    const SDL_FRect box{at.left, at.top, at.width, at.height};
-    if (c.angle != 0) {
-        redrawn_.mark(grown(turned_bounds(box, c.angle, {f(c.x), f(c.y)}), 2));
-    } else if (pixel_for_pixel(at, *raster)) {
-        mark_filled(*raster, SDL_Point{static_cast<int>(at.left), static_cast<int>(at.top)});
-    } else {
-        redrawn_.mark(outward(box, 1));
-    }
+    mark_copy(at, f(c.angle));
 }
 
 void SdlRenderer::mark_filled(const Raster& raster, SDL_Point at) {

@@ -695,8 +695,7 @@ void SdlRenderer::draw_sprite(const std::string& sprite, int frame, float x, flo
                                   to_sdl_colour(tint, alpha), blend_)) {
         return;
     }
-    const SDL_FRect box{at.left, at.top, at.width, at.height};
-    on_redrawn(angle == 0 ? outward(box, 1) : grown(turned_bounds(box, angle, {x, y}), 2), [&] {
+    on_redrawn(drawn_bounds(at, angle, {x, y}), [&] {
         blit(renderer_, blend_, *raster, at, tint, alpha, angle,
              SDL_FPoint{x - at.left, y - at.top});
     });
@@ -744,39 +743,46 @@ void SdlRenderer::draw_tiles(const std::string& sprite, int frame, const SDL_FRe
     const bool own_size = first.w == static_cast<float>(raster->width) &&
                           first.h == static_cast<float>(raster->height) &&
                           TurnedLayer::takes(*raster);
-    // Copies a step apart over the area, on whole-pixel places, so that no seam
-    // shows where two filtered edges meet.
-    const auto area_right = static_cast<float>(area_.x + area_.w);
-    const auto area_bottom = static_cast<float>(area_.y + area_.h);
-    for (float top = first.y; top < area_bottom; top += first.h) {
-        for (float left = first.x; left < area_right; left += first.w) {
-            const Placement at{std::round(left), std::round(top), first.w, first.h, SDL_FLIP_NONE};
-            if (!own_size ||
-                !turned_.copy_where_filled(
-                    *raster, SDL_Point{static_cast<int>(at.left), static_cast<int>(at.top)},
-                    to_sdl_colour(tint, alpha), blend_)) {
-                on_redrawn(outward({at.left, at.top, at.width, at.height}, 1),
-                           [&] { blit(renderer_, blend_, *raster, at, tint, alpha); });
-            }
+    for_each_tile_copy(first, area_, [&](const Placement& at) {
+        if (!own_size ||
+            !turned_.copy_where_filled(
+                *raster, SDL_Point{static_cast<int>(at.left), static_cast<int>(at.top)},
+                to_sdl_colour(tint, alpha), blend_)) {
+            on_redrawn(drawn_bounds(at, 0, {}),
+                       [&] { blit(renderer_, blend_, *raster, at, tint, alpha); });
         }
+    });
+}
+
+const Raster* SdlRenderer::placed_raster(const DrawCommand& c, Placement& at) {
+    const auto f = [](double value) { return static_cast<float>(value); };
+    Sprite* found = nullptr;
+    const Raster* raster =
+        visible_raster(c.sprite, c.frame, f(c.xscale), f(c.yscale), f(c.alpha), found);
+    if (!raster) {
+        return nullptr;
     }
+    if (c.kind == DrawCommand::Kind::sprite_tiled) {
+        at = Placement{f(c.x), f(c.y), f(c.x2), f(c.y2), SDL_FLIP_NONE};
+        return raster;
+    }
+    at = place(found->info, static_cast<float>(viewport_.scale), f(c.x), f(c.y), f(c.xscale),
+               f(c.yscale));
+    snap_to_raster(at, *raster);
+    return raster;
 }
 
 bool SdlRenderer::copied_at_own_size(const DrawCommand& c, const Raster*& raster, SDL_Rect& box) {
-    const auto f = [](double value) { return static_cast<float>(value); };
-    Sprite* found = nullptr;
-    raster = visible_raster(c.sprite, c.frame, f(c.xscale), f(c.yscale), f(c.alpha), found);
+    Placement at{};
+    raster = placed_raster(c, at);
     if (!raster) {
         return false;
     }
     if (c.kind == DrawCommand::Kind::sprite_tiled) {
         box = SDL_Rect{0, 0, raster->width, raster->height};
-        return f(c.x2) == static_cast<float>(raster->width) &&
-               f(c.y2) == static_cast<float>(raster->height);
+        return at.width == static_cast<float>(raster->width) &&
+               at.height == static_cast<float>(raster->height);
     }
-    Placement at = place(found->info, static_cast<float>(viewport_.scale), f(c.x), f(c.y),
-                         f(c.xscale), f(c.yscale));
-    snap_to_raster(at, *raster);
     box = SDL_Rect{static_cast<int>(at.left), static_cast<int>(at.top), raster->width,
                    raster->height};
     return c.angle == 0 && pixel_for_pixel(at, *raster);

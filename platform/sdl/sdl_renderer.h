@@ -22,6 +22,7 @@
 #include "platform/sdl/atlas_font.h"
 #include "platform/sdl/baked_runs.h"
 #include "platform/sdl/restless_commands.h"
+#include "platform/sdl/sprite_placement.h"
 #include "platform/sdl/sprite_store.h"
 #include "platform/sdl/tile_mask.h"
 #include "platform/sdl/turned_layer.h"
@@ -165,6 +166,9 @@ class SdlRenderer {
                      float yscale, float angle, Colour tint, float alpha);
     const Raster* visible_raster(const std::string& sprite, int frame, float xscale, float yscale,
                                  float alpha, Sprite*& found);
+    // The raster C, a resolved sprite, draws and where: placed and snapped to
+    // the raster, or for a tiled one its first copy; nullptr where nothing is drawn.
+    const Raster* placed_raster(const DrawCommand& c, Placement& at);
     // The command as drawn here: places and lengths in output pixels, numbers at
     // the precision they are drawn with, and only what its kind draws with, so
     // that two equal resolved commands draw the same pixels. A tiled sprite is

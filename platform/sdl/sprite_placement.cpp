@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "platform/sdl/tile_mask.h"
+#include "platform/sdl/turned_layer.h"
+
 namespace rafilon {
 
 Placement place(const SpriteInfo& info, float pixels_per_unit, float x, float y, float xscale,
@@ -30,6 +33,11 @@ void snap_to_raster(Placement& at, const Raster& raster) {
         at.width = static_cast<float>(raster.width);
         at.height = static_cast<float>(raster.height);
     }
+}
+
+SDL_Rect drawn_bounds(const Placement& at, float angle, SDL_FPoint centre) {
+    const SDL_FRect box{at.left, at.top, at.width, at.height};
+    return angle == 0 ? outward(box, 1) : grown(turned_bounds(box, angle, centre), 2);
 }
 
 }  // namespace rafilon

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "platform/graphics.h"
 #include "platform/sdl/sprite_store.h"
 
@@ -25,5 +27,24 @@ bool pixel_for_pixel(const Placement& at, const Raster& raster);
 // Within a pixel of the raster's own size, a drawing takes that size on whole
 // pixels: a plain copy, sharp, and in the software renderer the cheapest blit.
 void snap_to_raster(Placement& at, const Raster& raster);
+
+// The output pixels a raster placed AT may draw on, turned ANGLE degrees
+// counter-clockwise about CENTRE: its box and a pixel more each way (turned,
+// two, for the filtering).
+SDL_Rect drawn_bounds(const Placement& at, float angle, SDL_FPoint centre);
+
+// Calls COPY(const Placement&) with each copy of a tiled raster over AREA,
+// from FIRST (the copy that first reaches its top left) a step apart, each on
+// whole pixels, so that no seam shows where two filtered edges meet.
+template <class Copy>
+void for_each_tile_copy(const SDL_FRect& first, const SDL_Rect& area, Copy&& copy) {
+    const auto right = static_cast<float>(area.x + area.w);
+    const auto bottom = static_cast<float>(area.y + area.h);
+    for (float top = first.y; top < bottom; top += first.h) {
+        for (float left = first.x; left < right; left += first.w) {
+            copy(Placement{std::round(left), std::round(top), first.w, first.h, SDL_FLIP_NONE});
+        }
+    }
+}
 
 }  // namespace rafilon

@@ -1,8 +1,5 @@
 #include "platform/sdl/texture_pixels.h"
 
-#include <cstdint>
-#include <cstring>
-
 namespace rafilon {
 
 SurfaceHandle read_texture(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height) {
@@ -15,12 +12,10 @@ SurfaceHandle read_texture(SDL_Renderer* renderer, SDL_Texture* texture, int wid
         SDL_LockTexture(texture, nullptr, &locked, &pitch) == 0) {
         SurfaceHandle pixels(
             SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-        for (int y = 0; pixels && y < height; ++y) {
-            std::memcpy(
-                static_cast<std::uint8_t*>(pixels->pixels) +
-                    static_cast<std::ptrdiff_t>(y) * pixels->pitch,
-                static_cast<const std::uint8_t*>(locked) + static_cast<std::ptrdiff_t>(y) * pitch,
-                static_cast<std::size_t>(width) * 4);
+        if (pixels &&
+            SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ARGB8888, locked, pitch,
+                              SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) != 0) {
+            pixels.reset();
         }
         SDL_UnlockTexture(texture);
         return pixels;
